@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Opens the deboning station on a local demo plant.
+#
+#   ./run.sh [--db CONNINFO] [--xvfb] [host options: --language N --company N --modeless --screenshot FILE]
+#
+# Without --db (and without PGHOST/PGDATABASE/PGSERVICE in the environment) a
+# private PostgreSQL cluster under var/ is started or reused; its data is kept
+# between runs. The plant database is created or upgraded with demo data.
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$PWD
+
+db=""
+xvfb=0
+host_args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --db) db=$2; shift 2 ;;
+    --db=*) db=${1#--db=}; shift ;;
+    --xvfb) xvfb=1; shift ;;
+    -h|--help) sed -n '2,9p' "$0"; exit 0 ;;
+    *) host_args+=("$1"); shift ;;
+  esac
+done
+
+tools/install-deps.sh
+tools/build.sh
+
+if [ -z "$db" ] && [ -z "${PGHOST:-}${PGDATABASE:-}${PGSERVICE:-}" ]; then
+  # The private cluster: local socket only, under var/.
+  bin=/usr/lib/postgresql/15/bin
+  data=$root/var/pg/data
+  sock=$root/var/pg/run
+  as=()
+  owner=$(id -un)
+  if [ "$(id -u)" -eq 0 ]; then
+    owner=postgres
+    as=(runuser -u postgres --)
+  fi
+  mkdir -p "$root/var/pg" "$sock"
+  [ "$(id -u)" -eq 0 ] && chown -R postgres: "$root/var/pg"
+  if [ ! -f "$data/PG_VERSION" ]; then
+    echo "Creating the private PostgreSQL cluster in var/pg ..."
+    "${as[@]}" "$bin/initdb" -D "$data" -U "$owner" --auth=trust -E UTF8 --locale=C.UTF-8 >/dev/null
+  fi
+  if ! "${as[@]}" "$bin/pg_ctl" -D "$data" status >/dev/null 2>&1; then
+    "${as[@]}" "$bin/pg_ctl" -D "$data" -l "$root/var/pg/server.log" -w -s \
+      -o "-c listen_addresses='' -c unix_socket_directories='$sock'" start
+  fi
+  export PGHOST=$sock PGUSER=$owner PGDATABASE=zorva
+  unset PGPORT
+fi
+if [ -n "$db" ]; then
+  # setup.sh speaks libpq variables; hand the connection string over as a service-less dbname.
+  export PGDATABASE=$db
+fi
+
+db/setup.sh --demo
+
+host=("$root/build/host/zorva-host")
+if [ -n "$db" ]; then
+  host+=(--db "$db")
+fi
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-}
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "$QT_QPA_PLATFORM" != offscreen ]; then
+  if [ "$xvfb" -eq 1 ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "${host[@]}" "${host_args[@]}"
+  fi
+  cat >&2 <<MSG
+There is no display to open the station on. Either
+  - run it inside a desktop session (DISPLAY or WAYLAND_DISPLAY set), or
+  - ./run.sh --xvfb --screenshot station.png   (virtual display; saves a picture), or
+  - QT_QPA_PLATFORM=offscreen ./run.sh --screenshot station.png
+MSG
+  exit 1
+fi
+[ -z "$QT_QPA_PLATFORM" ] && unset QT_QPA_PLATFORM
+exec "${host[@]}" "${host_args[@]}"

@@ -1,0 +1,377 @@
+#include "Database.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlRecord>
+#include <QUuid>
+#include <libpq-fe.h>
+#include <map>
+
+DatabaseError::DatabaseError(const QString &message, const QString &sqlState)
+    : std::runtime_error(message.toStdString()), m_message(message), m_sqlState(sqlState)
+{
+}
+
+namespace {
+
+QRecursiveMutex registryMutex;
+std::map<QString, SessionDriver *> &registry()
+{
+    static std::map<QString, SessionDriver *> drivers;
+    return drivers;
+}
+
+PGconn *pgconnOf(const QSqlDriver *driver)
+{
+    if (!driver)
+        return nullptr;
+    const QVariant v = driver->handle();
+    if (v.isValid() && qstrcmp(v.typeName(), "PGconn*") == 0)
+        return *static_cast<PGconn *const *>(v.constData());
+    return nullptr;
+}
+
+void execSimple(PGconn *conn, const char *sql)
+{
+    std::lock_guard lock(Database::sessionMutex(conn));
+    PGresult *res = PQexec(conn, sql);
+    const ExecStatusType st = PQresultStatus(res);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+        const QString msg = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+        const QString state = QString::fromLatin1(PQresultErrorField(res, PG_DIAG_SQLSTATE));
+        PQclear(res);
+        throw DatabaseError(msg.isEmpty() ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : msg, state);
+    }
+    PQclear(res);
+}
+
+} // namespace
+
+SessionDriver::SessionDriver(const QString &connectionName, QObject *parent)
+    : QSqlDriver(parent), m_connectionName(connectionName)
+{
+}
+
+SessionDriver::~SessionDriver()
+{
+    detach();
+}
+
+void SessionDriver::attach(QSqlDriver *target)
+{
+    detach();
+    m_target = target;
+    m_own = false;
+    setOpen(target && target->isOpen());
+    setOpenError(false);
+}
+
+void SessionDriver::detach()
+{
+    if (m_own && !m_ownConnectionName.isEmpty()) {
+        m_target = nullptr;
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_ownConnectionName, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_ownConnectionName);
+        m_ownConnectionName.clear();
+    }
+    m_target = nullptr;
+    m_own = false;
+    setOpen(false);
+}
+
+bool SessionDriver::hasFeature(DriverFeature f) const
+{
+    // Without a session the answers of the PostgreSQL driver are the right ones.
+    switch (f) {
+    case Transactions:
+    case QuerySize:
+    case BLOB:
+    case Unicode:
+    case PreparedQueries:
+    case PositionalPlaceholders:
+    case LowPrecisionNumbers:
+    case EventNotifications:
+        return m_target ? m_target->hasFeature(f) : true;
+    default:
+        return m_target ? m_target->hasFeature(f) : false;
+    }
+}
+
+bool SessionDriver::open(const QString &, const QString &, const QString &, const QString &, int, const QString &)
+{
+    if (m_target)
+        return m_target->isOpen();
+    try {
+        openOwnSession();
+        return true;
+    } catch (const DatabaseError &e) {
+        setLastError(QSqlError(e.message(), e.message(), QSqlError::ConnectionError));
+        setOpenError(true);
+        return false;
+    }
+}
+
+void SessionDriver::openOwnSession()
+{
+    const QString server = Database::parameterValue(m_parameters, QStringLiteral("SERVER NAME"));
+    QString user = Database::parameterValue(m_parameters, QStringLiteral("USER NAME"));
+    QString password = Database::parameterValue(m_parameters, QStringLiteral("PASSWORD"));
+
+    m_ownConnectionName = m_connectionName + QStringLiteral("#own#") + QUuid::createUuid().toString(QUuid::Id128);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_ownConnectionName);
+    // The server name is a libpq connection string ("host=... dbname=...")
+    // or the name of a libpq service.
+    if (server.contains(QLatin1Char('=')))
+        db.setConnectOptions(server);
+    else if (!server.trimmed().isEmpty())
+        db.setConnectOptions(QStringLiteral("service=") + server.trimmed());
+    if (!user.isEmpty())
+        db.setUserName(user);
+    if (!password.isEmpty())
+        db.setPassword(password);
+    password.fill(QLatin1Char(' '));
+    if (!db.open()) {
+        const QString msg = db.lastError().databaseText().trimmed();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_ownConnectionName);
+        m_ownConnectionName.clear();
+        throw DatabaseError(msg.isEmpty() ? QStringLiteral("connection failed") : msg, QStringLiteral("08001"));
+    }
+    // The PostgreSQL driver sets its own date style on open; keep the day-first
+    // input order the plant's text dates rely on.
+    m_target = db.driver();
+    m_own = true;
+    setOpen(true);
+    setOpenError(false);
+    if (m_afterConnect)
+        m_afterConnect(m_connectionName);
+}
+
+void SessionDriver::close()
+{
+    detach();
+}
+
+bool SessionDriver::isOpen() const
+{
+    return m_target && m_target->isOpen();
+}
+
+QSqlResult *SessionDriver::createResult() const
+{
+    if (!m_target) {
+        const_cast<SessionDriver *>(this)->open({}, {}, {}, {}, -1, {});
+    }
+    if (m_target)
+        return m_target->createResult();
+    // A result bound to a closed PostgreSQL driver: every statement fails cleanly.
+    static QSqlDatabase closed = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("#closed#"));
+    return closed.driver()->createResult();
+}
+
+bool SessionDriver::beginTransaction()
+{
+    try {
+        Database::begin(m_connectionName);
+        return true;
+    } catch (const DatabaseError &e) {
+        setLastError(QSqlError(e.message(), e.message(), QSqlError::TransactionError));
+        return false;
+    }
+}
+
+bool SessionDriver::commitTransaction()
+{
+    try {
+        Database::commit(m_connectionName);
+        return true;
+    } catch (const DatabaseError &e) {
+        setLastError(QSqlError(e.message(), e.message(), QSqlError::TransactionError));
+        return false;
+    }
+}
+
+bool SessionDriver::rollbackTransaction()
+{
+    try {
+        Database::rollback(m_connectionName);
+        return true;
+    } catch (const DatabaseError &e) {
+        setLastError(QSqlError(e.message(), e.message(), QSqlError::TransactionError));
+        return false;
+    }
+}
+
+QStringList SessionDriver::tables(QSql::TableType tableType) const
+{
+    return m_target ? m_target->tables(tableType) : QStringList();
+}
+
+QSqlRecord SessionDriver::record(const QString &tableName) const
+{
+    return m_target ? m_target->record(tableName) : QSqlRecord();
+}
+
+QSqlIndex SessionDriver::primaryIndex(const QString &tableName) const
+{
+    return m_target ? m_target->primaryIndex(tableName) : QSqlIndex();
+}
+
+QString SessionDriver::formatValue(const QSqlField &field, bool trimStrings) const
+{
+    return m_target ? m_target->formatValue(field, trimStrings) : QSqlDriver::formatValue(field, trimStrings);
+}
+
+QString SessionDriver::escapeIdentifier(const QString &identifier, IdentifierType type) const
+{
+    return m_target ? m_target->escapeIdentifier(identifier, type) : QSqlDriver::escapeIdentifier(identifier, type);
+}
+
+QVariant SessionDriver::handle() const
+{
+    return m_target ? m_target->handle() : QVariant();
+}
+
+namespace Database {
+
+QString parameterValue(const QStringList &lines, const QString &name)
+{
+    for (const QString &line : lines) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        if (line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return QString();
+}
+
+SessionDriver *ensureConnection(const QString &name)
+{
+    QMutexLocker lock(&registryMutex);
+    const QString key = name.toLower();
+    auto it = registry().find(key);
+    if (it != registry().end())
+        return it->second;
+    auto *driver = new SessionDriver(name);
+    QSqlDatabase::addDatabase(driver, name);
+    registry()[key] = driver;
+    return driver;
+}
+
+SessionDriver *sessionDriver(const QString &name)
+{
+    QMutexLocker lock(&registryMutex);
+    auto it = registry().find(name.toLower());
+    return it == registry().end() ? nullptr : it->second;
+}
+
+void removeConnection(const QString &name)
+{
+    QMutexLocker lock(&registryMutex);
+    auto it = registry().find(name.toLower());
+    if (it == registry().end())
+        return;
+    it->second->detach();
+    registry().erase(it);
+    QSqlDatabase::removeDatabase(name);
+}
+
+PGconn *sessionHandle(const QString &name)
+{
+    QMutexLocker lock(&registryMutex);
+    SessionDriver *driver = sessionDriver(name.isEmpty() ? DefaultConnection : name);
+    if (!driver)
+        throw DatabaseError(QStringLiteral("Database connection \"%1\" does not exist").arg(name), QStringLiteral("08003"));
+    if (!driver->isAttached()) {
+        if (!driver->open({}, {}, {}, {}, -1, {}))
+            throw DatabaseError(driver->lastError().databaseText(), QStringLiteral("08001"));
+    }
+    PGconn *conn = pgconnOf(driver->target());
+    if (!conn)
+        throw DatabaseError(QStringLiteral("Database connection \"%1\" is not open").arg(name), QStringLiteral("08003"));
+    return conn;
+}
+
+std::recursive_mutex &sessionMutex(PGconn *conn)
+{
+    static QMutex mapMutex;
+    static std::map<PGconn *, std::unique_ptr<std::recursive_mutex>> mutexes;
+    QMutexLocker lock(&mapMutex);
+    auto &slot = mutexes[conn];
+    if (!slot)
+        slot = std::make_unique<std::recursive_mutex>();
+    return *slot;
+}
+
+bool inTransaction(const QString &name)
+{
+    PGconn *conn = sessionHandle(name);
+    std::lock_guard lock(sessionMutex(conn));
+    return PQtransactionStatus(conn) != PQTRANS_IDLE;
+}
+
+void begin(const QString &name)
+{
+    execSimple(sessionHandle(name), "BEGIN");
+}
+
+void commit(const QString &name)
+{
+    execSimple(sessionHandle(name), "COMMIT");
+}
+
+void rollback(const QString &name)
+{
+    execSimple(sessionHandle(name), "ROLLBACK");
+}
+
+QString deploymentSetting(const QString &key)
+{
+    QString envKey = QStringLiteral("ZORVA_") + key.toUpper();
+    envKey.replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QByteArray env = qgetenv(envKey.toLatin1().constData());
+    if (!env.isNull())
+        return QString::fromUtf8(env);
+    QString file = qEnvironmentVariable("ZORVA_CONFIG");
+    if (file.isEmpty())
+        file = QDir::homePath() + QStringLiteral("/.config/zorva/pesagemdesossa.ini");
+    QSettings settings(file, QSettings::IniFormat);
+    return settings.value(QStringLiteral("database/") + key.toLower().replace(QLatin1Char(' '), QLatin1Char('_'))).toString();
+}
+
+} // namespace Database
+
+Transaction::Transaction(const QString &connection) : m_connection(connection)
+{
+    m_joined = Database::inTransaction(connection);
+    if (!m_joined)
+        Database::begin(connection);
+}
+
+Transaction::~Transaction()
+{
+    if (m_joined || m_done)
+        return;
+    try {
+        Database::rollback(m_connection);
+    } catch (...) {
+        // The session may be gone; nothing more to undo.
+    }
+}
+
+void Transaction::commit()
+{
+    if (m_joined || m_done)
+        return;
+    m_done = true;
+    Database::commit(m_connection);
+}

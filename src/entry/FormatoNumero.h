@@ -1,0 +1,23 @@
+#pragma once
+// The process-wide number format: the decimal and thousands separators the
+// module reads and writes numbers with. Workstations start with the plant's
+// "," decimal and "." thousands; the weighing screens switch to "." and ",".
+
+#include <QString>
+
+namespace FormatoNumero {
+
+QChar DecimalSeparator();
+QChar ThousandSeparator();
+void setSeparators(QChar decimal, QChar thousands);
+
+// Reads a number written with the current separators (thousands separators
+// are ignored). ok is false for text that is not a number.
+double StrToFloat(const QString &text, bool *ok = nullptr);
+// Writes a number with the current decimal separator, no thousands separators.
+QString FloatToStr(double value);
+// Writes a number with a fixed number of decimals, with thousands separators
+// when grouped is true.
+QString FormatFloat(double value, int decimals, bool grouped = false);
+
+} // namespace FormatoNumero

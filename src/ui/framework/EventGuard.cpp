@@ -1,0 +1,57 @@
+#include "EventGuard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+namespace {
+FailureHandler &handler()
+{
+    static FailureHandler h;
+    return h;
+}
+} // namespace
+
+void SilentAbort()
+{
+    throw Abort{};
+}
+
+void setFailureHandler(FailureHandler h)
+{
+    handler() = std::move(h);
+}
+
+bool hasFailureHandler()
+{
+    return bool(handler());
+}
+
+void reportFailure(const std::exception &e)
+{
+    if (handler()) {
+        try {
+            handler()(e);
+            return;
+        } catch (...) {
+            // The handler itself failed: fall back to a plain message below.
+        }
+    }
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), QString::fromUtf8(e.what()));
+}
+
+bool guardEvent(const std::function<void()> &fn)
+{
+    try {
+        fn();
+        return true;
+    } catch (const Abort &) {
+        return false;
+    } catch (const std::exception &e) {
+        reportFailure(e);
+        return false;
+    } catch (...) {
+        reportFailure(std::runtime_error("unexpected failure"));
+        return false;
+    }
+}

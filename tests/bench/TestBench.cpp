@@ -1,0 +1,221 @@
+#include "TestBench.h"
+
+#include "entry/Modulo.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace TestBench {
+
+namespace {
+
+QString &dbName()
+{
+    static QString name;
+    return name;
+}
+
+QString quoteValue(const QString &v)
+{
+    QString out = v;
+    out.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    out.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + out + QLatin1Char('\'');
+}
+
+bool runAdmin(const QString &sql, QString *error)
+{
+    // Administrative statements go through psql on the maintenance database.
+    QProcess psql;
+    psql.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+                                        QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-d"), QStringLiteral("postgres"),
+                                        QStringLiteral("-c"), sql});
+    psql.waitForFinished(120000);
+    if (psql.exitStatus() != QProcess::NormalExit || psql.exitCode() != 0) {
+        if (error)
+            *error = QString::fromUtf8(psql.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+void dropDatabase()
+{
+    if (dbName().isEmpty())
+        return;
+    {
+        QSqlDatabase::database(QStringLiteral("bench_host"), false).close();
+    }
+    runAdmin(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(dbName()), nullptr);
+}
+
+} // namespace
+
+QString templateName()
+{
+    const QString env = qEnvironmentVariable("ZORVA_TEST_TEMPLATE");
+    return env.isEmpty() ? QStringLiteral("zorva_test_template") : env;
+}
+
+QString database()
+{
+    if (!dbName().isEmpty())
+        return dbName();
+    QString base = QCoreApplication::applicationName().toLower();
+    base.replace(QRegularExpression(QStringLiteral("[^a-z0-9_]")), QStringLiteral("_"));
+    const QString name = QStringLiteral("t_%1_%2").arg(base).arg(getpid());
+    QString error;
+    // The template may be busy for a moment while another suite clones it.
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        if (runAdmin(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(name, templateName()), &error)) {
+            dbName() = name;
+            std::atexit(dropDatabase);
+            return name;
+        }
+        QThread::msleep(500);
+    }
+    qFatal("cannot create the test database: %s", qPrintable(error));
+}
+
+QString conninfo()
+{
+    return QStringLiteral("dbname=") + quoteValue(database());
+}
+
+QSqlDatabase hostSession(int company)
+{
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("bench_host"), false);
+    if (!db.isValid()) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_host"));
+        db.setConnectOptions(conninfo());
+    }
+    if (!db.isOpen()) {
+        if (!db.open())
+            qFatal("cannot open the host session: %s", qPrintable(db.lastError().text()));
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("select zorva.set_nls_parameters()"));
+        q.prepare(QStringLiteral("select pkg_zorva.set_empresa(?::numeric)"));
+        q.addBindValue(company);
+        if (!q.exec())
+            qFatal("cannot set up the host session: %s", qPrintable(q.lastError().text()));
+    }
+    return db;
+}
+
+static bool run(QSqlQuery &q, const QString &sql, const QVariantList &values)
+{
+    if (!q.prepare(sql)) {
+        qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return false;
+    }
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
+bool hostExec(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(hostSession());
+    return run(q, sql, values);
+}
+
+QVariant hostScalar(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(hostSession());
+    if (!run(q, sql, values) || !q.next())
+        return QVariant();
+    return q.value(0);
+}
+
+void synchronise(const QList<QPair<QString, QString>> &handshake)
+{
+    Modulo::carregar();
+    QSqlDatabase host = hostSession();
+    hostExec(QStringLiteral("delete from zorva.zorva_session where name like '*BDE*%'"));
+    int n = 0;
+    for (const auto &[name, value] : handshake)
+        hostExec(QStringLiteral("insert into zorva.zorva_session (name, c_value, n_value) values (?, ?, ?)"),
+                 {QStringLiteral("*BDE*") + name, value, ++n});
+    Modulo::DBSync(nullptr, host.driver(), nullptr);
+}
+
+} // namespace TestBench
+
+DialogScript::DialogScript()
+{
+    connect(&m_timer, &QTimer::timeout, this, &DialogScript::poll);
+    m_timer.start(20);
+}
+
+DialogScript::~DialogScript() = default;
+
+DialogScript &DialogScript::expectMessage(const QString &text, const QString &button)
+{
+    m_steps.append({text, button, {}, false});
+    return *this;
+}
+
+DialogScript &DialogScript::expectWindow(const QString &objectName, std::function<void(QWidget *)> action)
+{
+    m_steps.append({objectName, {}, std::move(action), true});
+    return *this;
+}
+
+bool DialogScript::done() const
+{
+    return m_steps.isEmpty() && m_problems.isEmpty();
+}
+
+void DialogScript::poll()
+{
+    if (m_handled && m_handled->isVisible())
+        return; // still closing the last one
+    m_handled = nullptr;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    m_handled = modal;
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    const QString shown = box ? box->text() : modal->objectName();
+    m_seen << shown;
+    if (m_steps.isEmpty() || m_steps.first().window != !box || !shown.contains(m_steps.first().match)) {
+        m_problems << QStringLiteral("unexpected dialog: \"%1\"%2")
+                          .arg(shown, m_steps.isEmpty() ? QString() : QStringLiteral(" (expected \"%1\")").arg(m_steps.first().match));
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        return;
+    }
+    const Step step = m_steps.takeFirst();
+    if (step.action) {
+        step.action(modal);
+        return;
+    }
+    for (QAbstractButton *b : box->buttons()) {
+        const QString text = b->text().remove(QLatin1Char('&'));
+        const auto sb = box->standardButton(b);
+        const bool byRole = (step.button == QLatin1String("OK") && sb == QMessageBox::Ok)
+                            || (step.button == QLatin1String("Yes") && sb == QMessageBox::Yes)
+                            || (step.button == QLatin1String("No") && sb == QMessageBox::No)
+                            || (step.button == QLatin1String("Cancel") && sb == QMessageBox::Cancel);
+        if (byRole || text == step.button) {
+            b->click();
+            return;
+        }
+    }
+    m_problems << QStringLiteral("dialog \"%1\" has no button \"%2\"").arg(shown, step.button);
+    box->reject();
+}

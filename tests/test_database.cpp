@@ -1,0 +1,200 @@
+// The connection layer and the query object on a real PostgreSQL: named
+// parameters, values both ways, failures, the adopted host session with its
+// transaction, and use from a worker thread.
+
+#include "TestBench.h"
+#include "entry/Database.h"
+#include "entry/Query.h"
+#include "entry/U_Datamodule_Library.h"
+
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestBench::synchronise();
+        QVERIFY(TestBench::hostExec(QStringLiteral("create temp table pecas (id integer, peso numeric(12,3), "
+                                                   "descricao varchar(40), pesado_em timestamp(0), dia date, "
+                                                   "foto bytea, ativo boolean)")));
+    }
+
+    void namedParameters_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("repeated name, one value") << ":a + :b + :A" << "$1 + $2 + $1" << QStringList{"a", "b"};
+        QTest::newRow("cast is not a parameter") << "x::text = :v" << "x::text = $1" << QStringList{"v"};
+        QTest::newRow("quoted text") << "':a' || :b" << "':a' || $1" << QStringList{"b"};
+        QTest::newRow("quoted identifier") << "\"c:x\" = :y" << "\"c:x\" = $1" << QStringList{"y"};
+        QTest::newRow("block comment") << "/*PRG #5107 :z*/ :k" << "/*PRG #5107 :z*/ $1" << QStringList{"k"};
+        QTest::newRow("line comment") << "-- :z\n:k" << "-- :z\n$1" << QStringList{"k"};
+        QTest::newRow("numeric name") << "chave = :1" << "chave = $1" << QStringList{"1"};
+        QTest::newRow("lone colon") << "a := b" << "a := b" << QStringList{};
+    }
+    void namedParameters()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        const ParsedStatement st = parseNamedParameters(sql);
+        QCOMPARE(st.text, text);
+        QCOMPARE(st.names, names);
+    }
+
+    void valuesRoundTrip()
+    {
+        const QByteArray foto("\x00\x01\xFFimg", 6);
+        Query ins;
+        ins.SQL() << "insert into pecas (id, peso, descricao, pesado_em, dia, foto, ativo)"
+                  << "values (:id, :peso, :descricao, :quando, :dia, :foto, :ativo)";
+        ins.setParam("ID", 1);
+        ins.setParam("peso", 12.345);
+        ins.setParam("descricao", "traseiro 'especial'");
+        ins.setParam("quando", QDateTime(QDate(2026, 12, 15), QTime(6, 30, 5)));
+        ins.setParam("dia", QDate(2026, 2, 3));
+        ins.setParam("foto", foto);
+        ins.setParam("ativo", true);
+        ins.ExecSQL();
+        QCOMPARE(ins.RowsAffected(), 1);
+
+        Query q;
+        q.setSQL("select * from pecas where descricao = :d");
+        q.setParam("d", "traseiro 'especial'");
+        q.Open();
+        QCOMPARE(q.RecordCount(), 1);
+        QCOMPARE(q.FieldByName("ID").toInt(), 1);
+        QCOMPARE(q.FieldByName("Peso").toDouble(), 12.345);
+        QCOMPARE(q.FieldByName("pesado_em").toDateTime(), QDateTime(QDate(2026, 12, 15), QTime(6, 30, 5)));
+        QCOMPARE(q.FieldByName("dia").toDate(), QDate(2026, 2, 3));
+        QCOMPARE(q.FieldByName("foto").toByteArray(), foto);
+        QCOMPARE(q.FieldByName("ativo").toBool(), true);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, q.FieldByName("nao_existe"));
+    }
+
+    void emptyTextIsNull()
+    {
+        Query::exec("insert into pecas (id, descricao) values (2, :d)", {{"d", QString("")}});
+        QCOMPARE(TestBench::hostScalar("select count(*) from pecas where id = 2 and descricao is null").toInt(), 1);
+        Query q(Database::DefaultConnection, "select descricao from pecas where id = 2");
+        q.Open();
+        QVERIFY(q.FieldByName("descricao").isNull());
+    }
+
+    void navigationAndLocate()
+    {
+        Query q(Database::DefaultConnection, "select g as n, 'x' || g as t from generate_series(1, 5) g order by g");
+        int afterScroll = 0;
+        connect(&q, &Query::AfterScroll, this, [&] { ++afterScroll; });
+        q.Open();
+        QVERIFY(!q.Eof());
+        int sum = 0;
+        while (!q.Eof()) {
+            sum += q.FieldByName("n").toInt();
+            q.Next();
+        }
+        QCOMPARE(sum, 15);
+        QVERIFY(q.Locate("T", "X3", true));
+        QCOMPARE(q.FieldByName("n").toInt(), 3);
+        QVERIFY(!q.Locate("t", "X3"));
+        QVERIFY(q.Locate("n", 4.0));
+        QCOMPARE(q.RecNo(), 3);
+        QVERIFY(afterScroll >= 6);
+        q.Close();
+        QVERIFY(!q.Active());
+    }
+
+    void failureCarriesDatabaseText()
+    {
+        try {
+            Query::exec("select * from zorva.tabela_que_nao_existe");
+            QFAIL("no failure");
+        } catch (const DatabaseError &e) {
+            QVERIFY2(e.message().contains("tabela_que_nao_existe"), qPrintable(e.message()));
+            QCOMPARE(e.sqlState(), QStringLiteral("42P01"));
+        }
+    }
+
+    // The module works in the host's session: a temporary table of the host is
+    // visible to it, and the host's transaction covers the module's writes.
+    void sharesHostTransaction()
+    {
+        QSqlDatabase host = TestBench::hostSession();
+        QVERIFY(host.transaction());
+        Query::exec("insert into pecas (id) values (10)");
+        QVERIFY(Database::inTransaction());
+        {
+            Transaction t; // joins the host's transaction
+            QVERIFY(t.joined());
+            Query::exec("insert into pecas (id) values (11)");
+        } // leaving a joined transaction ends nothing
+        QCOMPARE(TestBench::hostScalar("select count(*) from pecas where id in (10, 11)").toInt(), 2);
+        QVERIFY(host.rollback());
+        QCOMPARE(TestBench::hostScalar("select count(*) from pecas where id in (10, 11)").toInt(), 0);
+    }
+
+    void transactionGuard()
+    {
+        {
+            Transaction t;
+            QVERIFY(!t.joined());
+            Query::exec("insert into pecas (id) values (20)");
+        } // not committed: rolled back
+        QCOMPARE(TestBench::hostScalar("select count(*) from pecas where id = 20").toInt(), 0);
+        {
+            Transaction t;
+            Query::exec("insert into pecas (id) values (21)");
+            t.commit();
+        }
+        QCOMPARE(TestBench::hostScalar("select count(*) from pecas where id = 21").toInt(), 1);
+        QVERIFY(!Database::inTransaction());
+    }
+
+    // A worker thread may run statements on the shared connection while the
+    // interface thread does too.
+    void workerThreadSharesSession()
+    {
+        std::atomic<int> workerOk{0};
+        std::atomic<bool> workerFailed{false};
+        QThread *worker = QThread::create([&] {
+            try {
+                for (int i = 0; i < 200; ++i)
+                    if (Query::scalar("select :i::int + 1", {{"i", i}}).toInt() == i + 1)
+                        ++workerOk;
+            } catch (...) {
+                workerFailed = true;
+            }
+        });
+        worker->start();
+        int mine = 0;
+        for (int i = 0; i < 200; ++i)
+            if (Query::scalar("select count(*) from pecas where id >= :i", {{"i", 0}}).toInt() > 0)
+                ++mine;
+        QVERIFY(worker->wait(60000));
+        delete worker;
+        QVERIFY(!workerFailed);
+        QCOMPARE(workerOk.load(), 200);
+        QCOMPARE(mine, 200);
+    }
+
+    // Dropping the adopted session leaves the host's own connection open.
+    void detachLeavesHostOpen()
+    {
+        TDatabase *db = DataModule_Library->Database1;
+        db->detach();
+        QVERIFY(!db->Connected());
+        QCOMPARE(TestBench::hostScalar("select count(*) from pecas where id = 1").toInt(), 1);
+        db->attach(TestBench::hostSession().driver());
+        QVERIFY(db->Connected());
+        QCOMPARE(Query::scalar("select count(*) from pecas where id = 1").toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TestDatabase)
+#include "test_database.moc"
