@@ -210,6 +210,7 @@ int main(int argc, char **argv)
         if (modeless && stationWindow())
             app.exec();
     } catch (const std::exception &e) {
+        fail(QString::fromUtf8(e.what()));
         QMessageBox::critical(nullptr, QStringLiteral("zorva-host"), QString::fromUtf8(e.what()));
         result = 5;
     }

@@ -6,7 +6,7 @@ host=$1
 out=$2
 template=${ZORVA_TEST_TEMPLATE:-zorva_test_template}
 db="t_host_screenshot_$$"
-cleanup() { psql -X -q -d postgres -v db="$db" -c 'DROP DATABASE IF EXISTS :"db" WITH (FORCE)' >/dev/null 2>&1 || true; }
+cleanup() { echo 'DROP DATABASE IF EXISTS :"db" WITH (FORCE)' | psql -X -q -d postgres -v db="$db" >/dev/null 2>&1 || true; }
 trap cleanup EXIT
 for i in $(seq 1 30); do
   if psql -X -q -d postgres -v db="$db" -v tpl="$template" <<'SQL' 2>/dev/null; then break; fi

@@ -12,6 +12,8 @@
 #include "ui/framework/U_Erro.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTranslator>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -102,7 +104,7 @@ private slots:
         TestBench::synchronise(rows);
         QCOMPARE(db->Params().size(), rows.size());
         QCOMPARE(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), language);
-        QCOMPARE(aberta.windowTitle(), caption);
+        QTRY_COMPARE(aberta.windowTitle(), caption); // on the next pass of the event loop
         TF_PesagemDesossa nova;
         QCOMPARE(nova.windowTitle(), caption);
     }
@@ -219,6 +221,26 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, EmpresaSessao());
         QVERIFY(!db->Connected());
         TestBench::synchronise();
+    }
+
+    // The toolkit's own texts follow the translation file beside the program.
+    void toolkitTranslationFile()
+    {
+        const QString path = QCoreApplication::applicationDirPath() + "/traducaodevexpress.ini";
+        QFile::remove(path);
+        DataModule_Library->DataModuleCreate(); // no file: nothing happens
+        QVERIFY(!DataModule_Library->cxLocalizer);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[English]\nqm=\n[Spanish]\nqm=qtbase_es\n[Portuguese]\nqm=qtbase_pt_BR\n");
+        file.close();
+        DataModule_Library->DataModuleCreate();
+        QFile::remove(path);
+        QVERIFY(DataModule_Library->cxLocalizer);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+        QCoreApplication::removeTranslator(DataModule_Library->cxLocalizer);
+        delete DataModule_Library->cxLocalizer;
+        DataModule_Library->cxLocalizer = nullptr;
     }
 
     void styles()

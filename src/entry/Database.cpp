@@ -19,7 +19,11 @@ DatabaseError::DatabaseError(const QString &message, const QString &sqlState)
 
 namespace {
 
-QRecursiveMutex registryMutex;
+QRecursiveMutex &registryMutex()
+{
+    static QRecursiveMutex mutex;
+    return mutex;
+}
 std::map<QString, SessionDriver *> &registry()
 {
     static std::map<QString, SessionDriver *> drivers;
@@ -31,7 +35,7 @@ PGconn *pgconnOf(const QSqlDriver *driver)
     if (!driver)
         return nullptr;
     const QVariant v = driver->handle();
-    if (v.isValid() && qstrcmp(v.typeName(), "PGconn*") == 0)
+    if (v.isValid() && (qstrcmp(v.typeName(), "PGconn*") == 0 || qstrcmp(v.typeName(), "pg_conn*") == 0))
         return *static_cast<PGconn *const *>(v.constData());
     return nullptr;
 }
@@ -256,7 +260,7 @@ QString parameterValue(const QStringList &lines, const QString &name)
 
 SessionDriver *ensureConnection(const QString &name)
 {
-    QMutexLocker lock(&registryMutex);
+    QMutexLocker lock(&registryMutex());
     const QString key = name.toLower();
     auto it = registry().find(key);
     if (it != registry().end())
@@ -269,14 +273,14 @@ SessionDriver *ensureConnection(const QString &name)
 
 SessionDriver *sessionDriver(const QString &name)
 {
-    QMutexLocker lock(&registryMutex);
+    QMutexLocker lock(&registryMutex());
     auto it = registry().find(name.toLower());
     return it == registry().end() ? nullptr : it->second;
 }
 
 void removeConnection(const QString &name)
 {
-    QMutexLocker lock(&registryMutex);
+    QMutexLocker lock(&registryMutex());
     auto it = registry().find(name.toLower());
     if (it == registry().end())
         return;
@@ -287,7 +291,7 @@ void removeConnection(const QString &name)
 
 PGconn *sessionHandle(const QString &name)
 {
-    QMutexLocker lock(&registryMutex);
+    QMutexLocker lock(&registryMutex());
     SessionDriver *driver = sessionDriver(name.isEmpty() ? DefaultConnection : name);
     if (!driver)
         throw DatabaseError(QStringLiteral("Database connection \"%1\" does not exist").arg(name), QStringLiteral("08003"));

@@ -92,7 +92,8 @@ private:
 namespace Database {
 
 // Name of the shared connection every screen uses.
-inline const QString DefaultConnection = QStringLiteral("Data_Base");
+// (constant-initialised: the module's load step runs before dynamic initialisers)
+inline constexpr QLatin1String DefaultConnection("Data_Base");
 
 // Looks up a parameter in a "NAME=value" list; the first line of that name
 // wins (names compared without case). Returns a null QString when absent.

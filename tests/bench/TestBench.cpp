@@ -112,6 +112,13 @@ QSqlDatabase hostSession(int company)
 
 static bool run(QSqlQuery &q, const QString &sql, const QVariantList &values)
 {
+    if (values.isEmpty()) { // also statements that cannot be prepared (DDL)
+        if (!q.exec(sql)) {
+            qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+            return false;
+        }
+        return true;
+    }
     if (!q.prepare(sql)) {
         qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
         return false;
