@@ -5,4 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 tools/build.sh
-exec pg_virtualenv -v 15 -- ctest --test-dir build --output-on-failure -j2 "$@"
+exec tools/pg-throwaway.sh ctest --test-dir build --output-on-failure -j2 "$@"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the project in build/.
+# Configures (once) and builds the project in build/ (or $BUILD_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+dir=${BUILD_DIR:-build}
+if [ ! -f "$dir/build.ninja" ]; then
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build build -- -j"$(nproc)"
+cmake --build "$dir" -- -j"$(nproc)"
