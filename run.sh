@@ -37,15 +37,17 @@ if [ -z "$db" ] && [ -z "${PGHOST:-}${PGDATABASE:-}${PGSERVICE:-}" ]; then
     owner=postgres
     as=(runuser -u postgres --)
   fi
+  # Trust on a socket only its owner can reach: nobody else on the machine gets in.
   mkdir -p "$root/var/pg" "$sock"
   [ "$(id -u)" -eq 0 ] && chown -R postgres: "$root/var/pg"
+  chmod 700 "$sock"
   if [ ! -f "$data/PG_VERSION" ]; then
     echo "Creating the private PostgreSQL cluster in var/pg ..."
     "${as[@]}" "$bin/initdb" -D "$data" -U "$owner" --auth=trust -E UTF8 --locale=C.UTF-8 >/dev/null
   fi
   if ! "${as[@]}" "$bin/pg_ctl" -D "$data" status >/dev/null 2>&1; then
     "${as[@]}" "$bin/pg_ctl" -D "$data" -l "$root/var/pg/server.log" -w -s \
-      -o "-c listen_addresses='' -c unix_socket_directories='$sock'" start
+      -o "-c listen_addresses='' -c unix_socket_directories='$sock' -c unix_socket_permissions=0700" start
   fi
   export PGHOST=$sock PGUSER=$owner PGDATABASE=zorva
   unset PGPORT

@@ -1,0 +1,326 @@
+#!/usr/bin/env bash
+# Tests of the plant database: the setup script, roles and privileges, the
+# session-private tables, the package functions and the demo.
+#
+# Needs a server reached through the libpq variables and a superuser
+# (e.g. `pg_virtualenv db/tests/test_db.sh`).  Works in databases and roles
+# of its own, dropped at the end.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+db_dir=$(dirname "$here")
+tag="zorva_t$$"
+work=$(mktemp -d)
+failures=0
+databases=()
+roles=()
+
+cleanup() {
+    local d r
+    for d in "${databases[@]}"; do
+        PGDATABASE=postgres psql -X -q -c "drop database if exists \"$d\" with (force)" >/dev/null 2>&1 || true
+    done
+    for r in "${roles[@]}"; do
+        PGDATABASE=postgres psql -X -q -c "drop role if exists \"$r\"" >/dev/null 2>&1 || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export PGOPTIONS="${PGOPTIONS:-} -c client_min_messages=warning"
+
+q() {  # q DB SQL: one unaligned result, fields separated by '|'
+    local db=$1
+    shift
+    psql -X -q -At -v ON_ERROR_STOP=1 -d "$db" -c "$*"
+}
+
+check() {  # check NAME ACTUAL EXPECTED
+    if [[ $2 == "$3" ]]; then
+        echo "ok   $1"
+    else
+        echo "FAIL $1"
+        echo "     expected: $(printf %q "$3")"
+        echo "     actual:   $(printf %q "$2")"
+        failures=$((failures + 1))
+    fi
+}
+
+new_db() {  # new_db NAME: a database name that cleanup will drop
+    databases+=("$1")
+    echo "$1"
+}
+
+new_login() {  # new_login NAME ATTRIBUTES: a login role with a throwaway password
+    local pw
+    pw=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
+    roles+=("$1")
+    PGDATABASE=postgres psql -X -q -v ON_ERROR_STOP=1 -v r="$1" -v pw="$pw" >/dev/null <<SQL
+create role :"r" login $2 password :'pw';
+SQL
+    echo "$pw"
+}
+
+dump() {  # schema and data of a database, without the dump's random tokens
+    pg_dump "$1" | grep -v '^\\\(un\)\?restrict '
+}
+
+# --- setup: creation, idempotence, summary ---------------------------------
+
+demo=$(new_db "${tag}_demo")
+out=$(PGDATABASE=$demo "$db_dir/setup.sh" --demo 2>&1)
+n_schema=$(ls "$db_dir"/schema/[0-9][0-9][0-9]_*.sql | wc -l)
+n_demo=$(ls "$db_dir"/demo/[0-9][0-9][0-9]_*.sql | wc -l)
+check "setup creates the database and prints one summary line" "$out" \
+    "database $demo: $n_schema schema migration(s) applied, $n_demo demo file(s) applied, demo moved to today"
+check "every migration is recorded" "$(q "$demo" "select count(*) from zorva.versao_esquema")|$(q "$demo" "select count(*) from zorva.versao_demo")" \
+    "$n_schema|$n_demo"
+check "the database parses dd/mm/yyyy" "$(q "$demo" "select '03/02/2024'::date")" "2024-02-03"
+
+dump "$demo" >"$work/before.sql"
+out=$(PGDATABASE=$demo "$db_dir/setup.sh" --demo 2>&1)
+check "a second run applies nothing" "$out" \
+    "database $demo: 0 schema migration(s) applied, 0 demo file(s) applied, demo moved to today"
+dump "$demo" >"$work/after.sql"
+check "a second run changes nothing" "$(diff "$work/before.sql" "$work/after.sql" | head -5)" ""
+
+# PGDATABASE may also be a connection string, which libpq leaves unexpanded.
+kv=$(new_db "${tag}_kv")
+uri=$(new_db "${tag}_uri")
+check "PGDATABASE as key=value connection string" \
+    "$(PGDATABASE="application_name=setup dbname=$kv" "$db_dir/setup.sh" 2>&1)" \
+    "database $kv: $n_schema schema migration(s) applied"
+check "PGDATABASE as URI" \
+    "$(PGDATABASE="postgresql:///$uri?application_name=setup" "$db_dir/setup.sh" 2>&1)" \
+    "database $uri: $n_schema schema migration(s) applied"
+
+# --- setup: a new migration, a failing migration -----------------------------
+
+cp -r "$db_dir" "$work/db"
+cat >"$work/db/schema/900_extra.sql" <<'SQL'
+create table zorva.extra (id integer);
+create schema pkg_extra;
+create function pkg_extra.um() returns integer language sql as 'select 1';
+SQL
+plain=$(new_db "${tag}_plain")
+PGDATABASE=$plain "$work/db/setup.sh" >/dev/null
+cat >"$work/db/schema/901_broken.sql" <<'SQL'
+create table zorva.broken (id integer);
+select 1 / 0;
+SQL
+cat >"$work/db/schema/902_after.sql" <<'SQL'
+create table zorva.after_broken (id integer);
+SQL
+set +e
+PGDATABASE=$plain "$work/db/setup.sh" >/dev/null 2>&1
+status=$?
+set -e
+check "a failing migration fails the setup" "$status" "1"
+check "a failing migration leaves nothing behind and stops the run" \
+    "$(q "$plain" "select string_agg(arquivo, ',' order by arquivo) from zorva.versao_esquema where arquivo >= '900'")|$(q "$plain" "select count(*) from pg_tables where schemaname = 'zorva' and tablename in ('extra', 'broken', 'after_broken')")" \
+    "900_extra.sql|1"
+rm "$work/db/schema/901_broken.sql"
+out=$(PGDATABASE=$plain "$work/db/setup.sh")
+check "after the fix only the missing migration is applied" "$out" "database $plain: 1 schema migration(s) applied"
+check "zorva_user may use what later migrations add, package schemas included" \
+    "$(q "$plain" "select has_table_privilege('zorva_user', 'zorva.extra', 'select, insert, update, delete')
+                       and has_schema_privilege('zorva_user', 'pkg_extra', 'usage')
+                       and has_function_privilege('zorva_user', 'pkg_extra.um()', 'execute')
+                       and has_sequence_privilege('zorva_user', 'zorva_pec.sq_pesagem_desossa', 'usage, update')")" "t"
+check "setup without --demo loads no demo data" "$(q "$plain" "select count(*) from zorva_fis.empresa")" "0"
+
+# --- roles and privileges ----------------------------------------------------
+
+owner_pw=$(new_login "${tag}_dono" "createdb createrole")
+owned=$(new_db "${tag}_owned")
+out=$(PGUSER="${tag}_dono" PGPASSWORD=$owner_pw PGDATABASE=$owned "$db_dir/setup.sh" --demo 2>&1)
+check "setup works for an owner that is not a superuser" "$out" \
+    "database $owned: $n_schema schema migration(s) applied, $n_demo demo file(s) applied, demo moved to today"
+check "the owner becomes a member of zorva_user" \
+    "$(q "$owned" "select pg_has_role('${tag}_dono', 'zorva_user', 'member')")" "t"
+
+op_pw=$(new_login "${tag}_op" "in role zorva_user")
+as_op() {
+    PGUSER="${tag}_op" PGPASSWORD=$op_pw q "$owned" "$@"
+}
+check "a member of zorva_user reads and writes the station's tables" "$(as_op "
+    insert into zorva.zorva_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '2', 1);
+    insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, data_movimento)
+    values (nextval('zorva_pec.sq_pesagem_desossa'), 4, 90.5, 7001, 1, localtimestamp(0));
+    select count(*) from zorva_pec.pesagem_desossa where id_ordem_producao = 7001;
+    select pkg_zorva.set_empresa(1);
+    select zorva.permissao_empresa(pkg_zorva.get_empresa())")" "4
+
+1"
+# Company rights follow the login user, also under SET ROLE.
+q "$owned" "delete from zorva.usuario_empresa;
+            insert into zorva.usuario_empresa values (upper('${tag}_op'), 2)"
+check "permissao_empresa: only the companies listed for the user" \
+    "$(as_op "select zorva.permissao_empresa(1) || ',' || zorva.permissao_empresa(2)")" "0,1"
+check "permissao_empresa: SET ROLE keeps the login user's rights" \
+    "$(as_op "set role zorva_user; select zorva.permissao_empresa(2)")" "1"
+q "$owned" "insert into zorva.usuario_empresa values ('*', 1)"
+check "permissao_empresa: '*' opens a company to everybody" \
+    "$(as_op "select zorva.permissao_empresa(1)")" "1"
+
+# --- session-private tables --------------------------------------------------
+# A second session of the same database through dblink.
+
+q "$demo" "create extension if not exists dblink" >/dev/null
+conninfo="dbname=$demo user=${PGUSER:-$(id -un)}"
+[[ -n ${PGHOST:-} ]] && conninfo+=" host=$PGHOST"
+[[ -n ${PGPORT:-} ]] && conninfo+=" port=$PGPORT"
+[[ -n ${PGPASSWORD:-} ]] && conninfo+=" password=$PGPASSWORD"
+
+out=$(psql -X -q -At -v ON_ERROR_STOP=1 -d "$demo" -v conninfo="$conninfo" <<'SQL'
+select dblink_connect('b', :'conninfo');
+-- both sessions write handshake rows and the same IN-list keys
+insert into zorva.zorva_session (name, c_value, n_value) values ('*BDE*LANGUAGE', 'A', 1), ('outro', 'A', 2);
+insert into zorva.clausula_in (chave, numero) values (33, '12.5');
+select dblink_exec('b', $$insert into zorva.zorva_session (name, c_value, n_value) values ('*BDE*LANGUAGE', 'B', 1)$$);
+select dblink_exec('b', $$insert into zorva.clausula_in (chave, numero) values (33, '7'), (34, '8')$$);
+select 'A sees ' || string_agg(name || '=' || c_value, ',' order by n_value) from zorva.zorva_session;
+select 'B sees ' || string_agg(v, ',') from dblink('b', $$select name || '=' || c_value from zorva.zorva_session$$) as t(v text);
+select 'A list ' || string_agg(numero::text, ',' order by numero) from zorva.clausula_in;
+-- B consumes its handshake and clears its list 33
+select dblink_exec('b', $$delete from zorva.zorva_session where name like '*BDE*%'$$);
+select dblink_exec('b', $$delete from zorva.clausula_in where chave = 33$$);
+select 'A after ' || string_agg(name || '=' || c_value, ',' order by n_value) from zorva.zorva_session;
+select 'A list after ' || string_agg(numero::text, ',' order by numero) from zorva.clausula_in;
+select 'B list after ' || string_agg(v, ',') from dblink('b', $$select chave || ':' || numero from zorva.clausula_in$$) as t(v text);
+select dblink_disconnect('b');
+SQL
+)
+check "each session sees and deletes only its own session and IN-list rows" \
+    "$(grep -E '^(A|B) ' <<<"$out")" "A sees *BDE*LANGUAGE=A,outro=A
+B sees *BDE*LANGUAGE=B
+A list 12.5
+A after *BDE*LANGUAGE=A,outro=A
+A list after 12.5
+B list after 34:8"
+
+check "IN-list values arrive as text: '.' decimals and dd/mm/yyyy dates" "$(q "$demo" "
+    insert into zorva.clausula_in (chave, numero) values (1, '1234.5');
+    insert into zorva.clausula_in (chave, data) values (1, '31/01/2024');
+    insert into zorva.clausula_in (chave, caracter) values (1, 'AB');
+    select concat_ws(';', numero, data, caracter) from zorva.clausula_in where chave = 1 order by 1")" \
+    "1234.5
+2024-01-31 00:00:00
+AB"
+
+# --- weighing numbers ---------------------------------------------------------
+# Order 7002 has no weighings.  Session A takes number 1 and holds its
+# transaction while session B asks for number 1 too.
+
+out=$(psql -X -q -At -v ON_ERROR_STOP=1 -d "$demo" -v conninfo="$conninfo" <<'SQL'
+select dblink_connect('b', :'conninfo');
+begin;
+insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, data_movimento)
+values (nextval('zorva_pec.sq_pesagem_desossa'), 1, 80, 7002, 2, localtimestamp(0));
+select dblink_send_query('b', $$insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, data_movimento)
+                                values (nextval('zorva_pec.sq_pesagem_desossa'), 1, 81, 7002, 2, localtimestamp(0))$$);
+select pg_sleep(0.3);
+commit;
+select * from dblink_get_result('b') as t(r text);
+select dblink_disconnect('b');
+select 'numbers ' || string_agg(numero || '=' || peso, ',' order by numero) from zorva_pec.pesagem_desossa where id_ordem_producao = 7002;
+SQL
+)
+check "two stations numbering the same order get consecutive numbers" "$(grep '^numbers ' <<<"$out")" "numbers 1=80.000,2=81.000"
+check "a weighing without a number gets the next one" "$(q "$demo" "
+    insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, data_movimento)
+    values (nextval('zorva_pec.sq_pesagem_desossa'), null, 82, 7002, 2, localtimestamp(0)) returning numero")" "3"
+
+# --- package functions ------------------------------------------------------
+
+while IFS='|' read -r value format expected; do
+    check "to_char_nls($value, '$format')" "$(q "$demo" "select '[' || zorva.to_char_nls($value, '$format') || ']'")" "[$expected]"
+done <<'CASES'
+123456.789|999G999D999| 123.456,789
+1234567.5|FM999G999G990D000|1.234.567,500
+12.5|FM9990D00|12,50
+0.5|FM9990D00|0,50
+-3.25|990D000|  -3,250
+1.5::float8|990D000|   1,500
+12.3456|FM990d00|12,35
+1234.5|9,999.99| 1,234.50
+CASES
+check "to_char_nls of null" "$(q "$demo" "select zorva.to_char_nls(null::numeric, 'FM990D00') is null")" "t"
+
+while IFS='|' read -r message expected; do
+    check "mensagem_erro: $expected" "$(q "$demo" "select pkg_erro.mensagem_erro(E'$message')")" "$(printf '%b' "$expected")"
+done <<'CASES'
+ERROR:  Lote encerrado!\nCONTEXT:  PL/pgSQL function x() line 3 at RAISE\n QPSQL: Unable to create query|Lote encerrado!
+ERRO:  duplicar valor da chave viola a restrição de unicidade\nDETALHE:  Chave (id)=(1) já existe.\n|duplicar valor da chave viola a restrição de unicidade
+ERROR:  P0001: Ordem sem produto\nLINHA 1: select x\n|Ordem sem produto
+ERROR:  Primeira linha\nSegunda linha\nCONTEXT:  x|Primeira linha\nSegunda linha
+Texto sem prefixo|Texto sem prefixo
+CASES
+check "mensagem_erro of null" "$(q "$demo" "select pkg_erro.mensagem_erro(null) is null")" "t"
+
+check "session company: null until set, then the value set, per session" "$(q "$demo" "
+    select coalesce(pkg_zorva.get_empresa()::text, 'null');
+    select pkg_zorva.set_empresa(12);
+    select pkg_zorva.get_empresa();
+    select pkg_zorva.set_empresa(2.0);
+    select pkg_zorva.get_empresa()")|$(q "$demo" "select coalesce(pkg_zorva.get_empresa()::text, 'null')")" "null
+
+12
+
+2|null"
+
+check "set_nls_parameters makes dd/mm/yyyy the date input" "$(q "$demo" "
+    set datestyle = 'ISO, MDY';
+    select zorva.set_nls_parameters();
+    select '03/02/2024'::date")" "
+2024-02-03"
+
+check "replication switch" "$(q "$demo" "
+    select pkg_rpl.replication_mode_enabled();
+    select pkg_rpl.enable_replication_mode();
+    select pkg_rpl.replication_mode_enabled();
+    select pkg_rpl.disable_replication_mode();
+    select pkg_rpl.replication_mode_enabled()")" "f
+
+t
+
+f"
+
+check "setar_data_utilizacao stamps the layout, ignores an unknown one" "$(q "$demo" "
+    select pkg_layout_exp.setar_data_utilizacao(1);
+    select pkg_layout_exp.setar_data_utilizacao(999);
+    select count(*) from zorva_ven.layout_exp where data_utilizacao = localtimestamp(0) and id_layout_exp = 1")" "
+
+1"
+
+check "horas of diferenca_data_hora: whole hours between two moments" "$(q "$demo" "
+    select zorva.horas(zorva.diferenca_data_hora('2024-01-01 06:00', '2024-01-02 08:59'))
+        || ',' || zorva.horas(zorva.diferenca_data_hora('2024-01-02 08:00', '2024-01-01 06:30'))
+        || ',' || zorva.diferenca_data_hora('2024-01-01 00:00', '2024-01-01 12:00')")" "26,-25,0.50000000000000000000"
+
+# --- demo ----------------------------------------------------------------------
+
+q "$demo" "update zorva_pcp.tabela_pcp set data_programacao = '2000-01-01';
+           update zorva_pcp.ordem_producao set data = '2000-01-01', data_abate = '1999-12-31' where data_abate is not null" >/dev/null
+PGDATABASE=$demo "$db_dir/setup.sh" --demo >/dev/null
+check "the demo is moved back to today" "$(q "$demo" "
+    select string_agg(distinct (t.data_programacao::date - current_date)::text, ',')
+      from zorva_pcp.tabela_pcp t")|$(q "$demo" "
+    select count(*) from zorva_pcp.ordem_producao o join zorva_pcp.tabela_pcp t using (id_tabela_pcp)
+     where o.data = t.data_programacao and (o.data_abate is null or o.data_abate = o.data - interval '1 day')")" "-1,0|8"
+check "the demo's started orders of today for the setup user" "$(q "$demo" "
+    select string_agg(distinct o.id_ordem_producao::text, ',' order by o.id_ordem_producao::text)
+      from zorva_pcp.ordem_producao o
+      join zorva_pcp.tabela_pcp t on t.id_tabela_pcp = o.id_tabela_pcp
+      join zorva_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao
+      join zorva_pcp.usuario_linha_producao u on u.id_linha_producao = l.id_linha_producao
+      join zorva_pcp.historico_horas_tabela_pcp h on h.id_tabela_pcp = t.id_tabela_pcp and h.data_fim is null
+     where u.usuario = upper(session_user) and zorva.permissao_empresa(l.codigo_empresa) = 1
+       and t.data_programacao = current_date and h.situacao in ('A', 'E') and l.tipo_processo = 'D'")" "7001,7002,7003,7008"
+
+echo
+if ((failures)); then
+    echo "$failures test(s) failed"
+    exit 1
+fi
+echo "all database tests passed"
