@@ -187,13 +187,11 @@ bool DialogScript::done() const
 
 void DialogScript::poll()
 {
-    if (m_handled && m_handled->isVisible())
-        return; // still closing the last one
-    m_handled = nullptr;
+    m_handled.removeIf([](const QPointer<QWidget> &w) { return w.isNull() || !w->isVisible(); });
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible())
+    if (!modal || !modal->isVisible() || m_handled.contains(modal))
         return;
-    m_handled = modal;
+    m_handled.append(modal);
     auto *box = qobject_cast<QMessageBox *>(modal);
     const QString shown = box ? box->text() : modal->objectName();
     m_seen << shown;
@@ -207,22 +205,30 @@ void DialogScript::poll()
         return;
     }
     const Step step = m_steps.takeFirst();
-    if (step.action) {
-        step.action(modal);
-        return;
-    }
-    for (QAbstractButton *b : box->buttons()) {
-        const QString text = b->text().remove(QLatin1Char('&'));
-        const auto sb = box->standardButton(b);
-        const bool byRole = (step.button == QLatin1String("OK") && sb == QMessageBox::Ok)
-                            || (step.button == QLatin1String("Yes") && sb == QMessageBox::Yes)
-                            || (step.button == QLatin1String("No") && sb == QMessageBox::No)
-                            || (step.button == QLatin1String("Cancel") && sb == QMessageBox::Cancel);
-        if (byRole || text == step.button) {
-            b->click();
+    // Answer from the event loop, not from inside this timer: the answer may
+    // open further dialogs that this script must see.
+    QPointer<QWidget> target = modal;
+    QTimer::singleShot(0, this, [this, step, target, shown] {
+        if (!target)
+            return;
+        if (step.action) {
+            step.action(target);
             return;
         }
-    }
-    m_problems << QStringLiteral("dialog \"%1\" has no button \"%2\"").arg(shown, step.button);
-    box->reject();
+        auto *box = qobject_cast<QMessageBox *>(target.data());
+        for (QAbstractButton *b : box->buttons()) {
+            const QString text = b->text().remove(QLatin1Char('&'));
+            const auto sb = box->standardButton(b);
+            const bool byRole = (step.button == QLatin1String("OK") && sb == QMessageBox::Ok)
+                                || (step.button == QLatin1String("Yes") && sb == QMessageBox::Yes)
+                                || (step.button == QLatin1String("No") && sb == QMessageBox::No)
+                                || (step.button == QLatin1String("Cancel") && sb == QMessageBox::Cancel);
+            if (byRole || text == step.button) {
+                b->click();
+                return;
+            }
+        }
+        m_problems << QStringLiteral("dialog \"%1\" has no button \"%2\"").arg(shown, step.button);
+        box->reject();
+    });
 }

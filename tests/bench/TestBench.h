@@ -75,7 +75,7 @@ private:
     QStringList m_problems;
     QStringList m_seen;
     QTimer m_timer;
-    QPointer<QWidget> m_handled;
+    QList<QPointer<QWidget>> m_handled; // shown and answered, not yet hidden
 };
 
 // Fails the current test with the script's problems unless it was met.
