@@ -58,6 +58,8 @@ if [ -n "$db" ]; then
 fi
 
 db/setup.sh --demo
+# The demo terminal's scale, reader and label printer (simulated).
+tools/demo-devices.sh start || echo "warning: the simulated devices did not all start (see var/devices/)" >&2
 
 host=("$root/build/host/zorva-host")
 if [ -n "$db" ]; then

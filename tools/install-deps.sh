@@ -6,9 +6,9 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-psql qt6-serialport-dev qt6-multimedia-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins
-  libgl-dev libcups2-dev libpq-dev
+  libgl-dev libcups2-dev libpq-dev cups-daemon cups-client
   postgresql-15 postgresql-client-15 postgresql-common
-  xvfb xauth python3 binutils
+  xvfb xauth python3 binutils poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

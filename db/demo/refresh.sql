@@ -55,3 +55,13 @@ insert into zorva_rh.funcionario
 select coalesce(max(f.id_funcionario), 0) + 1, 'OPERADOR ' || upper(session_user), upper(session_user), 1, 1, 1, 1, 1
   from zorva_rh.funcionario f
 having not exists (select from zorva_rh.funcionario where username = upper(session_user));
+
+-- The user running the setup works in the first room of company 2.
+insert into zorva_pcp.local_producao_usuario (id_local_producao_usuario, id_parametros, id_local_producao, usuario)
+select coalesce((select max(id_local_producao_usuario) from zorva_pcp.local_producao_usuario), 0) + 1,
+       p.id_parametros, 1, upper(session_user)
+  from zorva_pcp.parametros p
+ where p.codigo_empresa = 2
+   and exists (select from zorva_pcp.local_producao where id_local_producao = 1)
+   and not exists (select from zorva_pcp.local_producao_usuario u
+                    where u.id_parametros = p.id_parametros and u.usuario = upper(session_user));

@@ -12,8 +12,8 @@
 #include <libpq-fe.h>
 #include <map>
 
-DatabaseError::DatabaseError(const QString &message, const QString &sqlState)
-    : std::runtime_error(message.toStdString()), m_message(message), m_sqlState(sqlState)
+DatabaseError::DatabaseError(const QString &message, const QString &sqlState, const QString &detail)
+    : std::runtime_error(message.toStdString()), m_message(message), m_sqlState(sqlState), m_detail(detail)
 {
 }
 

@@ -29,13 +29,16 @@ typedef struct pg_conn PGconn;
 class DatabaseError : public std::runtime_error
 {
 public:
-    DatabaseError(const QString &message, const QString &sqlState = {});
+    DatabaseError(const QString &message, const QString &sqlState = {}, const QString &detail = {});
     QString message() const { return m_message; }
     QString sqlState() const { return m_sqlState; }
+    // The server's DETAIL field: some package failures carry data there.
+    QString detail() const { return m_detail; }
 
 private:
     QString m_message;
     QString m_sqlState;
+    QString m_detail;
 };
 
 // Driver of a module connection; see the file comment.

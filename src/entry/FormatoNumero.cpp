@@ -4,10 +4,23 @@
 #include <QRegularExpression>
 #include <atomic>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace {
 std::atomic<char16_t> decimalSep{u','};
 std::atomic<char16_t> thousandSep{u'.'};
+
+std::mutex &listenersMutex()
+{
+    static std::mutex m;
+    return m;
+}
+std::map<int, FormatoNumero::SeparatorsChanged> &listeners()
+{
+    static std::map<int, FormatoNumero::SeparatorsChanged> l;
+    return l;
+}
 } // namespace
 
 namespace FormatoNumero {
@@ -24,8 +37,31 @@ QChar ThousandSeparator()
 
 void setSeparators(QChar decimal, QChar thousands)
 {
-    decimalSep = decimal.unicode();
-    thousandSep = thousands.unicode();
+    const QChar oldDecimal(decimalSep.exchange(decimal.unicode()));
+    const QChar oldThousands(thousandSep.exchange(thousands.unicode()));
+    if (oldDecimal == decimal && oldThousands == thousands)
+        return;
+    std::map<int, SeparatorsChanged> copy;
+    {
+        std::lock_guard lock(listenersMutex());
+        copy = listeners();
+    }
+    for (const auto &[id, listener] : copy)
+        listener(oldDecimal, oldThousands);
+}
+
+int addSeparatorsListener(SeparatorsChanged listener)
+{
+    static int next = 0;
+    std::lock_guard lock(listenersMutex());
+    listeners().emplace(++next, std::move(listener));
+    return next;
+}
+
+void removeSeparatorsListener(int id)
+{
+    std::lock_guard lock(listenersMutex());
+    listeners().erase(id);
 }
 
 double StrToFloat(const QString &text, bool *ok)

@@ -4,12 +4,19 @@
 // "," decimal and "." thousands; the weighing screens switch to "." and ",".
 
 #include <QString>
+#include <functional>
 
 namespace FormatoNumero {
 
 QChar DecimalSeparator();
 QChar ThousandSeparator();
 void setSeparators(QChar decimal, QChar thousands);
+
+// Called on the switching thread after setSeparators changed the separators,
+// with the previous ones, so that controls showing numbers can rewrite them.
+using SeparatorsChanged = std::function<void(QChar oldDecimal, QChar oldThousands)>;
+int addSeparatorsListener(SeparatorsChanged listener);
+void removeSeparatorsListener(int id);
 
 // Reads a number written with the current separators (thousands separators
 // are ignored). ok is false for text that is not a number.

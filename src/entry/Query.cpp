@@ -237,8 +237,10 @@ void Query::run(bool expectRows)
         if (msg.isEmpty())
             msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         const QString state = QString::fromLatin1(PQresultErrorField(res, PG_DIAG_SQLSTATE));
+        const QString detail = QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL));
         PQclear(res);
-        throw DatabaseError(msg, state.isEmpty() && PQstatus(conn) != CONNECTION_OK ? QStringLiteral("08006") : state);
+        throw DatabaseError(msg, state.isEmpty() && PQstatus(conn) != CONNECTION_OK ? QStringLiteral("08006") : state,
+                            detail);
     }
 
     m_fields.clear();

@@ -1,0 +1,116 @@
+#include "PacketSplitter.h"
+
+#include "Rotinas.h"
+
+#include <QIODevice>
+
+PacketSplitter::PacketSplitter(QObject *parent) : QObject(parent) {}
+
+void PacketSplitter::setComPort(QIODevice *device)
+{
+    if (m_connection)
+        disconnect(m_connection);
+    m_device = device;
+    m_buffer.clear();
+    if (device)
+        m_connection = connect(device, &QIODevice::readyRead, this, &PacketSplitter::readDevice);
+}
+
+void PacketSplitter::setStartString(const QString &text)
+{
+    m_start = text;
+    m_buffer.clear();
+}
+
+void PacketSplitter::setStopString(const QString &text)
+{
+    m_stop = text;
+    m_buffer.clear();
+}
+
+void PacketSplitter::setMaxBufferSize(int size)
+{
+    m_max = qMax(1, size);
+}
+
+void PacketSplitter::setDiscarding(bool discarding)
+{
+    m_discarding = discarding;
+    m_buffer.clear();
+}
+
+void PacketSplitter::readDevice()
+{
+    if (!m_device)
+        return;
+    const QByteArray bytes = m_device->readAll();
+    feed(bytes);
+}
+
+void PacketSplitter::feed(const QByteArray &bytes)
+{
+    feedText(TextoDeBytes(bytes));
+}
+
+void PacketSplitter::feedText(const QString &text)
+{
+    if (m_discarding || text.isEmpty())
+        return;
+    m_buffer += text;
+
+    // Packets are emitted after the buffer is updated, so a handler that
+    // feeds or resets the splitter sees a consistent state.
+    QStringList packets;
+    if (m_start.isEmpty() && m_stop.isEmpty()) {
+        packets << m_buffer;
+        m_buffer.clear();
+    }
+    while (!m_buffer.isEmpty() && !(m_start.isEmpty() && m_stop.isEmpty())) {
+        if (!m_start.isEmpty()) {
+            const qsizetype begin = m_buffer.indexOf(m_start);
+            if (begin < 0) {
+                // Keep what may be the beginning of a start text.
+                m_buffer = m_buffer.right(m_start.size() - 1);
+                break;
+            }
+            m_buffer.remove(0, begin);
+        }
+        const qsizetype from = m_start.size();
+        qsizetype end = -1; // first character after the packet
+        qsizetype cut = -1; // characters that belong to the packet text
+        if (!m_stop.isEmpty()) {
+            const qsizetype stop = m_buffer.indexOf(m_stop, from);
+            if (stop >= 0) {
+                end = stop + m_stop.size();
+                cut = m_include ? end : stop;
+            }
+        } else {
+            const qsizetype next = m_buffer.indexOf(m_start, from);
+            if (next >= 0)
+                end = cut = next;
+        }
+        if (!m_start.isEmpty() && !m_stop.isEmpty()) {
+            // A start again before the stop: the packet before it was cut short.
+            const qsizetype again = m_buffer.indexOf(m_start, from);
+            if (again >= 0 && (end < 0 || again < end - m_stop.size())) {
+                m_buffer.remove(0, again);
+                continue;
+            }
+        }
+        if (end < 0)
+            break;
+        const qsizetype skip = m_include ? 0 : m_start.size();
+        packets << m_buffer.mid(skip, cut - skip);
+        m_buffer.remove(0, end);
+    }
+    if (m_buffer.size() > m_max)
+        m_buffer = m_buffer.right(m_max);
+
+    // A handler may delete the splitter (a screen closing on a packet).
+    const QPointer<PacketSplitter> self(this);
+    for (const QString &p : std::as_const(packets)) {
+        emit Packet(p);
+        if (!self)
+            return;
+    }
+}

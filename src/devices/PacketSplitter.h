@@ -1,0 +1,62 @@
+#pragma once
+// Cuts the character stream of a device into packets between a start text and
+// a stop text, as the scale and reader events expect them.
+//
+//   start and stop set: from a start to the next stop; a start that comes again
+//                       before the stop drops the unfinished packet;
+//   start only:         from a start to the next start;
+//   stop only:          everything up to and including the next stop;
+//   neither:            each piece of data as it arrives.
+// Characters outside a packet are dropped. With IncludeStrings the start and
+// stop texts stay in the packet. Bytes are read one character per byte.
+
+#include <QIODevice>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class PacketSplitter : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PacketSplitter(QObject *parent = nullptr);
+
+    // The device whose incoming data is cut (a serial port or a TCP socket);
+    // nullptr detaches. Attaching clears the pending text.
+    QIODevice *ComPort() const { return m_device; }
+    void setComPort(QIODevice *device);
+
+    QString StartString() const { return m_start; }
+    void setStartString(const QString &text);
+    QString StopString() const { return m_stop; }
+    void setStopString(const QString &text);
+    bool IncludeStrings() const { return m_include; }
+    void setIncludeStrings(bool include) { m_include = include; }
+    // Longest unfinished packet kept; older characters are dropped.
+    int MaxBufferSize() const { return m_max; }
+    void setMaxBufferSize(int size);
+    // While discarding, incoming data is read and thrown away.
+    bool Discarding() const { return m_discarding; }
+    void setDiscarding(bool discarding);
+
+    // Hands received data to the splitter (what the attached device does).
+    void feed(const QByteArray &bytes);
+    void feedText(const QString &text);
+    void ResetBuffer() { m_buffer.clear(); }
+    QString pendingText() const { return m_buffer; }
+
+signals:
+    void Packet(const QString &text);
+
+private:
+    void readDevice();
+
+    QPointer<QIODevice> m_device;
+    QMetaObject::Connection m_connection;
+    QString m_start;
+    QString m_stop;
+    bool m_include = false;
+    bool m_discarding = false;
+    int m_max = 65536;
+    QString m_buffer;
+};

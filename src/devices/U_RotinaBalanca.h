@@ -1,0 +1,123 @@
+#pragma once
+// Decoding of scale texts into a weight and a stability verdict.
+//
+// TBalanca reads a text by positions (the generic decoding); the weighing
+// screens feed it each packet and read Peso, PesoEstavel and StringProcessada.
+// It keeps the previous weight and stability, so an unreadable text never
+// changes what the screen shows.
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+struct TParametrizacaoPeriferico;
+
+class TBalanca
+{
+public:
+    TBalanca();
+
+    // The parsing settings the weighing screens copy from the device record
+    // (position and character of stability, position, length and decimals of
+    // the weight, stability mode and checks, and every reading stable for a
+    // scale that sends finished weighings).
+    void configurar(const TParametrizacaoPeriferico &registro);
+
+    qint16 PosicaoCaracterEstabilizacao() const { return FPosicaoCaracterEstabilizacao; }
+    void setPosicaoCaracterEstabilizacao(qint16 v) { FPosicaoCaracterEstabilizacao = v; }
+    QString CaracterPesoEstavel() const { return FCaracterPesoEstavel; }
+    void setCaracterPesoEstavel(const QString &v) { FCaracterPesoEstavel = v; }
+    qint16 PosicaoInicioPeso() const { return FPosicaoInicioPeso; }
+    void setPosicaoInicioPeso(qint16 v) { FPosicaoInicioPeso = v; }
+    qint16 TamanhoPeso() const { return FTamanhoPeso; }
+    void setTamanhoPeso(qint16 v) { FTamanhoPeso = v; }
+    qint16 CasasDecimaisPeso() const { return FCasasDecimaisPeso; }
+    void setCasasDecimaisPeso(qint16 v) { FCasasDecimaisPeso = v; }
+    qint16 UtilizaEstabilizacaoBalanca() const { return FUtilizaEstabilizacaoBalanca; }
+    void setUtilizaEstabilizacaoBalanca(qint16 v) { FUtilizaEstabilizacaoBalanca = v; }
+    qint16 QuantidadeVerificacoesPeso() const { return FQuantidadeVerificacoesPeso; }
+    void setQuantidadeVerificacoesPeso(qint16 v) { FQuantidadeVerificacoesPeso = v; }
+    bool UtilizaProtocoloPrt1() const { return FUtilizaProtocoloPrt1; }
+    void setUtilizaProtocoloPrt1(bool v) { FUtilizaProtocoloPrt1 = v; }
+
+    double Peso() const { return FPeso; }
+    bool PesoEstavel() const { return FPesoEstavel; }
+    bool StringProcessada() const { return FStringProcessada; }
+    void setStringProcessada(bool v) { FStringProcessada = v; }
+
+    qint16 ProtocoloCapturaPeso() const { return FProtocoloCapturaPeso; }
+    void setProtocoloCapturaPeso(qint16 v) { FProtocoloCapturaPeso = v; }
+    int CaracterInicioString() const { return FCaracterInicioString; }
+    void setCaracterInicioString(int v) { FCaracterInicioString = v; }
+    QDateTime UltimaLeituraBalanca() const { return FUltimaLeituraBalanca; }
+    void setUltimaLeituraBalanca(const QDateTime &v) { FUltimaLeituraBalanca = v; }
+    qint16 TamanhoBuffer() const { return FTamanhoBuffer; }
+    void setTamanhoBuffer(qint16 v) { FTamanhoBuffer = v; }
+    qint16 FormaEnvioPeso() const { return FFormaEnvioPeso; }
+    void setFormaEnvioPeso(qint16 v) { FFormaEnvioPeso = v; }
+    qint16 PosicaoInicioIndicadorPesagem() const { return FPosicaoInicioIndicadorPesagem; }
+    void setPosicaoInicioIndicadorPesagem(qint16 v) { FPosicaoInicioIndicadorPesagem = v; }
+    qint16 TamanhoIndicadorPesagem() const { return FTamanhoIndicadorPesagem; }
+    void setTamanhoIndicadorPesagem(qint16 v) { FTamanhoIndicadorPesagem = v; }
+
+    // Decodes one scale text; Peso, PesoEstavel and StringProcessada hold the
+    // result.
+    void processarString(const QVariant &stringBalanca);
+    // Accumulates received pieces and hands out one reading of TamanhoBuffer
+    // characters (25 when 0) following the start character, when complete;
+    // leitura is left alone while too little has arrived.
+    void geraStringLeitura(const QString &str, QString &leitura);
+
+    // Text accumulated by geraStringLeitura.
+    QString textoAcumulado() const { return FStringSerial; }
+
+private:
+    QString extrairCaracterEstabilizacao(const QString &texto) const;
+    double fatorCasasDecimais() const;
+    // The weight field's value; lido is false when the field is unreadable and
+    // the previous weight was returned.
+    double extrairPeso(const QString &texto, bool &lido);
+    double extrairSequenciaPesagem(const QString &texto);
+    double extrairPesoProtocolo(const QString &texto);
+    void manterAnterior();
+
+    qint16 FPosicaoCaracterEstabilizacao = 0;
+    QString FCaracterPesoEstavel;
+    qint16 FPosicaoInicioPeso = 0;
+    qint16 FTamanhoPeso = 0;
+    qint16 FCasasDecimaisPeso = 0;
+    qint16 FUtilizaEstabilizacaoBalanca = 0;
+    qint16 FQuantidadeVerificacoesPeso = 0;
+    bool FUtilizaProtocoloPrt1 = false;
+    double FPeso = 0;
+    bool FPesoEstavel = false;
+    bool FStringProcessada = false;
+    qint16 FProtocoloCapturaPeso = 0;
+    int FCaracterInicioString = 0;
+    QDateTime FUltimaLeituraBalanca;
+    qint16 FTamanhoBuffer = 0;
+    qint16 FFormaEnvioPeso = 0;
+    qint16 FPosicaoInicioIndicadorPesagem = 0;
+    qint16 FTamanhoIndicadorPesagem = 0;
+
+    double FPesoAnterior = 0;
+    double FPesoAnteriorChecagem = 0;
+    bool FPesoEstavelAnterior = false;
+    QString FStringSerial;
+    int QuantidadeVezesPesoVerificado = 0;
+    int QuantidadeChecagemPeso = 0;
+    double vSeqPesagemAnterior = 0;
+    bool FIlegivelAnterior = false; // the last text's weight field could not be read
+};
+
+// Whether texto reads as a number with the current decimal separator (no
+// thousands separators, blanks around allowed).
+bool TestaReal(const QString &Linha);
+// Reads texto as a number the way TestaReal accepts it.
+double TextoParaReal(const QString &texto, bool *ok = nullptr);
+// The content of the last complete frame between inicio and fim in texto
+// (empty when there is none).
+void ExtraiPacote(const QString &inicio, const QString &fim, const QString &texto, QString &pacote);
+// The characters from the 1-based position indice on, at most quantidade of
+// them; positions before the first count from the first.
+QString Copia(const QString &texto, int indice, int quantidade);
