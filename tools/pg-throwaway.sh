@@ -21,10 +21,14 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-"${as[@]}" "$bin/initdb" -D "$work/data" -U postgres --auth=trust -E UTF8 --locale=C.UTF-8 >/dev/null
+# Local socket: trust. Loopback TCP: passwords (tests of logins use it).
+"${as[@]}" "$bin/initdb" -D "$work/data" -U postgres --auth-local=trust --auth-host=scram-sha-256 \
+  -E UTF8 --locale=C.UTF-8 >/dev/null
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 "${as[@]}" "$bin/pg_ctl" -D "$work/data" -l "$work/server.log" -w -s \
-  -o "-c listen_addresses='' -c unix_socket_directories='$work' -c fsync=off -c full_page_writes=off -c synchronous_commit=off" start
-export PGHOST=$work PGPORT=5432 PGUSER=postgres PGDATABASE=postgres
+  -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories='$work' -c fsync=off -c full_page_writes=off -c synchronous_commit=off" start
+export PGHOST=$work PGPORT=$port PGUSER=postgres PGDATABASE=postgres
+export ZORVA_TEST_TCP_HOST=127.0.0.1 ZORVA_TEST_TCP_PORT=$port
 unset PGPASSWORD PGSERVICE
 set +e
 "$@"

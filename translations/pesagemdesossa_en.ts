@@ -92,71 +92,71 @@
     <name>TF_ControleParadaProducao</name>
     <message>
         <source>Controle Parada Produção</source>
-        <translation type="unfinished" />
+        <translation>Production Stop Control</translation>
     </message>
     <message>
         <source>Estação de Trabalho Parada</source>
-        <translation type="unfinished" />
+        <translation>Workstation Stopped</translation>
     </message>
     <message>
         <source>&amp;Logoff</source>
-        <translation type="unfinished" />
+        <translation>&amp;Log off</translation>
     </message>
     <message>
         <source>Logoff na aplicação</source>
-        <translation type="unfinished" />
+        <translation>Log off the application</translation>
     </message>
     <message>
         <source>&amp;Voltar</source>
-        <translation type="unfinished" />
+        <translation>&amp;Back</translation>
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished" />
+        <translation>Close the screen</translation>
     </message>
     <message>
         <source>Parado desde</source>
-        <translation type="unfinished" />
+        <translation>Stopped since</translation>
     </message>
     <message>
         <source>Linha de Produção</source>
-        <translation type="unfinished" />
+        <translation>Production Line</translation>
     </message>
     <message>
         <source>Estação de Trabalho</source>
-        <translation type="unfinished" />
+        <translation>Workstation</translation>
     </message>
     <message>
         <source>Operador</source>
-        <translation type="unfinished" />
+        <translation>Operator</translation>
     </message>
     <message>
         <source>Aviso</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>ATENÇÃO! Não existe Ordem de Produção Ativa.</source>
-        <translation type="unfinished" />
+        <translation>WARNING! There is no active Production Order.</translation>
     </message>
     <message>
         <source>Erro na inserção da Parada!</source>
-        <translation type="unfinished" />
+        <translation>Error recording the stop!</translation>
     </message>
     <message>
         <source>ATENÇÃO! É obrigatório informar o motivo da parada!</source>
-        <translation type="unfinished" />
+        <translation>WARNING! The reason for the stop is required!</translation>
     </message>
     <message>
         <source>Erro</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Erro ao gravar o motivo da parada!</source>
-        <translation type="unfinished" />
+        <translation>Error saving the reason for the stop!</translation>
     </message>
     <message>
         <source>Confirma o Logoff da Aplicação?</source>
-        <translation type="unfinished" />
+        <translation>Log off the application?</translation>
     </message>
 </context>
 <context>
@@ -418,6 +418,13 @@
     </message>
 </context>
 <context>
+    <name>TF_LoginLiberacaoPesagemDesossa</name>
+    <message>
+        <source>Login para Liberação</source>
+        <translation>Release Login</translation>
+    </message>
+</context>
+<context>
     <name>TF_Mensagem</name>
     <message>
         <source>Mensagem</source>
@@ -473,6 +480,29 @@
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TF_MensagensPesagemDesossa</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;Continuar</source>
+        <translation>&amp;Continue</translation>
+    </message>
+    <message>
+        <source>Liberação para Aceitar o Peso</source>
+        <translation>Release to accept the weight</translation>
+    </message>
+    <message>
+        <source>Cancela&amp;r</source>
+        <translation>Cance&amp;l</translation>
+    </message>
+    <message>
+        <source>Fecha a Janela</source>
+        <translation>Closes the window</translation>
     </message>
 </context>
 <context>

@@ -92,71 +92,71 @@
     <name>TF_ControleParadaProducao</name>
     <message>
         <source>Controle Parada Produção</source>
-        <translation type="unfinished" />
+        <translation>Control de Paradas de Producción</translation>
     </message>
     <message>
         <source>Estação de Trabalho Parada</source>
-        <translation type="unfinished" />
+        <translation>Estación de Trabajo Parada</translation>
     </message>
     <message>
         <source>&amp;Logoff</source>
-        <translation type="unfinished" />
+        <translation>&amp;Cerrar sesión</translation>
     </message>
     <message>
         <source>Logoff na aplicação</source>
-        <translation type="unfinished" />
+        <translation>Cerrar la sesión de la aplicación</translation>
     </message>
     <message>
         <source>&amp;Voltar</source>
-        <translation type="unfinished" />
+        <translation>&amp;Volver</translation>
     </message>
     <message>
         <source>Fechar a tela</source>
-        <translation type="unfinished" />
+        <translation>Cerrar la pantalla</translation>
     </message>
     <message>
         <source>Parado desde</source>
-        <translation type="unfinished" />
+        <translation>Parado desde</translation>
     </message>
     <message>
         <source>Linha de Produção</source>
-        <translation type="unfinished" />
+        <translation>Línea de Producción</translation>
     </message>
     <message>
         <source>Estação de Trabalho</source>
-        <translation type="unfinished" />
+        <translation>Estación de Trabajo</translation>
     </message>
     <message>
         <source>Operador</source>
-        <translation type="unfinished" />
+        <translation>Operador</translation>
     </message>
     <message>
         <source>Aviso</source>
-        <translation type="unfinished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>ATENÇÃO! Não existe Ordem de Produção Ativa.</source>
-        <translation type="unfinished" />
+        <translation>¡ATENCIÓN! No hay ninguna Orden de Producción activa.</translation>
     </message>
     <message>
         <source>Erro na inserção da Parada!</source>
-        <translation type="unfinished" />
+        <translation>¡Error al registrar la parada!</translation>
     </message>
     <message>
         <source>ATENÇÃO! É obrigatório informar o motivo da parada!</source>
-        <translation type="unfinished" />
+        <translation>¡ATENCIÓN! Es obligatorio informar el motivo de la parada.</translation>
     </message>
     <message>
         <source>Erro</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Erro ao gravar o motivo da parada!</source>
-        <translation type="unfinished" />
+        <translation>¡Error al guardar el motivo de la parada!</translation>
     </message>
     <message>
         <source>Confirma o Logoff da Aplicação?</source>
-        <translation type="unfinished" />
+        <translation>¿Confirma el cierre de sesión de la aplicación?</translation>
     </message>
 </context>
 <context>
@@ -418,6 +418,13 @@
     </message>
 </context>
 <context>
+    <name>TF_LoginLiberacaoPesagemDesossa</name>
+    <message>
+        <source>Login para Liberação</source>
+        <translation>Inicio de sesión para liberación</translation>
+    </message>
+</context>
+<context>
     <name>TF_Mensagem</name>
     <message>
         <source>Mensagem</source>
@@ -473,6 +480,29 @@
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TF_MensagensPesagemDesossa</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;Continuar</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>Liberação para Aceitar o Peso</source>
+        <translation>Liberación para aceptar el peso</translation>
+    </message>
+    <message>
+        <source>Cancela&amp;r</source>
+        <translation>Cance&amp;lar</translation>
+    </message>
+    <message>
+        <source>Fecha a Janela</source>
+        <translation>Cierra la ventana</translation>
     </message>
 </context>
 <context>

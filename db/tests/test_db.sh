@@ -251,7 +251,7 @@ while IFS='|' read -r message expected; do
     check "mensagem_erro: $expected" "$(q "$demo" "select pkg_erro.mensagem_erro(E'$message')")" "$(printf '%b' "$expected")"
 done <<'CASES'
 ERROR:  Lote encerrado!\nCONTEXT:  PL/pgSQL function x() line 3 at RAISE\n QPSQL: Unable to create query|Lote encerrado!
-ERRO:  duplicar valor da chave viola a restrição de unicidade\nDETALHE:  Chave (id)=(1) já existe.\n|duplicar valor da chave viola a restrição de unicidade
+ERRO:  duplicar valor da chave viola a restrição de unicidade\nDETALHE:  Chave (id)=(1) já existe.\n|Registro duplicado: já existe um registro com estes dados.
 ERROR:  P0001: Ordem sem produto\nLINHA 1: select x\n|Ordem sem produto
 ERROR:  Primeira linha\nSegunda linha\nCONTEXT:  x|Primeira linha\nSegunda linha
 Texto sem prefixo|Texto sem prefixo

@@ -10,6 +10,7 @@ FailureHandler &handler()
     static FailureHandler h;
     return h;
 }
+thread_local int ignoring = 0;
 } // namespace
 
 void SilentAbort()
@@ -27,11 +28,28 @@ bool hasFailureHandler()
     return bool(handler());
 }
 
+IgnoreFailures::IgnoreFailures()
+{
+    ++ignoring;
+}
+
+IgnoreFailures::~IgnoreFailures()
+{
+    --ignoring;
+}
+
+bool IgnoreFailures::active()
+{
+    return ignoring > 0;
+}
+
 void reportFailure(const std::exception &e)
 {
     if (handler()) {
         try {
             handler()(e);
+            return;
+        } catch (const Abort &) {
             return;
         } catch (...) {
             // The handler itself failed: fall back to a plain message below.
@@ -48,10 +66,12 @@ bool guardEvent(const std::function<void()> &fn)
     } catch (const Abort &) {
         return false;
     } catch (const std::exception &e) {
-        reportFailure(e);
+        if (!IgnoreFailures::active())
+            reportFailure(e);
         return false;
     } catch (...) {
-        reportFailure(std::runtime_error("unexpected failure"));
+        if (!IgnoreFailures::active())
+            reportFailure(std::runtime_error("unexpected failure"));
         return false;
     }
 }

@@ -1,0 +1,498 @@
+#include "U_Impressora.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Context of this unit's texts.
+struct U_Impressora
+{
+    Q_DECLARE_TR_FUNCTIONS(U_Impressora)
+};
+
+QString erroSistema(int codigo)
+{
+    return QString::fromLocal8Bit(std::strerror(codigo));
+}
+
+// The installed printers, released with the object.
+class Destinos
+{
+public:
+    Destinos() { m_quantos = cupsGetDests2(CUPS_HTTP_DEFAULT, &m_destinos); }
+    ~Destinos() { cupsFreeDests(m_quantos, m_destinos); }
+    Destinos(const Destinos &) = delete;
+    Destinos &operator=(const Destinos &) = delete;
+
+    int quantos() const { return m_quantos; }
+    cups_dest_t *at(int i) const { return &m_destinos[i]; }
+    cups_dest_t *padrao() const
+    {
+        for (int i = 0; i < m_quantos; ++i)
+            if (m_destinos[i].is_default)
+                return &m_destinos[i];
+        return nullptr;
+    }
+    cups_dest_t *porNome(const QString &nome) const
+    {
+        for (int i = 0; i < m_quantos; ++i)
+            if (!m_destinos[i].instance
+                && QString::fromUtf8(m_destinos[i].name).compare(nome, Qt::CaseInsensitive) == 0)
+                return &m_destinos[i];
+        return nullptr;
+    }
+
+private:
+    cups_dest_t *m_destinos = nullptr;
+    int m_quantos = 0;
+};
+
+// Writes to a pipe whose reader went away fail with EPIPE instead of
+// killing the process: SIGPIPE is held back for this thread meanwhile and a
+// pending one is discarded.
+class SemSigpipe
+{
+public:
+    SemSigpipe()
+    {
+        sigset_t conjunto;
+        sigemptyset(&conjunto);
+        sigaddset(&conjunto, SIGPIPE);
+        sigset_t pendentes;
+        sigpending(&pendentes);
+        m_jaPendente = sigismember(&pendentes, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &conjunto, &m_anterior);
+    }
+    ~SemSigpipe()
+    {
+        if (!m_jaPendente) {
+            sigset_t pendentes;
+            sigpending(&pendentes);
+            if (sigismember(&pendentes, SIGPIPE) == 1) {
+                sigset_t conjunto;
+                sigemptyset(&conjunto);
+                sigaddset(&conjunto, SIGPIPE);
+                const timespec zero{0, 0};
+                while (sigtimedwait(&conjunto, nullptr, &zero) < 0 && errno == EINTR) {
+                }
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &m_anterior, nullptr);
+    }
+
+private:
+    sigset_t m_anterior;
+    bool m_jaPendente = false;
+};
+
+QString codigoTecnico(int codigo)
+{
+    return U_Impressora::tr("Código Técnico do Erro => ") + QString::number(codigo);
+}
+
+} // namespace
+
+FalhaSaidaImpressora::FalhaSaidaImpressora(Etapa etapa, const QString &detalhe)
+    : std::runtime_error(detalhe.toStdString()), m_etapa(etapa)
+{
+}
+
+bool PortaTSPRN(const QString &porta)
+{
+    return porta.compare(QLatin1String("TSPRN"), Qt::CaseInsensitive) == 0;
+}
+
+bool PortaPRN(const QString &porta)
+{
+    return porta.compare(QLatin1String("PRN"), Qt::CaseInsensitive) == 0;
+}
+
+bool PortaGeneric(const QString &porta)
+{
+    return porta.toUpper() == QLatin1String("GENERIC");
+}
+
+QString CaminhoPortaImpressora(const QString &porta)
+{
+    static const QRegularExpression windows(QStringLiteral("^(LPT|COM)([1-9]):?$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (PortaPRN(porta))
+        return QStringLiteral("/dev/lp0");
+    const QRegularExpressionMatch m = windows.match(porta);
+    if (!m.hasMatch())
+        return porta;
+    const int numero = m.captured(2).toInt() - 1;
+    if (m.captured(1).compare(QLatin1String("LPT"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("/dev/lp%1").arg(numero);
+    return QStringLiteral("/dev/ttyS%1").arg(numero);
+}
+
+QString MensagemAberturaPorta(const QString &porta)
+{
+    return U_Impressora::tr("Problemas ao abrir a porta %1 da impressora !").arg(porta);
+}
+
+QString MensagemEnvioImpressora()
+{
+    return U_Impressora::tr("Problemas ao enviar dados para a impressora !");
+}
+
+QString MensagemFechamentoImpressora()
+{
+    return U_Impressora::tr("Problemas ao fechar a conexão com a impressora !");
+}
+
+QString MensagemConexaoPorta(const QString &porta)
+{
+    return U_Impressora::tr("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta);
+}
+
+QString MensagemFalhaSaida(const FalhaSaidaImpressora &falha, const QString &porta)
+{
+    switch (falha.etapa()) {
+    case FalhaSaidaImpressora::Etapa::Abertura:
+        return MensagemAberturaPorta(porta);
+    case FalhaSaidaImpressora::Etapa::Escrita:
+        return MensagemEnvioImpressora();
+    case FalhaSaidaImpressora::Etapa::Fechamento:
+        return MensagemFechamentoImpressora();
+    }
+    return MensagemConexaoPorta(porta);
+}
+
+// -- output on a port ---------------------------------------------------------
+
+TSaidaImpressora::~TSaidaImpressora()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void TSaidaImpressora::Abre(const QString &porta, Destino destino, Codificacao codificacao)
+{
+    if (Aberta())
+        Fecha();
+    m_codificacao = codificacao;
+    m_texto.clear();
+    if (destino == Destino::ImpressoraPadrao) {
+        m_impressora = ImpressoraPadrao();
+        if (m_impressora.isEmpty())
+            throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Abertura,
+                                       U_Impressora::tr("Impressora padrão não encontrada."));
+        m_padrao = true;
+        return;
+    }
+    const QString destinoArquivo = CaminhoPortaImpressora(porta);
+    const QByteArray caminho = QFile::encodeName(destinoArquivo);
+    if (caminho.isEmpty())
+        throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Abertura, erroSistema(ENOENT));
+    // A printer FIFO nobody reads would block the station for good; it is
+    // opened without waiting and refused when it has no reader.
+    struct stat info;
+    const bool fifo = ::stat(caminho.constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+    int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC;
+    // A device that is not there is an error, not a new file in /dev.
+    if (!destinoArquivo.startsWith(QLatin1String("/dev/")))
+        flags |= O_CREAT;
+    if (fifo)
+        flags |= O_NONBLOCK;
+    int fd;
+    do {
+        fd = ::open(caminho.constData(), flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Abertura, erroSistema(errno));
+    if (fifo)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    m_fd = fd;
+}
+
+void TSaidaImpressora::Escreve(const QString &texto)
+{
+    if (m_padrao) {
+        m_texto += texto;
+        return;
+    }
+    escreveBytes(m_codificacao == Codificacao::Utf8 ? texto.toUtf8() : texto.toLocal8Bit());
+}
+
+void TSaidaImpressora::EscreveLinha(const QString &linha)
+{
+    Escreve(linha + QLatin1Char('\n'));
+}
+
+void TSaidaImpressora::escreveBytes(const QByteArray &bytes)
+{
+    if (m_fd < 0)
+        throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Escrita, erroSistema(EBADF));
+    SemSigpipe semSigpipe;
+    qsizetype feito = 0;
+    while (feito < bytes.size()) {
+        const ssize_t n = ::write(m_fd, bytes.constData() + feito, size_t(bytes.size() - feito));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Escrita, erroSistema(errno));
+        }
+        feito += n;
+    }
+}
+
+void TSaidaImpressora::Fecha()
+{
+    if (m_padrao) {
+        m_padrao = false;
+        imprimePadrao();
+        return;
+    }
+    if (m_fd < 0)
+        return;
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Fechamento, erroSistema(errno));
+}
+
+void TSaidaImpressora::imprimePadrao()
+{
+    const QString texto = m_texto;
+    m_texto.clear();
+    const QPrinterInfo info = QPrinterInfo::printerInfo(m_impressora);
+    if (info.isNull())
+        throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Fechamento,
+                                   U_Impressora::tr("Impressora padrão não encontrada."));
+    QPrinter impressora(info);
+    impressora.setDocName(QStringLiteral("TSPRN"));
+    QPainter pintor;
+    if (!pintor.begin(&impressora))
+        throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Fechamento,
+                                   U_Impressora::tr("A impressora não aceitou o trabalho."));
+    QFont fonte(QStringLiteral("Monospace"));
+    fonte.setStyleHint(QFont::TypeWriter);
+    fonte.setPointSize(10);
+    pintor.setFont(fonte);
+    const QFontMetrics metricas(fonte, &impressora);
+    const int altura = metricas.lineSpacing();
+    const int limite = impressora.pageLayout().paintRectPixels(impressora.resolution()).height();
+    int y = metricas.ascent();
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    for (const QString &linha : std::as_const(linhas)) {
+        if (y > limite) {
+            impressora.newPage();
+            y = metricas.ascent();
+        }
+        pintor.drawText(0, y, QString(linha).remove(QLatin1Char('\r')));
+        y += altura;
+    }
+    if (!pintor.end())
+        throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Fechamento,
+                                   U_Impressora::tr("A impressora não aceitou o trabalho."));
+}
+
+// -- printers and jobs -------------------------------------------------------------
+
+QString ImpressoraPadrao()
+{
+    Destinos destinos;
+    const cups_dest_t *padrao = destinos.padrao();
+    return padrao ? QString::fromUtf8(padrao->name) : QString();
+}
+
+QStringList ImpressorasInstaladas()
+{
+    Destinos destinos;
+    QStringList nomes;
+    for (int i = 0; i < destinos.quantos(); ++i)
+        if (!destinos.at(i)->instance)
+            nomes << QString::fromUtf8(destinos.at(i)->name);
+    return nomes;
+}
+
+void EnviaTextoImpressora(const QString &texto, const QString &porta)
+{
+    if (texto.trimmed().isEmpty())
+        return;
+    if (PortaGeneric(porta)) {
+        if (!EnviaRawSpooler(QStringLiteral("Generic"), texto))
+            throw std::runtime_error(MensagemEnvioImpressora().toStdString());
+        return;
+    }
+    try {
+        TSaidaImpressora saida;
+        saida.Abre(porta,
+                   PortaTSPRN(porta) ? TSaidaImpressora::Destino::ImpressoraPadrao : TSaidaImpressora::Destino::Arquivo,
+                   TSaidaImpressora::Codificacao::Utf8);
+        saida.EscreveLinha(texto);
+        saida.Fecha();
+    } catch (const FalhaSaidaImpressora &falha) {
+        throw std::runtime_error(MensagemFalhaSaida(falha, porta).toStdString());
+    } catch (const std::exception &) {
+        throw std::runtime_error(MensagemConexaoPorta(porta).toStdString());
+    }
+}
+
+bool EnviaRawSpooler(const QString &nome, const QString &texto)
+{
+    Destinos destinos;
+    const QString procurado = nome.toUpper();
+    cups_dest_t *escolhido = nullptr;
+    for (int i = 0; i < destinos.quantos() && !escolhido; ++i) {
+        cups_dest_t *d = destinos.at(i);
+        if (!d->instance && QString::fromUtf8(d->name).toUpper().contains(procurado))
+            escolhido = d;
+    }
+    if (!escolhido)
+        escolhido = destinos.padrao();
+    if (!escolhido)
+        return false;
+    const QByteArray impressora(escolhido->name);
+    const QByteArray dados = texto.toUtf8();
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, impressora.constData(), "Spooler Document Name", 0, nullptr);
+    if (job <= 0)
+        return false;
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, impressora.constData(), job, "Spooler Document Name", CUPS_FORMAT_RAW, 1)
+        != HTTP_STATUS_CONTINUE) {
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, impressora.constData(), job, 0);
+        return false;
+    }
+    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, dados.constData(), size_t(dados.size())) != HTTP_STATUS_CONTINUE) {
+        cupsFinishDocument(CUPS_HTTP_DEFAULT, impressora.constData());
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, impressora.constData(), job, 0);
+        return false;
+    }
+    return cupsFinishDocument(CUPS_HTTP_DEFAULT, impressora.constData()) == IPP_STATUS_OK;
+}
+
+bool EnviaArquivoPorta(const QString &arquivo, const QString &porta, const MensagemImpressao &mensagem)
+{
+    const auto avisa = [&](const QString &texto) {
+        if (mensagem)
+            mensagem(texto, 20, true);
+        return true;
+    };
+    if (!QFileInfo::exists(arquivo))
+        return true;
+
+    QFile entrada(arquivo);
+    if (!entrada.open(QIODevice::ReadOnly))
+        return avisa(U_Impressora::tr("Problemas ao acessar o arquivo de impressão") + QStringLiteral(" \"") + arquivo
+                     + QStringLiteral("\"!"));
+    const QByteArray bruto = entrada.readAll();
+    if (entrada.error() != QFileDevice::NoError)
+        return avisa(U_Impressora::tr("Problemas ao ler o arquivo de impressão") + QStringLiteral(" \"") + arquivo
+                     + QStringLiteral("\"!"));
+    entrada.close();
+    QString conteudo = QString::fromLocal8Bit(bruto);
+    conteudo.remove(QLatin1Char('\r'));
+    conteudo.remove(QLatin1Char('\n'));
+    if (conteudo.isEmpty())
+        return false;
+
+    if (PortaGeneric(porta)) {
+        if (!EnviaRawSpooler(porta, conteudo))
+            return avisa(MensagemEnvioImpressora());
+        return false;
+    }
+    try {
+        TSaidaImpressora saida;
+        saida.Abre(porta,
+                   PortaTSPRN(porta) || PortaPRN(porta) ? TSaidaImpressora::Destino::ImpressoraPadrao
+                                                        : TSaidaImpressora::Destino::Arquivo,
+                   TSaidaImpressora::Codificacao::Local);
+        saida.EscreveLinha(conteudo);
+        saida.Fecha();
+    } catch (const FalhaSaidaImpressora &falha) {
+        return avisa(MensagemFalhaSaida(falha, porta));
+    } catch (const std::exception &) {
+        return avisa(MensagemConexaoPorta(porta));
+    }
+    return false;
+}
+
+int EnviaArquivoSpooler(const QString &arquivo, const QString &impressora, const MensagemImpressao &mensagem)
+{
+    const auto avisa = [&](const QString &texto, int tamanho) {
+        if (mensagem)
+            mensagem(texto, tamanho, true);
+    };
+    const auto codigoCups = []() {
+        const int codigo = int(cupsLastError());
+        return codigo != 0 ? codigo : int(IPP_STATUS_ERROR_INTERNAL);
+    };
+
+    Destinos destinos;
+    const cups_dest_t *destino = impressora.isEmpty() ? destinos.padrao() : destinos.porNome(impressora);
+    if (!destino) {
+        avisa(U_Impressora::tr("Impressora Padrão não localizada !") + QLatin1Char('\n')
+                  + U_Impressora::tr(
+                      "Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da "
+                      "Impressora selecionando por exemplo a porta ")
+                  + QStringLiteral("\"LPT1\"!"),
+              9);
+        return int(IPP_STATUS_ERROR_NOT_FOUND);
+    }
+    const QByteArray nome(destino->name);
+    const QByteArray titulo = QFileInfo(arquivo).fileName().toUtf8();
+
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, nome.constData(), titulo.constData(), 0, nullptr);
+    if (job <= 0) {
+        const int codigo = codigoCups();
+        avisa(U_Impressora::tr("Problemas ao adicionar a impressão na fila de Impressão!") + QStringLiteral("\n\n")
+                  + codigoTecnico(codigo),
+              20);
+        return codigo;
+    }
+
+    const auto falhaTransferencia = [&](int codigo) {
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, nome.constData(), job, 0);
+        avisa(U_Impressora::tr("Problemas ao transferir dados da impressão para fila de Impressão!")
+                  + QStringLiteral("\n\n") + codigoTecnico(codigo),
+              20);
+        return codigo;
+    };
+    QFile entrada(arquivo);
+    if (!entrada.open(QIODevice::ReadOnly))
+        return falhaTransferencia(ENOENT);
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, nome.constData(), job, titulo.constData(), CUPS_FORMAT_RAW, 1)
+        != HTTP_STATUS_CONTINUE)
+        return falhaTransferencia(codigoCups());
+    while (!entrada.atEnd()) {
+        const QByteArray bloco = entrada.read(65536);
+        if (bloco.isEmpty() && entrada.error() != QFileDevice::NoError) {
+            cupsFinishDocument(CUPS_HTTP_DEFAULT, nome.constData());
+            return falhaTransferencia(EIO);
+        }
+        if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bloco.constData(), size_t(bloco.size())) != HTTP_STATUS_CONTINUE) {
+            const int codigo = codigoCups();
+            cupsFinishDocument(CUPS_HTTP_DEFAULT, nome.constData());
+            return falhaTransferencia(codigo);
+        }
+    }
+    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, nome.constData()) != IPP_STATUS_OK) {
+        const int codigo = codigoCups();
+        avisa(U_Impressora::tr("Problemas ao escalonar impressão na fila de Impressão!") + QStringLiteral("\n\n")
+                  + codigoTecnico(codigo),
+              20);
+        return codigo;
+    }
+    return 0;
+}

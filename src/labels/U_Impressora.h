@@ -1,0 +1,101 @@
+#pragma once
+// Printer output: label text or a rendered label file to a port (a device or
+// file written directly), to the default printer, as a raw job on an
+// installed printer, or through the print spooler.
+//
+// Port names: "TSPRN" is the default printer's text output; "GENERIC" a raw
+// job on the first installed printer whose name contains it; the senders of
+// rendered files also take "PRN" as the default printer. Any other name is
+// written as a file: a device path, a FIFO, a plain file; the Windows device
+// names LPT1..LPT9, COM1..COM9 and PRN stand for /dev/lp0.., /dev/ttyS0.. and
+// /dev/lp0 (see CaminhoPortaImpressora). Special names are compared without case.
+
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+class QPrinter;
+
+// How a worker shows a message: text, font size, whether the error sound plays.
+using MensagemImpressao = std::function<void(const QString &texto, int tamanhoFonte, bool somErro)>;
+
+// The error of an output step; what() is the system's or printer's detail.
+class FalhaSaidaImpressora : public std::runtime_error
+{
+public:
+    enum class Etapa { Abertura, Escrita, Fechamento };
+    FalhaSaidaImpressora(Etapa etapa, const QString &detalhe);
+    Etapa etapa() const { return m_etapa; }
+
+private:
+    Etapa m_etapa;
+};
+
+bool PortaTSPRN(const QString &porta);
+bool PortaPRN(const QString &porta);
+bool PortaGeneric(const QString &porta);
+
+// The path a port name is written to (the name itself unless it is one of
+// the Windows device names above).
+QString CaminhoPortaImpressora(const QString &porta);
+
+// Operator texts of a failed step, as the text senders raise them.
+QString MensagemAberturaPorta(const QString &porta);      // "Problemas ao abrir a porta X da impressora !"
+QString MensagemEnvioImpressora();                         // "Problemas ao enviar dados para a impressora !"
+QString MensagemFechamentoImpressora();                    // "Problemas ao fechar a conexão com a impressora !"
+QString MensagemConexaoPorta(const QString &porta); // "Problemas ao abrir conexão com a porta X da impressora !"
+QString MensagemFalhaSaida(const FalhaSaidaImpressora &falha, const QString &porta);
+
+// One output opened on a port and rewritten: a file or device, or the
+// default printer (its text is printed as a page of monospaced lines when
+// the output is closed). Closing happens in the destructor too, silently.
+class TSaidaImpressora
+{
+public:
+    enum class Codificacao { Utf8, Local };
+    enum class Destino { Arquivo, ImpressoraPadrao };
+
+    TSaidaImpressora() = default;
+    ~TSaidaImpressora();
+    TSaidaImpressora(const TSaidaImpressora &) = delete;
+    TSaidaImpressora &operator=(const TSaidaImpressora &) = delete;
+
+    // Opens porta as a file, or the default printer with destino ImpressoraPadrao.
+    void Abre(const QString &porta, Destino destino, Codificacao codificacao);
+    void Escreve(const QString &texto);
+    void EscreveLinha(const QString &linha);
+    void Fecha();
+    bool Aberta() const { return m_fd >= 0 || m_padrao; }
+
+private:
+    void escreveBytes(const QByteArray &bytes);
+    void imprimePadrao();
+
+    int m_fd = -1;
+    bool m_padrao = false;
+    QString m_impressora;
+    QString m_texto;
+    Codificacao m_codificacao = Codificacao::Local;
+};
+
+// Name of the default printer ("" when none is installed).
+QString ImpressoraPadrao();
+// Installed printers, in the spooler's order.
+QStringList ImpressorasInstaladas();
+
+// Sends texto (ZPL) to a port; raises the operator's message on failure.
+void EnviaTextoImpressora(const QString &texto, const QString &porta);
+
+// Sends texto as one raw job to the first installed printer whose name
+// contains nome (without case), else to the default printer. Returns
+// whether the job was handed over completely.
+bool EnviaRawSpooler(const QString &nome, const QString &texto);
+
+// Sends a rendered label file to a port, its lines joined, followed by one
+// line break. Shows its messages through mensagem; true on failure.
+bool EnviaArquivoPorta(const QString &arquivo, const QString &porta, const MensagemImpressao &mensagem);
+
+// Hands a rendered file to the spooler of impressora (the default printer
+// when empty) as a raw job. 0 on success, otherwise the error code; its
+// messages go through mensagem.
+int EnviaArquivoSpooler(const QString &arquivo, const QString &impressora, const MensagemImpressao &mensagem);

@@ -1,0 +1,58 @@
+#pragma once
+// The weighing screen's label printing after a confirmed weighing: the label
+// of the order's slaughter destination and the production line's entry
+// label, both written straight to the port of the printer choice. The screen
+// forwards its ImprimeEtiquetaDestinoAbate / ImprimeEtiquetaLinhaProducao to
+// these, handing over its queries, state and current values.
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class Query;
+
+// What the routines use of the weighing screen.
+struct TTelaImpressaoEtiqueta
+{
+    Query &Q_SQL;     // the screen's data query object
+    Query &Q_Campos;  // the screen's field query object
+    QString &TempSQL; // statement under construction; cleared after printing
+    int &campo;       // field rows processed since the screen was created
+    bool &v_erro;     // the screen's refusal flag
+    bool &erroUSB;    // refusal flag of a reader that types into the screen
+    // CheckBox2 ticked, entry form 2 or 3 (reader modes) and reader type "L".
+    bool leitorTeclado = false;
+    // The printer choice's port (TF_PesagemQuarteioImpressora::ComboBox1).
+    QString porta;
+    // Shows a refusal (text, font size); empty: the message screen in panel
+    // use with only its OK button.
+    std::function<void(const QString &texto, int tamanhoFonte)> mensagem;
+};
+
+// Q_VerificaDestino's LAYOUT and ativo, Q_RegistroAbate's LOTE_ETIQUETA and
+// DIA, the station list's date and its Q_PesagemDesossa's DATA_ABATE.
+struct TEtiquetaDestinoAbate
+{
+    QVariant LAYOUT;
+    QVariant ativo;
+    QVariant LOTE_ETIQUETA;
+    QDate dataProducao;
+    QVariant DATA_ABATE;
+    QVariant DIA;
+};
+
+// The current line's (Q_Linha) layout, active flag and layout description,
+// and Q_OrdemProducao's ID_ORDEM_PRODUCAO.
+struct TEtiquetaLinhaProducao
+{
+    QVariant ID_LAYOUT_ETQ_ENTRADA_DESOSSA;
+    QVariant ETIQUETA_ATIVA;
+    QVariant DESCRICAO_ETIQUETA;
+    QVariant ID_ORDEM_PRODUCAO;
+};
+
+// Print, or show the missing/inactive layout message and set the error
+// flags. Database and printer failures are raised with their text.
+void ImprimeEtiquetaDestinoAbate(TTelaImpressaoEtiqueta &tela, const TEtiquetaDestinoAbate &dados);
+void ImprimeEtiquetaLinhaProducao(TTelaImpressaoEtiqueta &tela, const TEtiquetaLinhaProducao &dados);

@@ -1,0 +1,26 @@
+#pragma once
+// A second person confirms an operation of the station by logging in to the
+// database with their own user and password.
+
+#include "ui/framework/C_Login.h"
+
+class TF_LoginLiberacaoPesagemDesossa : public TCF_Login
+{
+    Q_OBJECT
+public:
+    explicit TF_LoginLiberacaoPesagemDesossa(QWidget *parent = nullptr);
+    ~TF_LoginLiberacaoPesagemDesossa() override;
+
+    bool Conected = false;
+    QString Username;
+    int UserCode = 0;
+
+    void B_OkClick();
+    void B_CancelClick();
+    void SpeedButton2Click() override { B_OkClick(); }
+    void SpeedButton1Click() override { B_CancelClick(); }
+
+protected:
+    void FormShow() override;
+    void retranslate() override;
+};

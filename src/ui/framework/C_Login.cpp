@@ -1,0 +1,80 @@
+#include "C_Login.h"
+
+#include "entry/Database.h"
+#include "entry/U_Datamodule_Library.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <atomic>
+
+namespace {
+QString connectionName()
+{
+    static std::atomic<int> next{0};
+    return QStringLiteral("Database_Login_%1").arg(++next);
+}
+} // namespace
+
+TCF_Login::TCF_Login(QWidget *parent) : TFilter5(parent)
+{
+    setObjectName(QStringLiteral("CF_Login"));
+    auto *layout = new QVBoxLayout(body());
+    Label3 = new QLabel(body());
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setWordWrap(true);
+    QFont bold = Label3->font();
+    bold.setBold(true);
+    Label3->setFont(bold);
+    layout->addWidget(Label3);
+    auto *form = new QFormLayout;
+    Label1 = new QLabel(body());
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(body());
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Label2 = new QLabel(body());
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Edit2 = new QLineEdit(body());
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setEchoMode(QLineEdit::Password);
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    form->addRow(Label1, Edit1);
+    form->addRow(Label2, Edit2);
+    layout->addLayout(form);
+    layout->addStretch();
+    connect(Edit2, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString lower = text.toLower();
+        if (lower != text) {
+            const int pos = Edit2->cursorPosition();
+            Edit2->setText(lower);
+            Edit2->setCursorPosition(pos);
+        }
+    });
+    // The password dialog's mask is "*" whatever the style draws.
+    Edit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+
+    Database_Login = new TDatabase(connectionName(), this);
+    Database_Login->setObjectName(QStringLiteral("Database_Login"));
+    copiaParametrosConexao();
+
+    resize(360, 180);
+    TCF_Login::retranslate();
+}
+
+TCF_Login::~TCF_Login() = default;
+
+void TCF_Login::copiaParametrosConexao()
+{
+    if (DataModule_Library)
+        Database_Login->setParams(DataModule_Library->Database1->Params());
+}
+
+void TCF_Login::retranslate()
+{
+    TFilter5::retranslate();
+    Label3->setText(tr("Digite o nome e a Senha do Usuário"));
+    Label1->setText(tr("Usuário"));
+    Label2->setText(tr("Senha"));
+}

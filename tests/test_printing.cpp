@@ -1,0 +1,272 @@
+// Printer output: ports that are real files and FIFOs, and a private CUPS
+// server (tests/cups_queue.sh) whose queues write every job to a file, for
+// the default printer, the spooler and raw jobs.
+
+#include "TestBench.h"
+#include "labels/U_Impressora.h"
+#include "labels/U_ImprimirLayout.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray conteudo(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void grava(const QString &arquivo, const QByteArray &dados)
+{
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(dados);
+}
+
+struct Mensagens
+{
+    QStringList lista;
+    MensagemImpressao funcao()
+    {
+        return [this](const QString &texto, int fonte, bool som) {
+            lista << QString::number(fonte) + (som ? ":som:" : ":") + texto;
+        };
+    }
+};
+
+} // namespace
+
+class TestPrinting : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_cups; // the private server's folder; empty when CUPS cannot run
+    QString m_motivo;
+
+    QString porta(const QString &nome) const { return m_dir.filePath(nome); }
+
+    QString filaJobs(const QString &fila) const { return m_cups + "/jobs/" + fila; }
+
+    // The jobs a queue has finished so far.
+    QStringList jobs(const QString &fila) const
+    {
+        return QDir(filaJobs(fila)).entryList({"job-*"}, QDir::Files, QDir::Name);
+    }
+
+    // Waits for the queue's next job after the ones in antes; its content.
+    QByteArray proximoJob(const QString &fila, const QStringList &antes) const
+    {
+        QElapsedTimer relogio;
+        relogio.start();
+        while (relogio.elapsed() < 15000) {
+            for (const QString &j : jobs(fila))
+                if (!j.endsWith(".part") && !antes.contains(j))
+                    return conteudo(filaJobs(fila) + "/" + j);
+            QTest::qWait(50);
+        }
+        return QByteArray("<no job>");
+    }
+
+    void precisaCups()
+    {
+        if (m_cups.isEmpty())
+            QSKIP(qPrintable("CUPS cannot run on this machine: " + m_motivo));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const QString script = QFINDTESTDATA("cups_queue.sh");
+        QVERIFY(!script.isEmpty());
+        const QString pasta = m_dir.filePath("cups");
+        QProcess p;
+        p.start("bash", {script, "start", pasta});
+        QVERIFY(p.waitForFinished(300000));
+        const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+        if (p.exitCode() == 0 && saida.contains("CUPS_SERVER=")) {
+            m_cups = pasta;
+            qputenv("CUPS_SERVER", saida.section("CUPS_SERVER=", 1).trimmed().toUtf8());
+        } else {
+            QVERIFY2(p.exitCode() == 77, qPrintable(QString::fromUtf8(p.readAllStandardError())));
+            m_motivo = QString::fromUtf8(p.readAllStandardError()).trimmed();
+        }
+        TestBench::synchronise();
+    }
+
+    void cleanupTestCase()
+    {
+        if (!m_cups.isEmpty())
+            QProcess::execute("bash", {QFINDTESTDATA("cups_queue.sh"), "stop", m_cups});
+    }
+
+    // -- ports written as files -------------------------------------------------
+
+    void textoParaArquivo()
+    {
+        EnviaTextoImpressora(QString::fromUtf8("^XA^FDAÇÃO 牛^FS^XZ"), porta("texto.prn"));
+        QCOMPARE(conteudo(porta("texto.prn")), QByteArray("^XA^FDAÇÃO 牛^FS^XZ\n"));
+        // Rewritten, not appended.
+        EnviaTextoImpressora("^XA^XZ", porta("texto.prn"));
+        QCOMPARE(conteudo(porta("texto.prn")), QByteArray("^XA^XZ\n"));
+        EnviaTextoImpressora("  \n ", porta("branco.prn"));
+        QVERIFY(!QFile::exists(porta("branco.prn")));
+    }
+
+    void portasQueNaoAbrem_data()
+    {
+        QTest::addColumn<QString>("porta");
+        QTest::addColumn<QString>("caminho");
+        QTest::newRow("LPT1 is the parallel device") << "LPT1" << "/dev/lp0";
+        QTest::newRow("com2 is the second serial port") << "com2" << "/dev/ttyS1";
+        QTest::newRow("missing folder") << m_dir.filePath("nada/porta") << m_dir.filePath("nada/porta");
+    }
+    void portasQueNaoAbrem()
+    {
+        QFETCH(QString, porta);
+        QFETCH(QString, caminho);
+        QCOMPARE(CaminhoPortaImpressora(porta), caminho);
+        if (QFile::exists(caminho))
+            QSKIP("this machine has the device");
+        try {
+            EnviaTextoImpressora("^XA^XZ", porta);
+            QFAIL("no error raised");
+        } catch (const std::exception &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QString("Problemas ao abrir a porta %1 da impressora !").arg(porta));
+        }
+        QVERIFY(!QFile::exists(porta)); // no stray file named after the port
+    }
+
+    void fifo()
+    {
+        const QString fifo = porta("impressora.fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        // Nobody reading: refused at once instead of hanging the station.
+        Mensagens m;
+        grava(porta("tres-linhas.txt"), "^XA\r\n^FO10,10^FDUM^FS\n^XZ\n");
+        QVERIFY(EnviaArquivoPorta(porta("tres-linhas.txt"), fifo, m.funcao()));
+        QCOMPARE(m.lista, QStringList{"20:som:Problemas ao abrir a porta " + fifo + " da impressora !"});
+
+        QProcess leitor;
+        leitor.start("cat", {fifo});
+        QVERIFY(leitor.waitForStarted());
+        m.lista.clear();
+        bool falhou = true;
+        for (int i = 0; i < 200 && falhou; ++i) {
+            falhou = EnviaArquivoPorta(porta("tres-linhas.txt"), fifo, {});
+            if (falhou)
+                QTest::qWait(10);
+        }
+        QVERIFY(!falhou);
+        QVERIFY(leitor.waitForFinished(5000));
+        QCOMPARE(leitor.readAllStandardOutput(), QByteArray("^XA^FO10,10^FDUM^FS^XZ\n"));
+    }
+
+    void arquivoParaPorta()
+    {
+        Mensagens m;
+        grava(porta("etiqueta.txt"), "LINHA 1\nLINHA 2\nLINHA 3\n");
+        QVERIFY(!EnviaArquivoPorta(porta("etiqueta.txt"), porta("saida.prn"), m.funcao()));
+        QCOMPARE(conteudo(porta("saida.prn")), QByteArray("LINHA 1LINHA 2LINHA 3\n"));
+        // Missing file: failure without a message; empty file: nothing to send.
+        QVERIFY(EnviaArquivoPorta(porta("nao-existe.txt"), porta("saida2.prn"), m.funcao()));
+        grava(porta("vazio.txt"), "\n\n");
+        QVERIFY(!EnviaArquivoPorta(porta("vazio.txt"), porta("saida2.prn"), m.funcao()));
+        QVERIFY(!QFile::exists(porta("saida2.prn")));
+        QVERIFY(m.lista.isEmpty());
+    }
+
+    // -- CUPS ------------------------------------------------------------------------
+
+    void impressorasInstaladas()
+    {
+        precisaCups();
+        QCOMPARE(ImpressorasInstaladas(), (QStringList{"ESCRITORIO_TESTE", "ZEBRA_GENERIC_TESTE"}));
+        QCOMPARE(ImpressoraPadrao(), QString("ESCRITORIO_TESTE"));
+    }
+
+    void genericEmQualquerCaixa()
+    {
+        precisaCups();
+        QStringList antes = jobs("ZEBRA_GENERIC_TESTE");
+        EnviaTextoImpressora("^XA^FDgeneric^FS^XZ", "generic");
+        QCOMPARE(proximoJob("ZEBRA_GENERIC_TESTE", antes), QByteArray("^XA^FDgeneric^FS^XZ"));
+
+        antes = jobs("ZEBRA_GENERIC_TESTE");
+        grava(porta("generic.txt"), "^XA\n^FDARQUIVO^FS\n^XZ\n");
+        QVERIFY(!EnviaArquivoPorta(porta("generic.txt"), "GeNeRiC", {}));
+        QCOMPARE(proximoJob("ZEBRA_GENERIC_TESTE", antes), QByteArray("^XA^FDARQUIVO^FS^XZ"));
+
+        // No printer of that name: the default printer gets the job.
+        antes = jobs("ESCRITORIO_TESTE");
+        QVERIFY(EnviaRawSpooler("NENHUMA_COM_ESTE_NOME", "^XA^XZ"));
+        QCOMPARE(proximoJob("ESCRITORIO_TESTE", antes), QByteArray("^XA^XZ"));
+    }
+
+    void spooler()
+    {
+        precisaCups();
+        Mensagens m;
+        grava(porta("spool.txt"), "^XA\n^FDSPOOL^FS\n^XZ\n");
+        const QStringList antes = jobs("ESCRITORIO_TESTE");
+        QCOMPARE(EnviaArquivoSpooler(porta("spool.txt"), QString(), m.funcao()), 0);
+        QCOMPARE(proximoJob("ESCRITORIO_TESTE", antes), QByteArray("^XA\n^FDSPOOL^FS\n^XZ\n"));
+        QVERIFY(m.lista.isEmpty());
+
+        QVERIFY(EnviaArquivoSpooler(porta("spool.txt"), "NAO_INSTALADA", m.funcao()) != 0);
+        QCOMPARE(m.lista,
+                 QStringList{"9:som:Impressora Padrão não localizada !\nCaso não exista impressora Padrão Instale uma "
+                              "ou use impressão diretamente para porta da Impressora selecionando por exemplo a "
+                              "porta \"LPT1\"!"});
+    }
+
+    void impressoraPadrao()
+    {
+        precisaCups();
+        // TSPRN (and PRN for rendered files) print the text on the default printer.
+        QStringList antes = jobs("ESCRITORIO_TESTE");
+        EnviaTextoImpressora("LOTE: 0012\nPICANHA", "tsprn");
+        QVERIFY(proximoJob("ESCRITORIO_TESTE", antes).startsWith("%PDF"));
+        antes = jobs("ESCRITORIO_TESTE");
+        grava(porta("prn.txt"), "LINHA\n");
+        QVERIFY(!EnviaArquivoPorta(porta("prn.txt"), "PRN", {}));
+        QVERIFY(proximoJob("ESCRITORIO_TESTE", antes).startsWith("%PDF"));
+        QVERIFY(!QFile::exists("PRN"));
+    }
+
+    void trabalhoPeloSpooler()
+    {
+        precisaCups();
+        TestBench::hostExec("delete from zorva_ven.layout_exp where id_layout_exp = 9201");
+        TestBench::hostExec("insert into zorva_ven.layout_exp (id_layout_exp, descricao, ativo, sql) values "
+                            "(9201, 'SPOOL', 'S', 'select :NUMERO_CAIXA::text caixa')");
+        const int r = TestBench::hostScalar("insert into zorva_ven.layout_exp_registro (id_layout_exp, ordem, fixo) "
+                                            "values (9201, 1, 0) returning id_layout_exp_registro")
+                          .toInt();
+        TestBench::hostExec(
+            "insert into zorva_ven.layout_exp_campo (id_layout_exp_registro, ordem, tipo, conteudo) values "
+            "(?, 1, 'F', 'CAIXA '), (?, 2, 'V', 'CAIXA')",
+            {r, r});
+        TImpressaoLayout impressao("data_base");
+        Mensagens m;
+        impressao.mensagem = m.funcao();
+        impressao.pastaTrabalho = m_dir.filePath("trabalho");
+        impressao.etiqueta.idLayoutImpressao = 9201;
+        impressao.etiqueta.numeroCaixa = "4455";
+        impressao.etiqueta.usaSpoolImpressora = true;
+        const QStringList antes = jobs("ESCRITORIO_TESTE");
+        QVERIFY2(impressao.ImprimirLayout(false), qPrintable(m.lista.join('|')));
+        QCOMPARE(proximoJob("ESCRITORIO_TESTE", antes), QByteArray("CAIXA 4455\n"));
+        QVERIFY(QDir(impressao.pastaTrabalho).entryList(QDir::Files).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPrinting)
+#include "test_printing.moc"
