@@ -58,6 +58,17 @@
     </message>
 </context>
 <context>
+    <name>TCF_PesagemDesossa</name>
+    <message>
+        <source>Pesagem da Carcaça</source>
+        <translation>Carcass Weighing</translation>
+    </message>
+    <message>
+        <source>Encerrar Ordem</source>
+        <translation>Close Order</translation>
+    </message>
+</context>
+<context>
     <name>TF_Consult_Form5</name>
     <message>
         <source>&amp;Localizar</source>
@@ -511,12 +522,149 @@
         <source>Entrada Produção</source>
         <translation>Production Entry</translation>
     </message>
+    <message>
+        <source>O. P.</source>
+        <translation>P. O.</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Descrição OP</source>
+        <translation>Order Description</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programada</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Realizada</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Desativada</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>I&amp;niciar</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Parar</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Finalizar</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Data ordem não pode ser maior que a atual !</source>
+        <translation>The order date cannot be later than today!</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. </source>
+        <translation>Operation not allowed! This Production Order was not started by Production Control. </translation>
+    </message>
+    <message>
+        <source>Ordem Já Encerrada ou Finalizada Automaticamente!</source>
+        <translation>Order already closed or finished automatically!</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Deseja desativar a Entrada da Produção da O.P. %1 ? </source>
+        <translation>Deactivate the production entry of order %1? </translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention! </translation>
+    </message>
+    <message>
+        <source>A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! Para prosseguir é necessário atualizar a tela.</source>
+        <translation>Production order %1 may have been changed by another program and its status is not correct! Refresh the screen to continue.</translation>
+    </message>
+    <message>
+        <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
+        <translation>Attention! Production order %1 has not been started. Please check!</translation>
+    </message>
+    <message>
+        <source>Nenhum "Local de Produção" cadastrado para o usuário %1.
+ Informe o Local de Produção nos Parâmetros para continuar !</source>
+        <translation>No "Production Location" registered for user %1.
+ Set the Production Location in the Parameters to continue!</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalhe</name>
     <message>
         <source>Detalhes Entrada Produção</source>
         <translation>Production Entry Details</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaImpressao</name>
+    <message>
+        <source>Impressão Pesagens Desossa</source>
+        <translation>Deboning Weighings Printout</translation>
     </message>
 </context>
 <context>

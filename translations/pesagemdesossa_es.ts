@@ -58,6 +58,17 @@
     </message>
 </context>
 <context>
+    <name>TCF_PesagemDesossa</name>
+    <message>
+        <source>Pesagem da Carcaça</source>
+        <translation>Pesaje de la Canal</translation>
+    </message>
+    <message>
+        <source>Encerrar Ordem</source>
+        <translation>Cerrar Orden</translation>
+    </message>
+</context>
+<context>
     <name>TF_Consult_Form5</name>
     <message>
         <source>&amp;Localizar</source>
@@ -511,12 +522,149 @@
         <source>Entrada Produção</source>
         <translation>Entrada de Producción</translation>
     </message>
+    <message>
+        <source>O. P.</source>
+        <translation>O. P.</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Descrição OP</source>
+        <translation>Descripción OP</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Programada</source>
+        <translation>Programada</translation>
+    </message>
+    <message>
+        <source>Realizada</source>
+        <translation>Realizada</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Desativada</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source>I&amp;niciar</source>
+        <translation>I&amp;niciar</translation>
+    </message>
+    <message>
+        <source>&amp;Parar</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>Finalizar</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Data ordem não pode ser maior que a atual !</source>
+        <translation>¡La fecha de la orden no puede ser posterior a la actual!</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. </source>
+        <translation>¡Operación no permitida! Esta Orden de Producción no fue iniciada por el Control de Producción. </translation>
+    </message>
+    <message>
+        <source>Ordem Já Encerrada ou Finalizada Automaticamente!</source>
+        <translation>¡Orden ya cerrada o finalizada automáticamente!</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Deseja desativar a Entrada da Produção da O.P. %1 ? </source>
+        <translation>¿Desea desactivar la Entrada de Producción de la O.P. %1? </translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención! </translation>
+    </message>
+    <message>
+        <source>A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! Para prosseguir é necessário atualizar a tela.</source>
+        <translation>¡La OP %1 puede haber sido modificada por otro programa y su situación no es correcta! Para continuar es necesario actualizar la pantalla.</translation>
+    </message>
+    <message>
+        <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
+        <translation>¡Atención! La O. P. %1 no está iniciada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Nenhum "Local de Produção" cadastrado para o usuário %1.
+ Informe o Local de Produção nos Parâmetros para continuar !</source>
+        <translation>Ningún "Lugar de Producción" registrado para el usuario %1.
+ ¡Informe el Lugar de Producción en los Parámetros para continuar!</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalhe</name>
     <message>
         <source>Detalhes Entrada Produção</source>
         <translation>Detalles de Entrada de Producción</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaImpressao</name>
+    <message>
+        <source>Impressão Pesagens Desossa</source>
+        <translation>Impresión de Pesajes de Deshuese</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSqlError>
@@ -196,8 +198,17 @@ void DialogScript::poll()
     const QString shown = box ? box->text() : modal->objectName();
     m_seen << shown;
     if (m_steps.isEmpty() || m_steps.first().window != !box || !shown.contains(m_steps.first().match)) {
+        QString detail;
+        if (!box) // what the dialog says, for the report
+            for (QLabel *l : modal->findChildren<QLabel *>())
+                if (!l->text().isEmpty())
+                    detail += QStringLiteral(" | ") + l->text();
+        if (!box)
+            for (QPlainTextEdit *t : modal->findChildren<QPlainTextEdit *>())
+                if (!t->toPlainText().isEmpty())
+                    detail += QStringLiteral(" | ") + t->toPlainText();
         m_problems << QStringLiteral("unexpected dialog: \"%1\"%2")
-                          .arg(shown, m_steps.isEmpty() ? QString() : QStringLiteral(" (expected \"%1\")").arg(m_steps.first().match));
+                          .arg(shown + detail, m_steps.isEmpty() ? QString() : QStringLiteral(" (expected \"%1\")").arg(m_steps.first().match));
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();
         else

@@ -1,0 +1,266 @@
+// The station list on the demo plant: lines, the order list and its
+// filters, closing an order by hand, ending a table's production entry.
+
+#include "TestBench.h"
+#include "entry/Query.h"
+#include "entry/U_ZORVA.h"
+#include "station/U_PesagemDesossa.h"
+#include "station/tasks/U_LoginLiberacaoPesagemDessosa.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+#include <memory>
+
+namespace {
+std::unique_ptr<TF_PesagemDesossa> abreLista()
+{
+    auto tela = std::make_unique<TF_PesagemDesossa>();
+    F_PesagemDesossa = tela.get();
+    tela->show();
+    QTest::qWaitForWindowExposed(tela.get());
+    return tela;
+}
+
+QList<int> ordens(TF_PesagemDesossa *t)
+{
+    QList<int> out;
+    for (int r = 0; r < t->Q_PesagemDesossa->RecordCount(); ++r)
+        out << t->Q_PesagemDesossa->value(r, "ID_ORDEM_PRODUCAO").toInt();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Answers the release login with a user and password.
+void respondeLogin(DialogScript &script, const QString &usuario)
+{
+    script.expectWindow("F_LoginLiberacaoPesagemDesossa", [usuario](QWidget *w) {
+        auto *login = static_cast<TF_LoginLiberacaoPesagemDesossa *>(w);
+        if (!usuario.isNull())
+            login->Edit1->setText(usuario);
+        login->Edit2->setText("senha");
+        login->SpeedButton2->click();
+    });
+}
+
+int logs(int ordem)
+{
+    return TestBench::hostScalar("select count(*) from zorva_pec.pesagem_desossa_log where id_ordem_producao = ?", {ordem}).toInt();
+}
+} // namespace
+
+class TestEstacao : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qputenv("ClientName", "DEMO");
+        TestBench::synchronise();
+        // No stop screen in these tests.
+        TestBench::hostExec("update zorva_pcp.parametros set utiliza_controle_paradas = 0");
+    }
+
+    void defaultLineAndList()
+    {
+        auto tela = abreLista();
+        QCOMPARE(tela->DBLookupComboBox2->currentText(), QStringLiteral("DESOSSA BOVINOS"));
+        QCOMPARE(tela->dataDesossa(), QDate::currentDate());
+        QCOMPARE(ordens(tela.get()), (QList<int>{7001, 7002, 7003, 7004}));
+        QVERIFY(tela->btnIniciar->isEnabled());
+        QVERIFY(!tela->cmbProcessos->isVisible());      // the line has no production steps
+        QVERIFY(!tela->pnlFiltraSituacao->isVisible()); // only for 'I' lines
+        QCOMPARE(tela->AliasTerminal, TestBench::hostScalar("select nome_alias from zorva_pcp.parametro_balanca where estacao = 'DEMO' and codigo_empresa = 1").toString());
+        // 'KG' orders sum their weights, other units count their weighings.
+        QVERIFY(tela->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", 7001));
+        QCOMPARE(tela->Q_PesagemDesossa->FieldByName("PESADAS").toDouble(), 96.4 + 101.25 + 93.8);
+        QCOMPARE(tela->Q_PesagemDesossa->FieldByName("SITUACAO_TABELA_PCP").toString(), QStringLiteral("Iniciada"));
+        QVERIFY(tela->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", 7004));
+        QCOMPARE(tela->Q_PesagemDesossa->FieldByName("SITUACAO_TABELA_PCP").toString(), QStringLiteral("Programada"));
+        QSqlDatabase host = TestBench::hostSession();
+        QVERIFY(host.transaction());
+        TestBench::hostExec("update zorva_pcp.ordem_producao set codigo_unidade_medida = 'UN' where id_ordem_producao = 7001");
+        tela->B_LocalizaClick();
+        QVERIFY(tela->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", 7001));
+        QCOMPARE(tela->Q_PesagemDesossa->FieldByName("PESADAS").toDouble(), 3.0);
+        QVERIFY(host.rollback());
+        // The grid shows what the list holds, selection included.
+        QCOMPARE(tela->cxGrid1->model()->rowCount(), 4);
+    }
+
+    void rowColours_data()
+    {
+        QTest::addColumn<QVariant>("rendimento");
+        QTest::addColumn<int>("ordem");
+        QTest::addColumn<QColor>("cor");
+        const QColor cinza(0x80, 0x80, 0x80), verde(0x00, 0x80, 0x00), preto(Qt::black);
+        QTest::newRow("null, started table") << QVariant() << 7001 << verde;
+        QTest::newRow("null, planned table") << QVariant() << 7004 << QColor();
+        QTest::newRow("0, order being weighed") << QVariant(0) << 7001 << preto;
+        QTest::newRow("1, started table") << QVariant(1) << 7001 << verde;
+    }
+    void rowColours()
+    {
+        QFETCH(QVariant, rendimento);
+        QFETCH(int, ordem);
+        QFETCH(QColor, cor);
+        QSqlDatabase host = TestBench::hostSession();
+        QVERIFY(host.transaction());
+        TestBench::hostExec("update zorva.config_zorva set utiliza_rendimento = ?", {rendimento});
+        auto tela = abreLista();
+        QCOMPARE(tela->B_Encerra->isVisible(), rendimento.isNull() || rendimento.toInt() != 1);
+        QVERIFY(tela->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", ordem));
+        QCOMPARE(tela->corLinha(tela->Q_PesagemDesossa->RecNo()), cor);
+        tela.reset();
+        QVERIFY(host.rollback());
+    }
+
+    void industrialLineFilters()
+    {
+        auto tela = abreLista();
+        tela->selecionaLinha(2);
+        tela->B_LocalizaClick();
+        QVERIFY(tela->pnlFiltraSituacao->isVisible());
+        QVERIFY(tela->B_EncerrarOP->isVisible());
+        QCOMPARE(ordens(tela.get()).size(), 2); // table 5005 active, 5006 stopped
+        tela->chkIniciado->click();
+        QCOMPARE(ordens(tela.get()).size(), 1);
+        tela->chkEncerrada->click();
+        QVERIFY(tela->Q_PesagemDesossa->IsEmpty()); // all three unchecked
+        QVERIFY(!tela->btnIniciar->isEnabled());
+    }
+
+    void userWithoutLines()
+    {
+        QSqlDatabase host = TestBench::hostSession();
+        QVERIFY(host.transaction());
+        TestBench::hostExec("delete from zorva_pcp.usuario_linha_producao");
+        auto tela = abreLista();
+        QCOMPARE(tela->DBLookupComboBox2->count(), 0);
+        QVERIFY(tela->Q_PesagemDesossa->IsEmpty());
+        tela.reset();
+        QVERIFY(host.rollback());
+    }
+
+    // The default line belongs to another user: no text in the combo, the
+    // first line the user has stays current.
+    void defaultLineOfAnotherUser()
+    {
+        QSqlDatabase host = TestBench::hostSession();
+        QVERIFY(host.transaction());
+        TestBench::hostExec("delete from zorva_pcp.usuario_linha_producao where id_linha_producao = 1");
+        auto tela = abreLista();
+        QCOMPARE(tela->DBLookupComboBox2->currentIndex(), -1);
+        QCOMPARE(tela->Q_Linha->RecNo(), 0);
+        tela.reset();
+        QVERIFY(host.rollback());
+    }
+
+    void futureDateRefused()
+    {
+        auto tela = abreLista();
+        DialogScript script;
+        script.expectMessage("Data ordem não pode ser maior que a atual !");
+        tela->AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(1));
+        VERIFY_SCRIPT(script);
+    }
+
+    void userWithoutProductionLocation()
+    {
+        QSqlDatabase host = TestBench::hostSession();
+        QVERIFY(host.transaction());
+        TestBench::hostExec("delete from zorva_pcp.local_producao_usuario");
+        TestBench::hostExec("update zorva_pcp.parametros set producao_por_local = 1 where codigo_empresa = 1");
+        DialogScript script;
+        script.expectMessage("Local de Produção\" cadastrado para o usuário " + UsuarioBanco() + ".");
+        auto tela = abreLista();
+        VERIFY_SCRIPT(script);
+        QCOMPARE(tela->LocalProducao, -1);
+        QVERIFY(!tela->Q_PesagemDesossa->Active());
+        tela.reset();
+        QVERIFY(host.rollback());
+    }
+
+    void openingAnOrderNotStarted()
+    {
+        auto tela = abreLista();
+        QVERIFY(tela->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", 7004));
+        DialogScript script;
+        script.expectMessage("Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção.");
+        tela->btnIniciar->click();
+        VERIFY_SCRIPT(script);
+    }
+
+    // Closing by hand twice before a refresh writes twice; after a refresh
+    // the order is seen closed.
+    void closingByHand()
+    {
+        auto tela = abreLista();
+        QVERIFY(tela->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", 7002));
+        {
+            DialogScript script;
+            respondeLogin(script, "usuario_que_nao_existe"); // refused: nothing written, nothing said
+            tela->B_Encerra->click();
+            VERIFY_SCRIPT(script);
+        }
+        QCOMPARE(logs(7002), 0);
+        for (int vez = 1; vez <= 2; ++vez) {
+            DialogScript script;
+            respondeLogin(script, QString());
+            tela->B_Encerra->click();
+            VERIFY_SCRIPT(script);
+            QCOMPARE(logs(7002), vez);
+        }
+        QCOMPARE(TestBench::hostScalar("select situacao from zorva_pcp.ordem_producao where id_ordem_producao = 7002").toString(), QStringLiteral("A"));
+        QCOMPARE(TestBench::hostScalar("select descricao from zorva_pec.pesagem_desossa_log where id_ordem_producao = 7002 limit 1").toString(),
+                 QStringLiteral("ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: N "));
+        tela->B_LocalizaClick();
+        QVERIFY(tela->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", 7002));
+        QVERIFY(tela->b_imprime->isEnabled()); // closed orders print
+        DialogScript script;
+        respondeLogin(script, QString());
+        script.expectMessage("Ordem Já Encerrada ou Finalizada Automaticamente!");
+        tela->B_Encerra->click();
+        VERIFY_SCRIPT(script);
+        QCOMPARE(logs(7002), 2);
+    }
+
+    void endingProductionEntry()
+    {
+        auto tela = abreLista();
+        tela->selecionaLinha(2);
+        tela->B_LocalizaClick();
+        QVERIFY(tela->Q_PesagemDesossa->Locate("ID_TABELA_PCP", 5005));
+        // Another program changed the table meanwhile: warned and refreshed.
+        TestBench::hostExec("select pkg_historico_horas_tabela_pcp.ativa_desativa(5005, 'outro programa', 'S')");
+        {
+            DialogScript script;
+            script.expectMessage("Deseja desativar a Entrada da Produção da O.P. 5005 ? ", "Yes");
+            script.expectMessage("pode ter sido alterada por outro programa");
+            tela->B_EncerrarOP->click();
+            VERIFY_SCRIPT(script);
+        }
+        TestBench::hostExec("select pkg_historico_horas_tabela_pcp.ativa_desativa(5005, 'volta', 'S')");
+        tela->B_LocalizaClick();
+        QVERIFY(tela->Q_PesagemDesossa->Locate("ID_TABELA_PCP", 5005));
+        QCOMPARE(tela->Q_PesagemDesossa->FieldByName("SITUACAO_OP").toString(), QStringLiteral("Ativa"));
+        DialogScript script;
+        script.expectMessage("Deseja desativar a Entrada da Produção da O.P. 5005 ? ", "Yes");
+        tela->B_EncerrarOP->click();
+        VERIFY_SCRIPT(script);
+        QVERIFY(tela->Q_PesagemDesossa->Locate("ID_TABELA_PCP", 5005));
+        QCOMPARE(tela->Q_PesagemDesossa->FieldByName("SITUACAO_OP").toString(), QStringLiteral("Desativada"));
+        QCOMPARE(TestBench::hostScalar("select motivo_parada from zorva_pcp.historico_horas_tabela_pcp where id_tabela_pcp = 5005 "
+                                       "and data_fim is not null order by id_historico_horas_tabela_pcp desc limit 1").toString(),
+                 QStringLiteral("Produção Finalizada"));
+    }
+};
+
+QTEST_MAIN(TestEstacao)
+#include "test_estacao.moc"
