@@ -151,7 +151,8 @@ QFrame *painelBotao(QWidget *parent, const QString &name, QToolButton *botao, co
     l->setContentsMargins(2, 2, 2, 2);
     botao->setParent(painel);
     botao->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    botao->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    botao->setStyleSheet(QStringLiteral("QToolButton { color: white; font-weight: bold; background: transparent; border: none; padding: 4px; }"));
+    botao->setIconSize(QSize(22, 22));
     l->addWidget(botao);
     return painel;
 }
