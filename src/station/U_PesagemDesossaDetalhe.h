@@ -1,19 +1,446 @@
 #pragma once
-// The weighing screen of one production order.
+// The weighing screen of one started production order ("Detalhes Entrada
+// Produção"): the operator records here every piece of raw material that
+// enters deboning, weighed on a scale, typed, identified by its label or
+// both. The station list (F_PesagemDesossa) creates it for its selected
+// order, shows it modally and releases it; the screen reads the station
+// list's line, order, parameters and terminal through F_PesagemDesossa
+// whenever it needs them.
+//
+// Its code is split by concern:
+//   U_PesagemDesossaDetalhe.cpp           controls, creation, texts, closing
+//   U_PesagemDesossaDetalhe_Setup.cpp     statements, show sequence, entry forms,
+//                                         keys, F1, grids and totals, label field,
+//                                         buttons, sounds, serial reader
+//   U_PesagemDesossaDetalhe_Captura.cpp   scales and their data, the decoders,
+//                                         manual weighing, tares, numbering
+//   U_PesagemDesossaDetalhe_Produto.cpp   order, product and lot choice
+//   U_PesagemDesossaDetalhe_Registros.cpp LimpaDados, the log, and the entry
+//                                         points of confirmation and label reading
 
-#include <QDialog>
+#include "devices/Rotinas.h"
+#include "ui/framework/C_DetailGrid5.h"
 
-class TF_PesagemDesossaDetalhe : public QDialog
+#include <QPointer>
+#include <QVariant>
+
+class PacketSplitter;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QSerialPort;
+class QSpinBox;
+class QTableView;
+class QTcpSocket;
+class QTimer;
+class Query;
+class QueryModel;
+class SoundPlayer;
+class TBalanca;
+class TF_PesagemQuarteioImpressora;
+class TNumEdit;
+class TOnOffSwitch;
+class TRadioGroup;
+class TRegistrosPesagem;
+
+// Layout ancestor ("Detalhes da Pesagem da Carcaça"): the detail dialog whose
+// new and save buttons the weighing screen does not use.
+class TCF_PesagemDesossaDetalhe : public TF_DetailGrid5
 {
     Q_OBJECT
 public:
-    explicit TF_PesagemDesossaDetalhe(QWidget *parent = nullptr);
+    explicit TCF_PesagemDesossaDetalhe(QWidget *parent = nullptr);
+
+    void B_NovoClick() override {}
+    void B_GravaClick() override {}
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
+};
+
+class TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe
+{
+    Q_OBJECT
+public:
+    // Positions of the entry forms in cxRadioGroup1.
+    enum FormaEntrada { FormaBalanca = 0, FormaManual = 1, FormaLeitor = 2, FormaLeitorBalanca = 3 };
+
+    explicit TF_PesagemDesossaDetalhe(QWidget *parent = nullptr);
+    ~TF_PesagemDesossaDetalhe() override;
+
+    // ---- state -------------------------------------------------------------
+    double numero_carcaca = 0;
+    double Peso_Gravar = 0;
+    double liquido_gravar = 0;
+    double tara_carretilha_produto = 0;
+    double tara_gancheira_produto = 0;
+    double codigoProdutoOld = 0;
+    double vTaraTotalVara = 0;
+    double vtaraVara = 0;
+    double vTaraTotalRecipiente = 0;
+    double vTaraBalancim = 0;
+    double vTaraCarretilha = 0;
+    double nPeso1 = 0, nPeso2 = 0, nPeso3 = 0;
+    int contador = 0;
+    QString Linha; // work buffer of the fixed decoder
+    double id_parametro_lote = 0;
+    double id_lote_entrada = 0;
+    double id_item_recepcao_produto = 0;
+    double id_carcaca_pesagem = 0;
+    double id_registro_abate = 0;
+    double id_endereco_almoxarifado = 0;
+    double banda = 0;
+    quint8 tipo_peca = 0;
+    bool Nova_Pesagem = false;
+    bool Pesando = false;
+    bool PermiteGravar = false;
+    bool v_erro = false;
+    bool verifica_forma_entrada = false;
+    bool tara_fixa = false;
+    bool lendo_gancheira = false;
+    bool alterandoGancheira = false;
+    bool erroUSB = false;
+    bool leitor_usb = false;
+    bool erroEtqGancheira = false;
+    bool AtualizouOrdem = false;
+    bool Cancelou = false;
+    bool LeuEtiquetaRastreabilidade = false;
+    bool LeuProdutoCompostoBalanca = false;
+    double PesoMinimo = 0;
+    double PesoMinimoBalanca = 0;
+    double PesoMedioProduto = 0;
+    int utiliza_rendimento = 0;
+    int versaoControleEstoque = 0;
+    int exigeMateriaPrimaOP = 0;
+    QVariant utiliza_controle_producao = 0;
+    bool ProcessoEtiqueta = false;
+    bool habilitadoUE = false;
+    QString arquivo_balanca;
+    QString Usuario_conectado;
+    QString nomeTerminal;
+    QString vFormaMovimentacao;
+    QString CodBarra;
+    QString vUltimoCodigoBarraConfirmado;
+    QString Mensagem; // at most 250 characters
+    int v_apuracao_quantidade_expedida = 0;
+    QString v_tipo_classificacao;
+    int indexFormaEntradaAntigo = -1;
+    double FpLayout = 0;
+    double id_tabela_pcp_tendal = 0;
+    TParametrizacaoPeriferico parametroPeriferico;
+    // One connection per scale port of the terminal (a QSerialPort owned by
+    // the screen or a QTcpSocket); null until CriaListaBalancas ran.
+    QList<QObject *> *FListaDeBalanca = nullptr;
+    TBalanca *objBalanca = nullptr;
+    QString PastaTemp;
+    bool ValidandoPallet = false;
+    bool vLendoPallet = false;
+    bool lendo_pallet = false;
+    bool vLendoPalletTendal = false;
+    bool vLendoPalletAgrupadoPorLote = false;
+    QString vTipoEtqAgrupadaPorLote;
+    // The batch label reading screen while it is open (label reading).
+    QPointer<QWidget> F_PesagemDesossaLeituraEtiqueta;
+
+    // ---- controls ------------------------------------------------------------
+    QLabel *lblOrdemProducao;
+    QComboBox *cmbOrdemProducao;
+    QLineEdit *txtOrdemProducao;
+    QLabel *lblTerminal;
+    QLineEdit *txtTerminal;
+    QLabel *lblFormaEntrada;
+    TRadioGroup *cxRadioGroup1;
+    QLabel *Label12; // "Produto <Ctrl+F3>"
+    QLineEdit *Edit3;
+    QToolButton *SpeedButton1;
+    QLabel *Label13;
+    QLabel *Label15; // "Lote<Ctrl+F2>"
+    QLineEdit *Edit4;
+    QToolButton *SpeedButton12;
+    QLabel *Label16;
+    QFrame *pnlDadosEspecie;
+    QLabel *lblEspecie, *lblTipificacao, *lblQualidade;
+    QComboBox *DBLookupComboBox1; // species
+    QComboBox *DBLookupComboBox2; // typification
+    QComboBox *DBLookupComboBox3; // carcass quality
+    QLabel *Label1; // "Número"
+    QLineEdit *Edit1;
+    QLabel *Label2; // "Peso"
+    TNumEdit *Edit2;
+    QFrame *pnlQtdManual;
+    QLabel *lblQtdManual;
+    TNumEdit *nEdtQtdManual;
+    QFrame *Panel_Enderecamento;
+    QLabel *lblEnderecamento;
+    QComboBox *DBLookupComboBox4;
+    QFrame *Panel_Etiqueta;
+    QLabel *lblEtiqueta;
+    QLineEdit *Edit6;
+    QCheckBox *CheckBox2;
+    QToolButton *btnOp;
+    QLabel *lblBalanca;
+    QComboBox *cmbBalanca;
+    QCheckBox *CheckBox1;
+    QCheckBox *ChkPesagemManual;
+    TOnOffSwitch *b_Liga;
+    QToolButton *B_Confirma;
+    QLabel *Label28;
+    QTimer *Timer1;
+    QFrame *Panel9;
+    QLabel *Label7, *Label18, *Label21; // "Bruto", "Tara", "Líquido"
+    QLabel *Label8;                     // gross
+    QLabel *Label19;                    // tare
+    QLabel *Label22;                    // net
+    QLabel *lblAguardandoPesagem;
+    QFrame *Panel3; // tare panels
+    QFrame *pnlTaraGancheira;
+    QLabel *Label25; // "Tara Carretilha"
+    TNumEdit *NumEdit1;
+    QCheckBox *cbGancheira;
+    QSpinBox *SpinGancheira;
+    QLabel *lblTaraGancho; // "Tara Gancheira"
+    TNumEdit *edtTaraGancheira;
+    QCheckBox *chkBalancim;
+    TNumEdit *edtTaraBalancim;
+    QFrame *pnlRecipienteIndustrial;
+    QLabel *lblRecipiente, *lblVaras;
+    QComboBox *cmbRecipienteIndustrial;
+    TNumEdit *edtVaras;
+    QLabel *lblTaraCarrinho, *lblTaraVara, *lblTaraTotalRecipiente;
+    QTableView *DBGrid1;
+    QFrame *pnlTotalOP, *pnlTotalProduto, *pnlTotalDIA;
+    QLabel *lblTotalOP, *lblTotalProduto, *lblTotalDIA;
+    // Values of the totals panels, by Q_Total field.
+    QHash<QString, QLabel *> camposTotal;
+    QList<QLabel *> unidadesTotal;     // "KG" / the product's unit
+    QList<QWidget *> qtdeProdutoTotal; // the product panel's quantity fields
+    QFrame *pnlMensagem;
+    QLabel *lblMensagem;
+    QToolButton *B_ConfLeitor;
+    QToolButton *b_Impressora;
+    QToolButton *btnRetornarMateriaPrima;
+    QToolButton *B_CarregarGRF;
+    QFrame *ToolBar2;
+    QToolButton *SpeedButton10; // F1 open/close
+    QToolButton *SpeedButton9;  // F2 product
+    QToolButton *SpeedButton8;  // F3 species
+    QToolButton *SpeedButton7;  // F4 typification
+    QToolButton *SpeedButton6;  // F6 quality
+    QToolButton *SpeedButton5;  // F7 weight
+    QToolButton *SpeedButton4;  // F8 hook rack
+    QToolButton *SpeedButton2;  // F9 tare
+    QToolButton *SpeedButton11; // F10 reverse last
+    QToolButton *btnEstornarEtiquetas; // Alt+F10
+    QToolButton *SpeedButton13; // F11 lot
+    QFrame *pnlParar;
+    QToolButton *b_parar;
+    SoundPlayer *PlayerOK;
+    SoundPlayer *PlayerErro;
+    bool PlayerOKEnabled = false;
+    bool PlayerErroEnabled = false;
+
+    TF_PesagemQuarteioImpressora *F_PesagemQuarteioImpressora = nullptr;
+
+    // ---- devices -------------------------------------------------------------
+    QSerialPort *ComPortBalancaPropria; // the screen's own scale port
+    QObject *ComPortBalanca;            // the scale port in use
+    PacketSplitter *ComDataPacketBalanca;
+    QTcpSocket *ssClientBalanca;
+    QSerialPort *ComPortLeitor;
+    PacketSplitter *DataPacketLeitor;
+
+    // ---- statements ----------------------------------------------------------
+    Query *Q_OrdemProducao;
+    Query *Q_Parametros;
+    Query *Q_Funcionario;
+    Query *Q_ParametrosVendas;
+    Query *Q_ParametroNumeroEtiqueta;
+    Query *Q_Enderecamento;
+    Query *Q_Especie;
+    Query *Q_SiglaTipificacao;
+    Query *Q_QualidadeCarcaca;
+    Query *Q_Principal;
+    Query *Q_Total;
+    Query *Q_NumeroPesagem;
+    Query *Q_VerificaDestino;
+    Query *Q_EtiquetasMaterial;
+    Query *Q_Grf;
+    Query *qryBalanca;
+    Query *Q_PortasBalanca;
+    Query *Q_RecipienteIndustrial;
+    Query *Q_PesoBruto;
+    Query *Q_ParametoCodigoBarras;
+    QueryModel *DS_Principal;
+    // The records a weighing writes (Q_PrincipalGrava, Q_GravaLog ...).
+    TRegistrosPesagem *Registros;
+    Query *Q_PrincipalGrava;
+    Query *Q_PesagemCapote;
+    Query *Q_InsereLoteEntradaBackup;
+    Query *Q_InsereItemRecepcaoBackup;
+    Query *Q_InsereLoteEntrada;
+    Query *Q_NovaLoteEntrada;
+    Query *Q_GravaLog;
+    Query *Q_AtualizaOrdemProducao;
+
+    // ---- set-up, keys, grids (U_PesagemDesossaDetalhe_Setup.cpp) -------------
+    void cxRadioGroup1Click();
+    void cxRadioGroup1Editing(int oldIndex);
+    void SpeedButton10Click();
+    // "Switch off": b_Liga off, F1 captioned "F1-&Abrir" in green.
+    void DesligaBalanca();
+    void SpeedButton9Click();
+    void SpeedButton8Click();
+    void SpeedButton7Click();
+    void SpeedButton6Click();
+    void SpeedButton5Click();
+    void SpeedButton13Click();
+    void SpeedButton11Click();
+    void btnEstornarEtiquetasClick();
+    void btnRetornarMateriaPrimaClick();
+    void AtualizaGrids();
+    void TocarSom(int Tipo);
+    bool verifica_habilitado_ue();
+    void DefineLayout(const QVariant &layout);
+    void IniciaLeitorSerial();
+    void SuspendeLeitor();
+    void RetomaLeitor();
+    void AjustaComboBalanca();
+    void CheckBox2Click();
+    void Edit6Exit();
+    void btnOpClick();
+    // The text of the label search of btnOp (the product code is bound as :CODIGO_PRODUTO).
+    static QString sqlBuscaEtiquetaLote();
+    void b_ImpressoraClick();
+    void B_ConfLeitorClick();
+    void B_CarregarGRFClick();
+    void b_pararClick();
+    void Timer1Timer();
+    void B_SairClick() override;
+    // The F1 caption: true while it reads "F1-E&ncerrar" (the scale is open).
+    bool F1Encerrar() const { return m_f1Encerrar; }
+    void setCaptionF1(bool encerrar);
+    // The Shift+Ctrl+E input box; returns the code typed (empty = cancelled).
+    QString PerguntaCodigoBarras();
+
+    // ---- weight capture and tare (U_PesagemDesossaDetalhe_Captura.cpp) -----------
+    void CriaListaBalancas();
+    QObject *ConexaoBalanca(int posicao);
+    void ConectaBalanca(const TParametrizacaoPeriferico &registro, bool abre);
+    void cmbBalancaClick();
+    void ComDataPacketBalancaPacket(const QString &texto);
+    void ssClientBalancaRead();
+    void ssClientBalancaError();
+    void LeituraGenerica(const QString &vString);
+    void LeituraFixa(const QString &Str);
+    void b_LigaOn();
+    void b_LigaOff();
+    void ChkPesagemManualClick();
+    void Edit2Exit();
+    void nEdtQtdManualExit();
+    void CarregaTaraFixa();
+    double ParametroProducao(const QString &coluna);
+    void habilitaPaineisTara(const QString &vCodigoProduto);
+    void setTaraRecipiente();
+    void SugereRecipiente();
+    void NumEdit1Exit();
+    void edtTaraGancheiraExit();
+    void cbGancheiraClick();
+    void SpeedButton4Click();
+    void SpeedButton2Click();
+    void chkBalancimClick();
+    void cmbRecipienteIndustrialCloseUp();
+    void edtVarasExit();
+    void FinalizaLeituraGancheira();
+    void AtualizaNumeroCarcaca();
+    void TestaNumeracaoPecas();
+    // The product's tares when it is accepted.
+    void AplicaTarasProduto(const QVariant &taraCarretilha, const QVariant &taraGancheira,
+                            const QVariant &taraBalancim);
+    // T: trolley + hook rack + container + balance beam.
+    double TaraTotal() const;
+    // Label19 and Label22 from the tare (and Label8's gross).
+    void MostraTara();
+
+    // ---- order and product (U_PesagemDesossaDetalhe_Produto.cpp) --------------------
+    void cmbOrdemProducaoClick();
+    void Edit3Enter();
+    void Edit3Exit();
+    void SpeedButton1Click();
+    void Edit4Exit();
+    void SpeedButton12Click();
+    QString sqlBuscaProduto(bool FiltroPesquisa);
+    void AjustaFormaEntradaOrdem();
+    void LocalizaOrdemMateriaPrima(double sequencialProduto);
+    void LocalizaParametros(const QString &coluna_relacionada, const QVariant &campo_chave);
+    QString ProcedenciasPermitidas(double id_ordem_producao);
+    bool LocalizaOrdemTendal();
+
+    // ---- records and entry points (U_PesagemDesossaDetalhe_Registros.cpp) --------
+    void LimpaDados();
+    // Writes Mensagem to the weighing log for the grid's current weighing.
+    void GravaLog();
+    // Confirmation of a weighing (F5, the confirm button, automatic weighing,
+    // a Prix scale packet, a typed weight or quantity, the end of a hook
+    // rack): the checks and the records. Sender: the button, the screen or
+    // the scale packet splitter.
+    void B_ConfirmaClick(QObject *Sender);
+    // A label read (serial reader, typed, Shift+Ctrl+E, batch reading).
+    void DataPacketLeitorPacket(QObject *Sender, const QString &Str);
+
+    // Texts of the station list's state that the screen reads.
+    QVariant linha(const QString &campo) const;
+    QVariant ordemEstacao(const QString &campo) const;
+    QVariant ordemAtual(const QString &campo) const;
+    int codigoEmpresa() const;
+
+signals:
+    // A confirmation was asked for (with its sender); the confirmation
+    // builds on B_ConfirmaClick.
+    void confirmacaoSolicitada(QObject *Sender);
+    // A label text reached the reader's packet handler.
+    void etiquetaRecebida(const QString &texto);
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose(QCloseEvent *event) override;
+    bool FormKeyPress(QKeyEvent *event) override;
+    void retranslate() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    void retranslate();
+    // Entering and leaving the fields with exit steps.
+    bool eventoCampo(QObject *watched, QEvent *event);
+    void criaControles();
+    void criaConsultas();
+    void ligaEventos();
+    void preencheCombo(QComboBox *combo, Query *q, const QString &chave, const QString &lista);
+    void selecionaNoCombo(QComboBox *combo, const QVariant &chave);
+    void lookupsEspecieEditaveis();
+    void mostraTotais();
+    void configuraGrade();
+    void aplicaManualMarcado();
+    bool podeFocar(QWidget *w) const;
+    bool prix() const { return parametroPeriferico.protocoloBalancaPrix == 1; }
+    bool formaBalanca() const;
+    void atualizaConfirmaPorBalanca();
+    void corLiquido(const QColor &cor);
+    void aplicaCorF1();
+    double valorRotulo(const QLabel *rotulo) const;
+    bool chamadaPelaTecla() const { return m_pelaTecla; }
+    void MostraMensagemTela(const QString &texto, int tamanho);
+    void MostraMensagemPainel(const QString &texto);
+
+    bool m_f1Encerrar = false;
+    bool m_pelaTecla = false;    // the current handler was started by its key or button
+    bool m_aplicandoForma = false;
+    bool m_mostrando = false;
+    bool m_saindo = false; // an exit step is running
+    int m_ultimaLinhaFocada = -1;
+    QString m_unidadeProduto;
 };
 
 extern TF_PesagemDesossaDetalhe *F_PesagemDesossaDetalhe;

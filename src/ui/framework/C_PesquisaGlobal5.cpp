@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
 TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
@@ -219,6 +220,9 @@ void TF_PesquisaGlobal5::Open(const QString &sql, int resultField, QVariant &res
     result = QVariant();
     m_query->Close();
     m_query->clearParams();
+    const QVariantHash parametros = std::exchange(Parametros, {});
+    for (auto it = parametros.begin(); it != parametros.end(); ++it)
+        m_query->setParam(it.key(), it.value());
     QStringList lines{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(") PESQUISA"), WhereMarker, OrderMarker};
     if (!orderField.trimmed().isEmpty())
         lines << QStringLiteral("ORDER BY ") + quoteIdentifier(orderField);

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QVariant>
+#include <QVariantHash>
 
 class QAction;
 class QComboBox;
@@ -26,6 +27,10 @@ class TF_PesquisaGlobal5 : public QDialog
 public:
     explicit TF_PesquisaGlobal5(QWidget *parent = nullptr, const QString &name = QStringLiteral("F_PesquisaGlobal5"));
     ~TF_PesquisaGlobal5() override;
+
+    // Values of the statement's named parameters for the next Open (bound
+    // on every reopen of that search; emptied when Open returns).
+    QVariantHash Parametros;
 
     // resultField and the default choices are 1-based.
     void Open(const QString &sql, int resultField, QVariant &result, const QString &orderField, TPesquisaStyle style,

@@ -1,0 +1,826 @@
+// The weighing screen's scales and what arrives from them, the two
+// decoders, automatic and manual weighing, every tare, and the numbering of
+// weighings.
+
+#include "U_PesagemDesossaDetalhe.h"
+
+#include "ControlesPesagem.h"
+#include "RegistrosPesagem.h"
+#include "U_PesagemDesossa.h"
+#include "devices/PacketSplitter.h"
+#include "devices/U_RotinaBalanca.h"
+#include "entry/FormatoNumero.h"
+#include "entry/Query.h"
+#include "entry/U_ZORVA.h"
+#include "ui/framework/CaptionPanel.h"
+#include "ui/framework/NumEdit.h"
+#include "ui/framework/U_Mensagem.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSerialPort>
+#include <QSpinBox>
+#include <QTcpSocket>
+#include <QThread>
+#include <cmath>
+
+namespace {
+
+QString kg(double valor)
+{
+    return FormatoNumero::FormatFloat(valor, 3);
+}
+
+// "0000.000": at least four integer digits.
+QString kgQuatroDigitos(double valor)
+{
+    const QString texto = FormatoNumero::FormatFloat(std::fabs(valor), 3);
+    const qsizetype ponto = texto.indexOf(FormatoNumero::DecimalSeparator());
+    const QString inteiro = ponto < 0 ? texto : texto.left(ponto);
+    const QString resto = ponto < 0 ? QString() : texto.mid(ponto);
+    return (valor < 0 ? QStringLiteral("-") : QString()) + inteiro.rightJustified(4, QLatin1Char('0')) + resto;
+}
+
+// Lets the displays repaint without handing the decoders another reading
+// of the scale in the middle of this one.
+void atualizaTela()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+}
+
+const QColor Vermelho(0xFF, 0x30, 0x30);
+const QColor Verde(0x00, 0xD0, 0x00);
+const QColor Amarelo(0xFF, 0xE0, 0x00);
+
+} // namespace
+
+// ---- the terminal's scales ------------------------------------------------------
+
+void TF_PesagemDesossaDetalhe::CriaListaBalancas()
+{
+    if (FListaDeBalanca)
+        return;
+    FListaDeBalanca = new QList<QObject *>;
+    const QString estacao = F_PesagemDesossa ? F_PesagemDesossa->NomeTerminal : NomeTerminal();
+    Q_PortasBalanca->Close();
+    Q_PortasBalanca->setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa());
+    Q_PortasBalanca->setParam(QStringLiteral("NOME_ESTACAO"), estacao);
+    Q_PortasBalanca->Open();
+    if (Q_PortasBalanca->IsEmpty()) {
+        QMessageBox::warning(this, tr("Aviso"), tr("ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."),
+                             QMessageBox::Ok);
+        return;
+    }
+    for (int r = 0; r < Q_PortasBalanca->RecordCount(); ++r) {
+        CarregaParametrosPeriferico(codigoEmpresa(), estacao,
+                                    Q_PortasBalanca->value(r, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).toInt(),
+                                    parametroPeriferico);
+        if (parametroPeriferico.balancaComunicacao == QLatin1String("S")) {
+            QSerialPort *porta = CriaPortaSerial(this);
+            porta->setObjectName(QStringLiteral("ComPortBalanca%1").arg(r));
+            FListaDeBalanca->append(porta);
+        } else if (parametroPeriferico.balancaComunicacao == QLatin1String("I")) {
+            auto *cliente = new QTcpSocket(this);
+            cliente->setObjectName(QStringLiteral("ssClientBalanca%1").arg(r));
+            FListaDeBalanca->append(cliente);
+        }
+    }
+}
+
+QObject *TF_PesagemDesossaDetalhe::ConexaoBalanca(int posicao)
+{
+    if (!FListaDeBalanca || posicao < 0 || posicao >= FListaDeBalanca->size())
+        return nullptr;
+    return FListaDeBalanca->at(posicao);
+}
+
+void TF_PesagemDesossaDetalhe::ConectaBalanca(const TParametrizacaoPeriferico &registro, bool abre)
+{
+    if (!abre)
+        Pesando = false;
+    if (registro.balancaComunicacao == QLatin1String("S")) {
+        FechaPorta(ssClientBalanca);
+        ComDataPacketBalanca->setComPort(qobject_cast<QIODevice *>(ComPortBalanca));
+        if (auto *porta = qobject_cast<QSerialPort *>(
+                ConexaoBalanca(qryBalanca->FieldByName(QStringLiteral("INDICE")).toInt())))
+            ComPortBalanca = porta;
+        ComDataPacketBalanca->setComPort(qobject_cast<QIODevice *>(ComPortBalanca));
+        ComDataPacketBalanca->setStartString(registro.CaracterInicio ? QString(QChar(registro.CaracterInicio)) : QString());
+        ComDataPacketBalanca->setStopString(registro.CaracterFim ? QString(QChar(registro.CaracterFim)) : QString());
+        if (abre) {
+            AbrePortaBalanca(ComPortBalanca, registro);
+            DetectaPortaSerial(registro, qobject_cast<QSerialPort *>(ComPortBalanca));
+        }
+    } else if (registro.balancaComunicacao == QLatin1String("I")) {
+        if (ssClientBalanca->state() == QAbstractSocket::UnconnectedState) {
+            FechaPorta(ComPortBalanca);
+            if (abre)
+                AbrePortaBalanca(ssClientBalanca, registro);
+        }
+    }
+}
+
+void TF_PesagemDesossaDetalhe::cmbBalancaClick()
+{
+    if (cmbBalanca->currentIndex() >= 0)
+        qryBalanca->setRecNo(cmbBalanca->currentIndex());
+    ComDataPacketBalanca->setComPort(nullptr);
+    const QString estacao = F_PesagemDesossa ? F_PesagemDesossa->NomeTerminal : NomeTerminal();
+    CarregaParametrosPeriferico(codigoEmpresa(), estacao,
+                                qryBalanca->FieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).toInt(),
+                                parametroPeriferico);
+    if (parametroPeriferico.TerminalSemPortaSerial != 0)
+        return;
+    if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
+        objBalanca->configurar(parametroPeriferico);
+    ConectaBalanca(parametroPeriferico, false);
+    if (prix()) {
+        lblAguardandoPesagem->show();
+        CheckBox1->setChecked(false);
+        CheckBox1->hide();
+    } else if (Q_Funcionario->FieldByName(QStringLiteral("PERMITIR_PESAGEM_DESOSSA_AUT")).toInt() == 1) {
+        CheckBox1->show();
+        CheckBox1->setChecked(true);
+        lblAguardandoPesagem->hide();
+    }
+}
+
+// ---- scale data -------------------------------------------------------------------------
+
+void TF_PesagemDesossaDetalhe::ComDataPacketBalancaPacket(const QString &texto)
+{
+    if (!Pesando)
+        return;
+    AjustaSeparadores();
+    if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
+        LeituraGenerica(texto);
+    else
+        LeituraFixa(texto);
+    // A Prix scale sends finished weighings: each one is a confirmation.
+    if (prix())
+        B_ConfirmaClick(ComDataPacketBalanca);
+}
+
+void TF_PesagemDesossaDetalhe::ssClientBalancaRead()
+{
+    const QString texto = TextoDeBytes(ssClientBalanca->readAll());
+    if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
+        LeituraGenerica(texto);
+    else
+        LeituraFixa(texto);
+}
+
+// Errors of the network scale are neither raised nor shown: the scale comes
+// back by itself and the operator sees the weights stop.
+void TF_PesagemDesossaDetalhe::ssClientBalancaError() {}
+
+void TF_PesagemDesossaDetalhe::LeituraGenerica(const QString &vString)
+{
+    try {
+        if (parametroPeriferico.TempoEspera > 0)
+            QThread::msleep(ulong(parametroPeriferico.TempoEspera));
+        objBalanca->processarString(QVariant(vString));
+        const double peso = objBalanca->Peso();
+
+        if (!Pesando) {
+            const double liquido = peso - (NumEdit1->Value() + edtTaraGancheira->Value() + edtTaraBalancim->Value());
+            if (!Nova_Pesagem && liquido <= PesoMinimoBalanca)
+                Nova_Pesagem = true;
+            return;
+        }
+
+        if (objBalanca->PesoEstavel()) {
+            const double liquido = peso - std::fabs(valorRotulo(Label19));
+            Label8->setText(kg(peso));
+            Label22->setText(kg(liquido));
+            corLiquido(liquido < 0 ? Vermelho : Verde);
+            atualizaTela();
+            if (peso <= 0) {
+                Label8->setText(kg(peso));
+                Label22->setText(kg(liquido));
+                return;
+            }
+            Peso_Gravar = liquido;
+            if (!Nova_Pesagem || liquido <= 0) {
+                atualizaConfirmaPorBalanca();
+                return;
+            }
+            Edit2->setValue(Peso_Gravar);
+            B_Confirma->setEnabled(true);
+            const int forma = cxRadioGroup1->ItemIndex();
+            if (CheckBox1->isChecked())
+                B_ConfirmaClick(B_Confirma);
+            else if (CheckBox2->isChecked() && (forma == FormaLeitor || forma == FormaLeitorBalanca)
+                     && parametroPeriferico.TipoLeitor == QLatin1String("L"))
+                leitor_usb = true;
+            CheckBox2->setChecked(leitor_usb);
+            CheckBox2Click();
+            return;
+        }
+
+        const double tara = NumEdit1->Value() + edtTaraGancheira->Value() + vTaraTotalRecipiente;
+        const double liquido = peso - (edtTaraBalancim->Value() + tara);
+        Label8->setText(kg(peso));
+        Label22->setText(kg(liquido));
+        corLiquido(peso >= PesoMinimoBalanca ? Amarelo : Vermelho);
+        atualizaTela();
+        if (!Nova_Pesagem && (liquido <= 1 || liquido <= PesoMinimoBalanca))
+            Nova_Pesagem = true;
+        atualizaConfirmaPorBalanca();
+    } catch (const std::exception &e) {
+        QMessageBox::critical(this, tr("Erro"),
+                              tr("Erro na Rotina de Pesagem Genérica. Erro:") + QLatin1Char(' ') + QString::fromUtf8(e.what()),
+                              QMessageBox::Ok);
+        Nova_Pesagem = false;
+    }
+}
+
+void TF_PesagemDesossaDetalhe::LeituraFixa(const QString &Str)
+{
+    if (!Pesando)
+        return;
+    struct Limpa
+    {
+        QString &l;
+        ~Limpa() { l.clear(); }
+    } limpa{Linha};
+    if (!F_PesagemDesossa)
+        return;
+    Query *p = F_PesagemDesossa->Q_Parametro_Balanca;
+    if (!p->Active() || p->IsEmpty())
+        return;
+    Linha = Str;
+    const int codigoInicio = p->FieldByName(QStringLiteral("INICIO_STRING")).toInt();
+    const int codigoFim = p->FieldByName(QStringLiteral("FIM_STRING")).toInt();
+    const QString ini = codigoInicio ? QString(QChar(codigoInicio)) : QString();
+    const QString fim = codigoFim ? QString(QChar(codigoFim)) : QString();
+    const int posEstab = p->FieldByName(QStringLiteral("POSICOES_ESTAB")).toInt();
+    const int posPeso = p->FieldByName(QStringLiteral("POSICOES_PESO")).toInt();
+    const int tam = p->FieldByName(QStringLiteral("TAMANHO_STRING")).toInt();
+    const QString modelo = p->FieldByName(QStringLiteral("BALANCA")).toString().trimmed().toUpper();
+    const QString estavel = p->FieldByName(QStringLiteral("CARACTER_ESTAB")).toString().left(1);
+    const int pIni = ini.isEmpty() ? 0 : int(Linha.indexOf(ini)) + 1;
+    const int pFim = fim.isEmpty() ? 0 : int(Linha.indexOf(fim)) + 1;
+
+    const bool digitron = modelo == QLatin1String("DIGITRON");
+    if (!(pFim > pIni && ((pIni > 0 && Linha.mid(pIni - 1, 1) == ini) || digitron)))
+        return;
+
+    QString estab, valor;
+    auto valorDoModelo = [&]() -> QString {
+        if (modelo == QLatin1String("TOLEDO"))
+            return Copia(Linha, 1, 6);
+        if (modelo == QLatin1String("LIDER")) {
+            const qsizetype at = estab.isEmpty() ? -1 : Linha.indexOf(estab);
+            return (at < 0 ? Linha : Linha.left(at)).replace(QLatin1Char(','), QLatin1Char('.')).trimmed();
+        }
+        if (digitron)
+            return SomenteDigitos(Copia(Linha, posPeso, tam).trimmed());
+        return QString();
+    };
+    if (modelo == QLatin1String("TOLEDO")) {
+        estab = Copia(Linha, pIni + 2, 1);
+        Linha = Copia(Linha, pIni + 4, pFim - pIni - 2);
+        valor = valorDoModelo();
+    } else if (modelo == QLatin1String("LIDER")) {
+        QString pacote;
+        ExtraiPacote(ini, fim, Linha, pacote);
+        Linha = pacote;
+        estab = Linha.right(1);
+        valor = valorDoModelo();
+    } else if (digitron) {
+        estab = Copia(Linha, posEstab, 1);
+        Linha = Copia(Linha, pIni > 0 ? pIni : 1, pFim - 1);
+        valor = valorDoModelo();
+    }
+
+    const double fator = std::pow(10.0, F_PesagemDesossa->numero_decimais);
+    if (TestaReal(valor.trimmed())) {
+        const double peso = TextoParaReal(valor.trimmed()) / fator;
+        Label8->setText(kg(peso));
+        const double liquido = peso - (edtTaraBalancim->Value() + NumEdit1->Value() + edtTaraGancheira->Value() + vTaraTotalRecipiente);
+        Label22->setText(kg(liquido));
+        corLiquido(peso < PesoMinimoBalanca ? Vermelho : estab != estavel ? Amarelo : Verde);
+        atualizaTela();
+    }
+
+    auto reiniciaMemoria = [this] {
+        atualizaConfirmaPorBalanca();
+        contador = 0;
+        nPeso1 = 1;
+        nPeso2 = 2;
+        nPeso3 = 3;
+        Nova_Pesagem = true;
+    };
+    if (estab != estavel) {
+        reiniciaMemoria();
+        return;
+    }
+
+    double pesoEstavel = 0;
+    valor = valorDoModelo();
+    if (TestaReal(valor.trimmed())) {
+        pesoEstavel = TextoParaReal(valor.trimmed()) / fator;
+        if (pesoEstavel < 1)
+            reiniciaMemoria();
+    }
+    if (pesoEstavel <= 0)
+        return;
+
+    Peso_Gravar = pesoEstavel - std::fabs(valorRotulo(Label19));
+    ++contador;
+    if (contador == 1) {
+        nPeso1 = pesoEstavel;
+    } else if (contador == 2) {
+        nPeso2 = pesoEstavel;
+        contador = 0;
+    }
+    if (Nova_Pesagem && Peso_Gravar > 0 && nPeso1 > 0 && nPeso1 == nPeso2) {
+        Edit2->setValue(Peso_Gravar);
+        B_Confirma->setEnabled(true);
+        const int forma = cxRadioGroup1->ItemIndex();
+        if (CheckBox1->isChecked())
+            B_ConfirmaClick(B_Confirma);
+        else if (CheckBox2->isChecked() && (forma == FormaLeitor || forma == FormaLeitorBalanca)
+                 && parametroPeriferico.TipoLeitor == QLatin1String("L"))
+            leitor_usb = true;
+        CheckBox2->setChecked(leitor_usb);
+        CheckBox2Click();
+    } else {
+        atualizaConfirmaPorBalanca();
+    }
+}
+
+// ---- the on/off switch and manual weighing ------------------------------------------------
+
+void TF_PesagemDesossaDetalhe::b_LigaOn()
+{
+    if (!arquivo_balanca.isEmpty()) {
+        contador = 0;
+        nPeso1 = 1;
+        nPeso2 = 2;
+        nPeso3 = 3;
+    }
+    if (podeFocar(Edit2))
+        Edit2->setFocus();
+    atualizaConfirmaPorBalanca();
+    if (!arquivo_balanca.isEmpty() && QFile::exists(arquivo_balanca))
+        QFile::remove(arquivo_balanca);
+}
+
+void TF_PesagemDesossaDetalhe::b_LigaOff()
+{
+    const double tara = TaraTotal();
+    Edit2->setValue(-tara);
+    Label8->setText(kg(0));
+    Label22->setText(kg(-tara));
+    corLiquido(Vermelho);
+    atualizaConfirmaPorBalanca();
+    Nova_Pesagem = false;
+}
+
+void TF_PesagemDesossaDetalhe::aplicaManualMarcado()
+{
+    Edit2->setReadOnly(false);
+    B_Confirma->setEnabled(true);
+    b_LigaOff();
+    Panel9->hide();
+    b_Liga->setState(false);
+    Pesando = false;
+}
+
+void TF_PesagemDesossaDetalhe::ChkPesagemManualClick()
+{
+    if (Q_Funcionario->FieldByName(QStringLiteral("PESAGEM_DESOSSA_LEITOR")).toInt() != 1)
+        return;
+    if (ChkPesagemManual->isChecked()) {
+        aplicaManualMarcado();
+        return;
+    }
+    Edit2->setReadOnly(true);
+    b_Liga->setState(true);
+    B_Confirma->setEnabled(false);
+    b_LigaOn();
+    Panel9->show();
+    Pesando = true;
+}
+
+void TF_PesagemDesossaDetalhe::Edit2Exit()
+{
+    if (ChkPesagemManual->isChecked() && Edit2->Value() > 0) {
+        B_ConfirmaClick(this);
+        if (!PermiteGravar)
+            Edit2->setValue(valorRotulo(Label19));
+    }
+    if (leitor_usb) {
+        Edit6->setEnabled(true);
+        Edit6->setFocus();
+    }
+    if (Q_Funcionario->FieldByName(QStringLiteral("PESAGEM_DESOSSA_LEITOR")).toInt() == 1 && ChkPesagemManual->isChecked())
+        aplicaManualMarcado();
+}
+
+void TF_PesagemDesossaDetalhe::nEdtQtdManualExit()
+{
+    if (cxRadioGroup1->ItemIndex() == FormaManual && Edit2->Value() > 0 && nEdtQtdManual->Value() > 0)
+        B_ConfirmaClick(this);
+}
+
+// ---- tares ------------------------------------------------------------------------------------
+
+double TF_PesagemDesossaDetalhe::TaraTotal() const
+{
+    return NumEdit1->Value() + edtTaraGancheira->Value() + vTaraTotalRecipiente + edtTaraBalancim->Value();
+}
+
+void TF_PesagemDesossaDetalhe::MostraTara()
+{
+    const double tara = TaraTotal();
+    Label19->setText(QLatin1Char('-') + kg(tara));
+    Label22->setText(kg(valorRotulo(Label8) - tara));
+}
+
+void TF_PesagemDesossaDetalhe::CarregaTaraFixa()
+{
+    if (pnlRecipienteIndustrial->isVisibleTo(this)) {
+        tara_carretilha_produto = 0;
+        tara_gancheira_produto = 0;
+        return;
+    }
+    tara_fixa = false;
+    Query q;
+    q.SQL() << QStringLiteral("SELECT TARA_FIXA_DESOSSA, TARA_CARRETILHA, TARA_GANCHEIRA")
+            << QStringLiteral("  FROM ZORVA_PCP.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    q.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa());
+    q.Open();
+    if (!q.IsEmpty()) {
+        tara_fixa = q.FieldByName(QStringLiteral("TARA_FIXA_DESOSSA")).toInt() == 1;
+        if (tara_fixa) {
+            NumEdit1->setValue(q.FieldByName(QStringLiteral("TARA_CARRETILHA")).toDouble());
+            edtTaraGancheira->setValue(q.FieldByName(QStringLiteral("TARA_GANCHEIRA")).toDouble());
+        }
+        NumEdit1->setEnabled(!tara_fixa);
+        edtTaraGancheira->setEnabled(!tara_fixa);
+    } else {
+        NumEdit1->setEnabled(true);
+        edtTaraGancheira->setEnabled(true);
+    }
+    tara_carretilha_produto = NumEdit1->Value();
+    tara_gancheira_produto = edtTaraGancheira->Value();
+}
+
+double TF_PesagemDesossaDetalhe::ParametroProducao(const QString &coluna)
+{
+    // Column names come from this program; anything else is not a column.
+    static const QRegularExpression nome(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!nome.match(coluna).hasMatch())
+        return 0;
+    try {
+        return BuscaValor(QStringLiteral("ZORVA_PCP.PARAMETROS"), coluna, QStringLiteral("CODIGO_EMPRESA"), QString(),
+                          codigoEmpresa())
+            .toDouble();
+    } catch (const std::exception &) {
+        return 0;
+    }
+}
+
+void TF_PesagemDesossaDetalhe::AplicaTarasProduto(const QVariant &taraCarretilha, const QVariant &taraGancheira,
+                                                  const QVariant &taraBalancim)
+{
+    vTaraBalancim = 0;
+    if (!pnlRecipienteIndustrial->isVisibleTo(this)) {
+        if (NumEdit1->isVisibleTo(this)) {
+            if (taraCarretilha.toDouble() > 0)
+                NumEdit1->setValue(taraCarretilha.toDouble());
+            else if (tara_fixa)
+                NumEdit1->setValue(ParametroProducao(QStringLiteral("TARA_CARRETILHA")));
+            vTaraCarretilha = NumEdit1->Value();
+        }
+        vTaraBalancim = taraBalancim.toDouble();
+        chkBalancimClick();
+        if (edtTaraGancheira->isVisibleTo(this)) {
+            if (taraGancheira.toDouble() > 0)
+                edtTaraGancheira->setValue(taraGancheira.toDouble());
+            else if (tara_fixa)
+                edtTaraGancheira->setValue(ParametroProducao(QStringLiteral("TARA_GANCHEIRA")));
+        }
+    }
+    MostraTara();
+    Edit2->setValue(valorRotulo(Label22));
+}
+
+void TF_PesagemDesossaDetalhe::habilitaPaineisTara(const QString &vCodigoProduto)
+{
+    bool numero = false;
+    const qlonglong codigo = vCodigoProduto.trimmed().toLongLong(&numero);
+    Query q;
+    q.SQL() << QStringLiteral("SELECT UTILIZA_RECIPIENTE_INDUSTRIAL, TARA_VARA FROM ZORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO");
+    q.setParam(QStringLiteral("CODIGO_PRODUTO"), numero ? QVariant(codigo) : QVariant(-1));
+    q.Open();
+    const bool recipiente = q.FieldByName(QStringLiteral("UTILIZA_RECIPIENTE_INDUSTRIAL")).toInt() == 1;
+    if (!recipiente || cxRadioGroup1->ItemIndex() == FormaLeitor) {
+        pnlRecipienteIndustrial->hide();
+        pnlTaraGancheira->show();
+        vtaraVara = 0;
+        return;
+    }
+    pnlTaraGancheira->hide();
+    pnlRecipienteIndustrial->show();
+    const int antes = cmbRecipienteIndustrial->currentIndex();
+    Q_RecipienteIndustrial->Close();
+    Q_RecipienteIndustrial->Open();
+    {
+        const QSignalBlocker bloqueio(cmbRecipienteIndustrial);
+        cmbRecipienteIndustrial->clear();
+        for (int r = 0; r < Q_RecipienteIndustrial->RecordCount(); ++r)
+            cmbRecipienteIndustrial->addItem(
+                Q_RecipienteIndustrial->value(r, QStringLiteral("CODIGO")).toString() + QStringLiteral(" - ")
+                    + Q_RecipienteIndustrial->value(r, QStringLiteral("DESCRICAO")).toString(),
+                Q_RecipienteIndustrial->value(r, QStringLiteral("ID_RECIPIENTE_INDUSTRIAL")));
+        const int indice = qBound(Q_RecipienteIndustrial->IsEmpty() ? -1 : 0, antes, Q_RecipienteIndustrial->RecordCount() - 1);
+        cmbRecipienteIndustrial->setCurrentIndex(indice);
+        if (indice >= 0)
+            Q_RecipienteIndustrial->setRecNo(indice);
+    }
+    vtaraVara = q.FieldByName(QStringLiteral("TARA_VARA")).toDouble();
+    setTaraRecipiente();
+}
+
+void TF_PesagemDesossaDetalhe::setTaraRecipiente()
+{
+    double peso = 0;
+    if (Q_RecipienteIndustrial->Active() && pnlRecipienteIndustrial->isVisibleTo(this)) {
+        const int indice = cmbRecipienteIndustrial->currentIndex();
+        peso = indice >= 0 ? Q_RecipienteIndustrial->value(indice, QStringLiteral("PESO")).toDouble() : 0.0;
+        vTaraTotalVara = edtVaras->Value() * vtaraVara;
+        vTaraTotalRecipiente = vTaraTotalVara + peso;
+        NumEdit1->setValue(0);
+        edtTaraGancheira->setValue(0);
+    } else {
+        vTaraTotalRecipiente = 0;
+        edtVaras->setValue(0);
+        vTaraTotalVara = 0;
+    }
+    lblTaraCarrinho->setText(tr("Recipiente: %1 KG").arg(kg(peso)));
+    lblTaraVara->setText(tr("Varas: %1 KG").arg(kg(vTaraTotalVara)));
+    lblTaraTotalRecipiente->setText(tr("Total: %1 KG").arg(kg(peso + vTaraTotalVara)));
+    // The tare display always carries the whole tare in force: the stable
+    // reading subtracts it, so leaving out the trolley or hook-rack tare here
+    // would record their weight as raw material.
+    Label19->setText(QLatin1Char('-') + kg(TaraTotal()));
+}
+
+void TF_PesagemDesossaDetalhe::SugereRecipiente()
+{
+    if (!pnlRecipienteIndustrial->isVisibleTo(this))
+        return;
+    bool numero = false;
+    const qlonglong codigo = Edit3->text().trimmed().toLongLong(&numero);
+    Query q;
+    q.SQL() << QStringLiteral("select pd.id_recipiente_industrial , pd.qtde_vara")
+            << QStringLiteral("  from zorva_pec.pesagem_desossa pd")
+            << QStringLiteral("  join zorva_pcp.ordem_producao o on o.id_ordem_producao = pd.id_ordem_producao")
+            << QStringLiteral("  join zorva_pcp.tabela_pcp t on t.id_tabela_pcp = o.id_tabela_pcp")
+            << QStringLiteral("  join zorva_ven.produto p on p.sequencial_produto = pd.sequencial_produto")
+            << QStringLiteral(" where t.id_linha_producao = :id_linha_producao")
+            << QStringLiteral("   and p.codigo_produto = :codigo_produto")
+            << QStringLiteral("   and pd.data_movimento >= current_date")
+            << QStringLiteral(" order by pd.id_pesagem_desossa desc")
+            << QStringLiteral(" limit 1");
+    q.setParam(QStringLiteral("id_linha_producao"), linha(QStringLiteral("ID_LINHA_PRODUCAO")));
+    q.setParam(QStringLiteral("codigo_produto"), numero ? QVariant(codigo) : QVariant(-1));
+    q.Open();
+    const QVariant recipiente = q.FieldByName(QStringLiteral("id_recipiente_industrial"));
+    if (q.IsEmpty() || recipiente.isNull()) {
+        if (Q_RecipienteIndustrial->RecNo() >= 0)
+            cmbRecipienteIndustrial->setCurrentIndex(Q_RecipienteIndustrial->RecNo());
+        return;
+    }
+    edtVaras->setValue(q.FieldByName(QStringLiteral("qtde_vara")).toDouble());
+    if (Q_RecipienteIndustrial->Locate(QStringLiteral("ID_RECIPIENTE_INDUSTRIAL"), recipiente))
+        cmbRecipienteIndustrial->setCurrentIndex(Q_RecipienteIndustrial->RecNo());
+}
+
+void TF_PesagemDesossaDetalhe::MostraMensagemPainel(const QString &texto)
+{
+    TF_Mensagem tela;
+    QFont fonte = tela.Panel1->font();
+    fonte.setPointSize(20);
+    tela.Panel1->setFont(fonte);
+    tela.Panel1->setCaption(texto);
+    tela.SpeedButton1->show();
+    tela.SpeedButton2->hide();
+    tela.SpeedButton3->hide();
+    tela.exec();
+}
+
+void TF_PesagemDesossaDetalhe::MostraMensagemTela(const QString &texto, int tamanho)
+{
+    MostraMensagem(texto, tamanho);
+}
+
+void TF_PesagemDesossaDetalhe::NumEdit1Exit()
+{
+    if (NumEdit1->Value() < 0) {
+        MostraMensagemPainel(tr("Valor da tara carretilha não pode ser menor que zero!"));
+        if (NumEdit1->isEnabled())
+            NumEdit1->setFocus();
+        v_erro = true;
+        return;
+    }
+    if (DBLookupComboBox1->isEnabled() && podeFocar(Edit3))
+        Edit3->setFocus();
+    MostraTara();
+}
+
+void TF_PesagemDesossaDetalhe::edtTaraGancheiraExit()
+{
+    if (edtTaraGancheira->Value() < 0) {
+        MostraMensagemPainel(tr("Valor da tara gancheira não pode ser menor que zero!"));
+        if (edtTaraGancheira->isEnabled())
+            edtTaraGancheira->setFocus();
+        v_erro = true;
+        return;
+    }
+    if (pnlRecipienteIndustrial->isVisibleTo(this))
+        return;
+    const double tara = TaraTotal();
+    const double liquido = valorRotulo(Label8) - tara;
+    Label19->setText(QLatin1Char('-') + kg(tara));
+    Label22->setText(kgQuatroDigitos(liquido));
+    Edit2->setValue(liquido);
+}
+
+void TF_PesagemDesossaDetalhe::cbGancheiraClick()
+{
+    if (!alterandoGancheira) {
+        const bool marcado = cbGancheira->isChecked();
+        lblTaraGancho->setVisible(marcado);
+        edtTaraGancheira->setVisible(marcado);
+        edtTaraGancheira->setValue(marcado ? vTaraCarretilha : 0);
+        alterandoGancheira = true;
+        struct Fim
+        {
+            bool &a;
+            ~Fim() { a = false; }
+        } fim{alterandoGancheira};
+        if (F_PesagemDesossaLeituraEtiqueta && F_PesagemDesossaLeituraEtiqueta->isVisible()) {
+            MostraMensagemTela(tr("Está iniciado a leitura de Etiquetas da Rastreabilidade!") + QLatin1Char('\n')
+                                   + tr("Termine esse processo para poder alterar a gancheira!"),
+                               25);
+            cbGancheira->setChecked(!marcado);
+        } else {
+            SpinGancheira->setEnabled(marcado);
+            if (!marcado)
+                SpinGancheira->setValue(1);
+        }
+    }
+    const QString tara = QLatin1Char('-') + kg(TaraTotal());
+    Label19->setText(tara);
+    Label22->setText(tara);
+}
+
+void TF_PesagemDesossaDetalhe::SpeedButton4Click()
+{
+    DesligaBalanca();
+    double taraProcurada = -1; // the hook-rack tare the product or the parameters fix
+    if (cbGancheira->isChecked()) {
+        cbGancheira->setChecked(false);
+    } else {
+        if (pnlTaraGancheira->isVisibleTo(this) && podeFocar(SpinGancheira))
+            SpinGancheira->setFocus();
+        lblTaraGancho->hide();
+        cbGancheira->setChecked(true);
+        cbGancheiraClick();
+        bool numero = false;
+        const qlonglong codigo = Edit3->text().trimmed().toLongLong(&numero);
+        Query q;
+        q.SQL() << QStringLiteral("SELECT TARA_GANCHEIRA, TARA_BALANCIM FROM ZORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO");
+        q.setParam(QStringLiteral("CODIGO_PRODUTO"), numero ? QVariant(codigo) : QVariant(-1));
+        q.Open();
+        const double taraGancheira = q.FieldByName(QStringLiteral("TARA_GANCHEIRA")).toDouble();
+        if (taraGancheira > 0) {
+            taraProcurada = taraGancheira;
+            QMessageBox::information(
+                this, tr("Informação"),
+                tr("A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!"));
+        } else if (tara_fixa && chamadaPelaTecla()) {
+            taraProcurada = ParametroProducao(QStringLiteral("TARA_GANCHEIRA"));
+            QMessageBox::information(this, tr("Informação"), tr("A tara da Gancheira foi fixada nos parâmetros com o valor atual!"));
+        }
+        edtTaraGancheira->setValue(taraProcurada >= 0 ? taraProcurada : 0);
+        edtTaraBalancim->setValue(q.FieldByName(QStringLiteral("TARA_BALANCIM")).toDouble());
+    }
+    cbGancheiraClick();
+    // The tare the operator was just told about is the one that stays.
+    if (taraProcurada >= 0 && cbGancheira->isChecked())
+        edtTaraGancheira->setValue(taraProcurada);
+    edtTaraGancheiraExit();
+}
+
+void TF_PesagemDesossaDetalhe::SpeedButton2Click()
+{
+    DesligaBalanca();
+    if (pnlRecipienteIndustrial->isVisibleTo(this)) {
+        if (podeFocar(cmbRecipienteIndustrial))
+            cmbRecipienteIndustrial->setFocus();
+    } else if (tara_fixa && chamadaPelaTecla()) {
+        QMessageBox::information(this, tr("Informação"), tr("A tara da Carretilha foi fixada nos parâmetros com o valor atual!"));
+    } else if (podeFocar(NumEdit1)) {
+        NumEdit1->setFocus();
+    }
+}
+
+void TF_PesagemDesossaDetalhe::chkBalancimClick()
+{
+    auto desmarca = [this] {
+        const QSignalBlocker bloqueio(chkBalancim);
+        chkBalancim->setChecked(false);
+        edtTaraBalancim->setValue(0);
+        edtTaraBalancim->hide();
+    };
+    if (chkBalancim->isChecked()) {
+        edtTaraBalancim->show();
+        const bool produto = !Edit3->text().trimmed().isEmpty();
+        if (produto && vTaraBalancim > 0) {
+            edtTaraBalancim->setValue(vTaraBalancim);
+        } else if (produto) {
+            MostraMensagemTela(tr("Produto não possui tara balancim cadastrada!"), 18);
+            desmarca();
+        } else {
+            MostraMensagemTela(tr("É Necessário informar o produto!"), 18);
+            desmarca();
+        }
+    } else {
+        edtTaraBalancim->setValue(0);
+        edtTaraBalancim->hide();
+    }
+    const QString tara = QLatin1Char('-') + kg(TaraTotal());
+    Label19->setText(tara);
+    Label22->setText(tara);
+}
+
+void TF_PesagemDesossaDetalhe::cmbRecipienteIndustrialCloseUp()
+{
+    if (cmbRecipienteIndustrial->currentIndex() >= 0)
+        Q_RecipienteIndustrial->setRecNo(cmbRecipienteIndustrial->currentIndex());
+    setTaraRecipiente();
+}
+
+void TF_PesagemDesossaDetalhe::edtVarasExit()
+{
+    setTaraRecipiente();
+}
+
+void TF_PesagemDesossaDetalhe::FinalizaLeituraGancheira()
+{
+    if (versaoControleEstoque == 2)
+        pnlMensagem->show();
+    if (F_PesagemDesossaLeituraEtiqueta)
+        F_PesagemDesossaLeituraEtiqueta->hide();
+    const bool leitorBalanca = cxRadioGroup1->ItemIndex() == FormaLeitorBalanca;
+    if (!ChkPesagemManual->isChecked() && leitorBalanca) {
+        Edit3Exit();
+        SpeedButton10->setEnabled(true);
+        setCaptionF1(false);
+        SpeedButton10Click();
+    } else if (ChkPesagemManual->isChecked() && leitorBalanca) {
+        if (podeFocar(Edit2))
+            Edit2->setFocus();
+        Nova_Pesagem = true;
+    } else if (lendo_gancheira) {
+        B_Confirma->setEnabled(true);
+        B_ConfirmaClick(B_Confirma);
+    }
+}
+
+// ---- numbering ------------------------------------------------------------------------------------
+
+void TF_PesagemDesossaDetalhe::AtualizaNumeroCarcaca()
+{
+    Q_NumeroPesagem->Close();
+    Q_NumeroPesagem->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    Q_NumeroPesagem->Open();
+    numero_carcaca = Q_NumeroPesagem->FieldByName(QStringLiteral("NUMERO")).toDouble() + 1;
+    Edit1->setText(QString::number(qint64(numero_carcaca)));
+}
+
+void TF_PesagemDesossaDetalhe::TestaNumeracaoPecas()
+{
+    AtualizaGrids();
+    if (Q_Total->FieldByName(QStringLiteral("RESTANTES")).toDouble() == 0)
+        return;
+    if (!AtualizouOrdem) {
+        const QVariant ordem = Q_Principal->FieldByName(QStringLiteral("ID_ORDEM_PRODUCAO"));
+        if (!ordem.isNull())
+            Registros->AtualizaSituacaoOrdem(ordem.toDouble(), QStringLiteral("P"));
+        AtualizouOrdem = true;
+    }
+    lookupsEspecieEditaveis();
+}

@@ -1,0 +1,61 @@
+// The weighing screen's reset after a refusal or a recording, its weighing
+// log, and the two entries other events reach the confirmation and the
+// label reading through.
+
+#include "U_PesagemDesossaDetalhe.h"
+
+#include "ControlesPesagem.h"
+#include "RegistrosPesagem.h"
+#include "U_PesagemDesossa.h"
+#include "entry/Query.h"
+#include "ui/framework/NumEdit.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+
+void TF_PesagemDesossaDetalhe::LimpaDados()
+{
+    Label8->setText(QStringLiteral("0.0"));
+    Label22->setText(QStringLiteral("0.0"));
+    const int forma = cxRadioGroup1->ItemIndex();
+    if ((forma == FormaLeitor || forma == FormaLeitorBalanca)
+        && !(ordemEstacao(QStringLiteral("OPERACAO")).toString() == QLatin1String("R") || vFormaMovimentacao == QLatin1String("S"))) {
+        Nova_Pesagem = false;
+        PermiteGravar = false;
+        Pesando = false;
+    }
+    Q_Principal->Close();
+    Q_Principal->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    Q_Principal->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), F_PesagemDesossa ? F_PesagemDesossa->LocalProducao : 0);
+    Q_Principal->Open();
+    Edit1->setText(QString::number(qint64(numero_carcaca)));
+    if (versaoControleEstoque != 1) {
+        Edit2->setValue(0);
+        nEdtQtdManual->setValue(1);
+    }
+    selecionaNoCombo(DBLookupComboBox1, Q_Especie->Active() ? Q_Especie->FieldByName(QStringLiteral("ID_ESPECIE_GADO")) : QVariant());
+    selecionaNoCombo(DBLookupComboBox2,
+                     Q_SiglaTipificacao->Active() ? Q_SiglaTipificacao->FieldByName(QStringLiteral("ID_TIPIFICACAO_GADO")) : QVariant());
+    selecionaNoCombo(DBLookupComboBox3,
+                     Q_QualidadeCarcaca->Active() ? Q_QualidadeCarcaca->FieldByName(QStringLiteral("ID_QUALIDADE_CARCACA")) : QVariant());
+}
+
+void TF_PesagemDesossaDetalhe::GravaLog()
+{
+    Registros->GravaLog(Q_Principal->Active() ? Q_Principal->FieldByName(QStringLiteral("ID_PESAGEM_DESOSSA")) : QVariant(),
+                        QDateTime::currentDateTime(), Usuario_conectado, Mensagem.left(250),
+                        ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
+}
+
+void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject *Sender)
+{
+    emit confirmacaoSolicitada(Sender);
+}
+
+void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QString &Str)
+{
+    Q_UNUSED(Sender);
+    emit etiquetaRecebida(Str);
+}

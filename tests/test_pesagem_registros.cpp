@@ -1,0 +1,519 @@
+// What a confirmed weighing writes: the recording block (weighing row,
+// quartering and its box, consumption of the box with the replication switch
+// and package variable), the regrouping of grouped-lot boxes, the log and the
+// order's situation, against the plant database; and recordings from several
+// connections at once.
+
+#include "TestBench.h"
+#include "entry/Database.h"
+#include "entry/Query.h"
+#include "station/RegistrosPesagem.h"
+
+#include <QTest>
+#include <atomic>
+#include <libpq-fe.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+QVariant escalar(const QString &sql, const QVariantHash &p = {})
+{
+    return Query::scalar(sql, p);
+}
+
+// A box of the demo plant's deboning table 5001, in stock.
+double criaCaixa(double peso, const QString &numero, double idTabela = 5001)
+{
+    const double id = escalar("select nextval('zorva_pcp.sq_lote_entrada')").toDouble();
+    Query::exec("insert into zorva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, "
+                "quantidade, id_tabela_pcp, codigo_almoxarifado, id_endereco_almoxarifado, tipo_movimento, "
+                "especie_movimento, data_producao, origem) "
+                "values (:id, :numero, 2, :peso, 1, :tabela, 1, 1, 10, 'E', current_date, 'OP')",
+                {{"id", id}, {"numero", numero}, {"peso", peso}, {"tabela", idTabela}});
+    return id;
+}
+
+// The values a scale weighing of order 7002 gives, without a box.
+QVariantHash pesagemSimples(double id, double peso)
+{
+    return {{"ID_PESAGEM_DESOSSA", id},
+            {"NUMERO", 1},
+            {"PESO", peso},
+            {"ID_ORDEM_PRODUCAO", 7002},
+            {"sequencial_produto", 2},
+            {"ID_ESPECIE_GADO", 1},
+            {"ID_TIPIFICACAO_GADO", 1},
+            {"ID_QUALIDADE_CARCACA", 1},
+            {"USUARIO", "OPERADOR"},
+            {"DATA_MOVIMENTO", QDateTime::currentDateTime()},
+            {"FORMA_ENTRADA", "B"},
+            {"ID_ENDERECO_ALMOXARIFADO", 1},
+            {"TARA_CARRETILHA", 3.3},
+            {"TARA_CARRETILHA_PRODUTO", 3.3},
+            {"nome_terminal", "DEMO"}};
+}
+
+double novoId()
+{
+    return escalar("select nextval('zorva_pec.sq_pesagem_desossa')").toDouble();
+}
+
+QString configuracao(const QString &nome)
+{
+    return escalar("select coalesce(current_setting(:nome, true), '')", {{"nome", nome}}).toString();
+}
+
+} // namespace
+
+class TestPesagemRegistros : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestBench::synchronise();
+        // What the box's triggers see while a weighing consumes it.
+        QVERIFY(TestBench::hostExec("create table public.visto_no_cancelamento (id integer, replicacao text, variavel text)"));
+        QVERIFY(TestBench::hostExec(
+            "create function public.registra_cancelamento() returns trigger language plpgsql as $$ "
+            "begin "
+            "  if new.cancelado = 1 and old.cancelado = 0 then "
+            "    if new.numero_caixa = 'FALHA' then raise exception 'falha no cancelamento'; end if; "
+            "    insert into public.visto_no_cancelamento values (new.id_lote_entrada, "
+            "      current_setting('pkg_rpl.replication_mode', true), "
+            "      current_setting('pkg_lote_entrada.v_setando_expedido_cancelado', true)); "
+            "  end if; return new; end $$"));
+        QVERIFY(TestBench::hostExec("create trigger registra_cancelamento before update on zorva_pcp.lote_entrada "
+                                    "for each row execute function public.registra_cancelamento()"));
+    }
+
+    void pesagemSemCaixa()
+    {
+        TRegistrosPesagem r;
+        const double id = novoId();
+        const int canceladas = escalar("select count(*) from zorva_pcp.lote_entrada where cancelado = 1").toInt();
+        QCOMPARE(r.GravaPesagem(pesagemSimples(id, 84.25)), 1);
+        Query q(Database::DefaultConnection,
+                "select numero, peso, id_lote_entrada, forma_entrada, tara_carretilha, tara_gancheira, "
+                "nome_terminal, id_especie_gado from zorva_pec.pesagem_desossa where id_pesagem_desossa = :id");
+        q.setParam("id", id);
+        q.Open();
+        QCOMPARE(q.RecordCount(), 1);
+        QCOMPARE(q.FieldByName("peso").toDouble(), 84.25);
+        QVERIFY(q.FieldByName("id_lote_entrada").isNull());
+        QCOMPARE(q.FieldByName("forma_entrada").toString(), QStringLiteral("B"));
+        QCOMPARE(q.FieldByName("tara_carretilha").toDouble(), 3.3);
+        QCOMPARE(q.FieldByName("tara_gancheira").toDouble(), 0.0); // not given: 0
+        QCOMPARE(q.FieldByName("nome_terminal").toString(), QStringLiteral("DEMO"));
+        QCOMPARE(escalar("select count(*) from zorva_pcp.lote_entrada where cancelado = 1").toInt(), canceladas);
+        QCOMPARE(escalar("select count(*) from zorva_pcp.quarteio").toInt(), 0);
+    }
+
+    void nomeDesconhecidoEhRecusado()
+    {
+        TRegistrosPesagem r;
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, r.GravaPesagem({{"PESO_LIQUIDO", 1.0}}));
+    }
+
+    // Automatic quartering of a traceability label: one quartering, one box
+    // of origin "QA" with the weight, the weighing on that box, the box
+    // consumed in the same call.
+    void quarteioComCaixa()
+    {
+        TRegistrosPesagem r;
+        const double id = novoId();
+        const double idQuarteio = escalar("select nextval('zorva_pcp.sq_quarteio')").toDouble();
+        const double idCaixa = escalar("select nextval('zorva_pcp.sq_lote_entrada')").toDouble();
+        QVariantHash v = pesagemSimples(id, 92.5);
+        v.insert("FORMA_ENTRADA", "A");
+        v.insert("INSERE_QUARTEIO", 1);
+        v.insert("id_quarteio", idQuarteio);
+        v.insert("codigo_almoxarifado", 1);
+        v.insert("id_endereco_almoxarifado_abate", 2);
+        v.insert("id_carcaca_pesagem", 0);
+        v.insert("tara", -5.8);
+        v.insert("id_linha_producao", 1);
+        v.insert("forma_pesagem", "Q");
+        v.insert("tipo_peca", 1);
+        v.insert("ID_REGISTRO_ABATE", 123456);
+        v.insert("BANDA", 2);
+        v.insert("id_tabela_pcp_tendal", 0);
+        v.insert("ID_LOTE_ENTRADA", idCaixa);
+        v.insert("numero_caixa", "00004711");
+        v.insert("tipo_movimento", 10);
+        v.insert("especie_movimento", "E");
+        v.insert("data_validade", QDate::currentDate().addDays(5));
+        v.insert("quantidade", 1);
+        v.insert("tipo_embalagem", 1);
+        v.insert("tara_total", 1.2);
+        v.insert("tara_embalagem", 1.2);
+        v.insert("tara_caixa", 0);
+        v.insert("codigo_sif", 1234);
+        v.insert("ETIQUETA_RASTREABILIDADE", "R000000012345621");
+        QVERIFY(r.GravaPesagem(v) > 0);
+
+        Query q(Database::DefaultConnection,
+                "select q.id_lote_entrada, q.peso, q.tara, q.id_endereco_almoxarifado, q.origem, q.forma_pesagem, "
+                "       q.id_carcaca_pesagem, q.id_tabela_pcp, q.usuario_criacao = upper(session_user) usuario_ok, "
+                "       le.origem origem_caixa, le.peso peso_caixa, le.numero_caixa, le.quarteio, le.desossa, "
+                "       le.producao, le.cancelado, le.data_cancelamento = current_date cancelada_hoje, "
+                "       le.usuario_cancelamento = upper(session_user) cancelada_por, le.data_validade::date validade, "
+                "       le.id_endereco_almoxarifado endereco_caixa, pd.id_lote_entrada caixa_pesagem, "
+                "       pd.etiqueta_rastreabilidade, pd.banda "
+                "  from zorva_pcp.quarteio q "
+                "  join zorva_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada "
+                "  join zorva_pec.pesagem_desossa pd on pd.id_lote_entrada = le.id_lote_entrada "
+                " where q.id_quarteio = :id");
+        q.setParam("id", idQuarteio);
+        q.Open();
+        QCOMPARE(q.RecordCount(), 1);
+        QCOMPARE(q.FieldByName("id_lote_entrada").toDouble(), idCaixa);
+        QCOMPARE(q.FieldByName("peso").toDouble(), 92.5);
+        QCOMPARE(q.FieldByName("tara").toDouble(), -5.8); // as on the tare display
+        QCOMPARE(q.FieldByName("id_endereco_almoxarifado").toInt(), 2); // the slaughter address wins
+        QCOMPARE(q.FieldByName("origem").toString(), QStringLiteral("D"));
+        QCOMPARE(q.FieldByName("forma_pesagem").toString(), QStringLiteral("Q"));
+        QVERIFY(q.FieldByName("id_carcaca_pesagem").isNull()); // 0 = none
+        QVERIFY(q.FieldByName("id_tabela_pcp").isNull());
+        QVERIFY(q.FieldByName("usuario_ok").toBool());
+        QCOMPARE(q.FieldByName("origem_caixa").toString(), QStringLiteral("QA"));
+        QCOMPARE(q.FieldByName("peso_caixa").toDouble(), 92.5);
+        QCOMPARE(q.FieldByName("numero_caixa").toString(), QStringLiteral("00004711"));
+        QCOMPARE(q.FieldByName("quarteio").toInt(), 1);
+        QCOMPARE(q.FieldByName("desossa").toInt(), 1);
+        QCOMPARE(q.FieldByName("producao").toInt(), 1);
+        QCOMPARE(q.FieldByName("cancelado").toInt(), 1);
+        QVERIFY(q.FieldByName("cancelada_hoje").toBool());
+        QVERIFY(q.FieldByName("cancelada_por").toBool());
+        QCOMPARE(q.FieldByName("validade").toDate(), QDate::currentDate().addDays(5));
+        QCOMPARE(q.FieldByName("endereco_caixa").toInt(), 2);
+        QCOMPARE(q.FieldByName("etiqueta_rastreabilidade").toString(), QStringLiteral("R000000012345621"));
+        QCOMPARE(q.FieldByName("banda").toInt(), 2);
+        // The quartering box entered the slaughter stock.
+        QCOMPARE(escalar("select count(*) from zorva_ven.conta_corrente_produto where id_lote_entrada = :id "
+                         "and especie_movimento = 'E' and quantidade = 92.5",
+                         {{"id", idCaixa}})
+                     .toInt(),
+                 1);
+        // The consumption ran with the switch and the variable on, and left both off.
+        QCOMPARE(escalar("select replicacao || '/' || variavel from public.visto_no_cancelamento where id = :id",
+                         {{"id", idCaixa}})
+                     .toString(),
+                 QStringLiteral("1/1"));
+        QCOMPARE(configuracao("pkg_rpl.replication_mode"), QStringLiteral("0"));
+        QCOMPARE(configuracao("pkg_lote_entrada.v_setando_expedido_cancelado"), QStringLiteral("0"));
+    }
+
+    // A failure while the box is being consumed undoes the weighing, and the
+    // switch and the variable are off again for the rest of the session.
+    void falhaNoConsumoRestauraChaves()
+    {
+        TRegistrosPesagem r;
+        const double caixa = criaCaixa(20, "FALHA");
+        const double id = novoId();
+        QVariantHash v = pesagemSimples(id, 20);
+        v.insert("ID_LOTE_ENTRADA", caixa);
+        Database::begin();
+        Query::exec("savepoint antes_da_pesagem");
+        bool falhou = false;
+        try {
+            r.GravaPesagem(v);
+        } catch (const DatabaseError &e) {
+            falhou = QString::fromUtf8(e.what()).contains("falha no cancelamento");
+        }
+        QVERIFY(falhou);
+        Query::exec("rollback to savepoint antes_da_pesagem");
+        QCOMPARE(configuracao("pkg_rpl.replication_mode"), QStringLiteral("0"));
+        QCOMPARE(configuracao("pkg_lote_entrada.v_setando_expedido_cancelado"), QStringLiteral("0"));
+        QCOMPARE(escalar("select count(*) from zorva_pec.pesagem_desossa where id_pesagem_desossa = :id", {{"id", id}}).toInt(), 0);
+        QCOMPARE(escalar("select cancelado from zorva_pcp.lote_entrada where id_lote_entrada = :id", {{"id", caixa}}).toInt(), 0);
+        Database::rollback();
+        QCOMPARE(configuracao("pkg_rpl.replication_mode"), QStringLiteral("0"));
+    }
+
+    void caixaNaoEhConsumidaDuasVezes()
+    {
+        TRegistrosPesagem r;
+        const double caixa = criaCaixa(30, "00009001");
+        QVariantHash v = pesagemSimples(novoId(), 30);
+        v.insert("ID_LOTE_ENTRADA", caixa);
+        r.GravaPesagem(v);
+        v.insert("ID_PESAGEM_DESOSSA", novoId());
+        try {
+            r.GravaPesagem(v);
+            QFAIL("the box was consumed twice");
+        } catch (const DatabaseError &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("A caixa 00009001 já foi consumida por outra pesagem!"));
+        }
+        QCOMPARE(escalar("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = :id", {{"id", caixa}}).toInt(), 1);
+    }
+
+    void produtoComposto()
+    {
+        TRegistrosPesagem r;
+        const double composta = criaCaixa(40, "00009101");
+        const double lida = criaCaixa(40, "00009102");
+        QVariantHash v = pesagemSimples(novoId(), 40);
+        v.insert("PRODUTO_COMPOSTO", 1);
+        v.insert("ID_LOTE_ENTRADA_COMPOSTO", composta);
+        v.insert("especie_movimento_composicao", "S");
+        v.insert("peso_composicao", 40);
+        v.insert("tipo_movimento_composicao", 10);
+        v.insert("numero_caixa_composicao", "00009101");
+        v.insert("quantidade_composicao", 1);
+        v.insert("id_linha_producao_composicao", 1);
+        v.insert("codigo_almoxarifado_composicao", 1);
+        v.insert("ID_LOTE_ENTRADA", lida);
+        r.GravaPesagem(v);
+        QCOMPARE(escalar("select cancelado from zorva_pcp.lote_entrada where id_lote_entrada = :id", {{"id", composta}}).toInt(), 1);
+        QCOMPARE(escalar("select count(*) from zorva_ven.conta_corrente_produto where id_lote_entrada = :id "
+                         "and especie_movimento = 'S' and quantidade = 40 and codigo_empresa = 1 and atualiza_saldo = 'S'",
+                         {{"id", composta}})
+                     .toInt(),
+                 1);
+        // An ordinary weighing afterwards leaves the composite box alone.
+        const int movimentos = escalar("select count(*) from zorva_ven.conta_corrente_produto").toInt();
+        r.GravaPesagem(pesagemSimples(novoId(), 10));
+        QCOMPARE(escalar("select count(*) from zorva_ven.conta_corrente_produto").toInt(), movimentos);
+    }
+
+    void taraDaGancheiraDoLote()
+    {
+        TRegistrosPesagem r;
+        const double caixa = criaCaixa(18, "00009201");
+        QVariantHash v = pesagemSimples(novoId(), 18);
+        v.insert("ID_LOTE_ENTRADA", caixa);
+        v.insert("ATUALIZA_TARA_GANCHEIRA", 1);
+        v.insert("TARA_GANCHEIRA", 0.5);
+        r.GravaPesagem(v);
+        QCOMPARE(escalar("select tara_total from zorva_pcp.lote_entrada where id_lote_entrada = :id", {{"id", caixa}}).toDouble(), 0.5);
+    }
+
+    // 30 kg in three boxes weighed at 25 kg: a box of exactly 25 kg with the
+    // new id (the one the weighing consumes) and one of 5 kg remain.
+    void reagrupamentoOrdem()
+    {
+        TRegistrosPesagem r;
+        const double a = criaCaixa(10, "00009301"), b = criaCaixa(12, "00009302"), c = criaCaixa(8, "00009303");
+        Query::exec("insert into zorva_ven.conta_corrente_produto (sequencial_conta_corrente, data_movimento, "
+                    "especie_movimento, sequencial_produto, quantidade, id_lote_entrada, codigo_empresa) "
+                    "values (nextval('zorva_ven.sq_conta_corrente_produto'), localtimestamp(0), 'E', 2, 8, :c, 1)",
+                    {{"c", c}});
+        const double pesagemAuto = novoId();
+        Query::exec("insert into zorva_pec.pesagem_desossa_saida_auto (id_pesagem_desossa, id_lote_entrada) values (:p, :a)",
+                    {{"p", pesagemAuto}, {"a", a}});
+        const double novo = escalar("select nextval('zorva_pcp.sq_lote_entrada')").toDouble();
+        r.Reagrupa("OP", novo, 25, {a, b, c});
+
+        QCOMPARE(escalar("select count(*) from zorva_pcp.lote_entrada where id_lote_entrada in (:a, :b, :c)",
+                         {{"a", a}, {"b", b}, {"c", c}})
+                     .toInt(),
+                 0);
+        QString numero;
+        double idCaixa = 0;
+        QVERIFY(r.LocalizaNovaCaixa("OP", novo, numero, idCaixa));
+        QCOMPARE(idCaixa, novo);
+        QVERIFY(!numero.isEmpty());
+        Query q(Database::DefaultConnection,
+                "select id_lote_entrada, peso, quantidade, numero_caixa, id_tabela_pcp, origem from zorva_pcp.lote_entrada "
+                "where id_lote_entrada >= :novo order by id_lote_entrada");
+        q.setParam("novo", novo);
+        q.Open();
+        QCOMPARE(q.RecordCount(), 2);
+        QCOMPARE(q.value(0, "peso").toDouble(), 25.0);
+        QCOMPARE(q.value(1, "peso").toDouble(), 5.0);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(q.value(i, "quantidade").toDouble(), 1.0);
+            QCOMPARE(q.value(i, "id_tabela_pcp").toInt(), 5001); // copied from the newest listed box
+            QCOMPARE(q.value(i, "origem").toString(), QStringLiteral("OP"));
+        }
+        QVERIFY(q.value(0, "numero_caixa") != q.value(1, "numero_caixa"));
+        // The stock account follows the boxes; the automatic exit moves to the new boxes.
+        QCOMPARE(escalar("select string_agg(quantidade::text || ':' || historico, ',' order by quantidade desc) "
+                         "from zorva_ven.conta_corrente_produto where id_lote_entrada >= :novo",
+                         {{"novo", novo}})
+                     .toString(),
+                 QStringLiteral("25.000:%1,5.000:%2").arg(q.value(0, "numero_caixa").toString(), q.value(1, "numero_caixa").toString()));
+        QCOMPARE(escalar("select count(*) from zorva_pec.pesagem_desossa_saida_auto where id_pesagem_desossa = :p "
+                         "and id_lote_entrada >= :novo",
+                         {{"p", pesagemAuto}, {"novo", novo}})
+                     .toInt(),
+                 2);
+
+        // The whole group weighed: one box, nothing left over.
+        const double d = criaCaixa(7, "00009304"), e = criaCaixa(3, "00009305");
+        const double novo2 = escalar("select nextval('zorva_pcp.sq_lote_entrada')").toDouble();
+        r.Reagrupa("", novo2, 10, {d, e});
+        QCOMPARE(escalar("select string_agg(peso::text, ',') from zorva_pcp.lote_entrada where id_lote_entrada >= :n",
+                         {{"n", novo2}})
+                     .toString(),
+                 QStringLiteral("10.000"));
+    }
+
+    void reagrupamentoRecepcao()
+    {
+        TRegistrosPesagem r;
+        QVERIFY(TestBench::hostExec("insert into zorva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao) "
+                                    "values (8001, 1, 'X')"));
+        QVERIFY(TestBench::hostExec("insert into zorva_ven.item_pedido (sequencial_item_pedido, sequencial_produto, quantidade) "
+                                    "values (61, 2, 100)"));
+        QList<double> caixas;
+        for (int i = 0; i < 3; ++i) {
+            const double item = 9000 + i;
+            QVERIFY(TestBench::hostExec(
+                "insert into zorva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, "
+                "sequencial_produto, numero_caixa, codigo_almoxarifado, quantidade, peso, sif, banda) "
+                "values (?, 8001, 2, ?, 1, 1, 10, 4321, 1)",
+                {item, QStringLiteral("7700%1").arg(i)}));
+            caixas << escalar("select id_lote_entrada from zorva_pcp.lote_entrada where id_item_recepcao_produto = :i",
+                              {{"i", item}})
+                          .toDouble();
+            QVERIFY(TestBench::hostExec("insert into zorva_ven.item_pedido_lote (id_item_pedido_lote, "
+                                        "sequencial_item_pedido, id_item_recepcao_produto, peso, quantidade) "
+                                        "values (?, 61, ?, 10, 1)",
+                                        {item, item}));
+        }
+        Query::exec("select pkg_item_pedido_lote.atualiza_item_pedido(61)");
+        QCOMPARE(escalar("select peso_atendido from zorva_ven.item_pedido where sequencial_item_pedido = 61").toDouble(), 30.0);
+        Query::exec("insert into zorva_ven.conta_corrente_produto (sequencial_conta_corrente, data_movimento, "
+                    "especie_movimento, sequencial_produto, quantidade, id_lote_entrada, codigo_empresa) "
+                    "values (nextval('zorva_ven.sq_conta_corrente_produto'), localtimestamp(0), 'E', 2, 10, :c, 1)",
+                    {{"c", caixas.last()}});
+
+        const double novoItem = escalar("select nextval('zorva_ven.sq_item_recepcao_produto')").toDouble();
+        r.Reagrupa("RP", novoItem, 25, caixas);
+
+        Query q(Database::DefaultConnection,
+                "select i.id_item_recepcao_produto, i.peso, i.peso_bruto, i.sif, i.banda, le.numero_caixa, le.peso peso_caixa, "
+                "       le.id_lote_entrada "
+                "  from zorva_ven.item_recepcao_produto i "
+                "  join zorva_pcp.lote_entrada le on le.id_item_recepcao_produto = i.id_item_recepcao_produto "
+                " where i.id_recepcao_produto = 8001 order by i.peso desc");
+        q.Open();
+        QCOMPARE(q.RecordCount(), 2);
+        QCOMPARE(q.value(0, "id_item_recepcao_produto").toDouble(), novoItem);
+        QCOMPARE(q.value(0, "peso").toDouble(), 25.0);
+        QCOMPARE(q.value(0, "peso_bruto").toDouble(), 25.0);
+        QCOMPARE(q.value(0, "peso_caixa").toDouble(), 25.0);
+        QCOMPARE(q.value(1, "peso").toDouble(), 5.0);
+        QCOMPARE(q.value(1, "sif").toInt(), 4321); // copied from the items read
+        QCOMPARE(escalar("select count(*) from zorva_pcp.lote_entrada where id_lote_entrada in (:a, :b, :c)",
+                         {{"a", caixas[0]}, {"b", caixas[1]}, {"c", caixas[2]}})
+                     .toInt(),
+                 0);
+        QString numero;
+        double idCaixa = 0;
+        QVERIFY(r.LocalizaNovaCaixa("RP", novoItem, numero, idCaixa));
+        QCOMPARE(numero, q.value(0, "numero_caixa").toString());
+        QCOMPARE(idCaixa, q.value(0, "id_lote_entrada").toDouble());
+        // The export reception's order lots went, and the order item was recalculated.
+        QCOMPARE(escalar("select count(*) from zorva_ven.item_pedido_lote where sequencial_item_pedido = 61").toInt(), 0);
+        QCOMPARE(escalar("select peso_atendido from zorva_ven.item_pedido where sequencial_item_pedido = 61").toDouble(), 0.0);
+        // The stock account copies belong to the boxes the items got.
+        QCOMPARE(escalar("select string_agg(quantidade::text || ':' || historico, ',' order by quantidade desc) "
+                         "from zorva_ven.conta_corrente_produto where id_lote_entrada in (:a, :b)",
+                         {{"a", q.value(0, "id_lote_entrada")}, {"b", q.value(1, "id_lote_entrada")}})
+                     .toString(),
+                 QStringLiteral("25.000:%1,5.000:%2").arg(q.value(0, "numero_caixa").toString(), q.value(1, "numero_caixa").toString()));
+    }
+
+    void clausulaInSoComNumeros()
+    {
+        QCOMPARE(TRegistrosPesagem::ClausulaIN({12, 3400000, 7}), QStringLiteral("12,3400000,7"));
+        QCOMPARE(TRegistrosPesagem::ClausulaIN({}), QString());
+    }
+
+    void logESituacaoDaOrdem()
+    {
+        TRegistrosPesagem r;
+        const QDateTime agora = QDateTime::currentDateTime();
+        r.GravaLog(QVariant(), agora, "OPERADOR", "PESO INVÁLIDO - ID_PESAGEM: 5 NÚMERO: 2 PESO: 1.5 ", 7002);
+        Query q(Database::DefaultConnection,
+                "select id_pesagem_desossa, username, descricao, liberacao from zorva_pec.pesagem_desossa_log "
+                "where id_ordem_producao = 7002 order by id_pesagem_desossa_log desc limit 1");
+        q.Open();
+        QCOMPARE(q.FieldByName("id_pesagem_desossa").toInt(), 0);
+        QCOMPARE(q.FieldByName("username").toString(), QStringLiteral("OPERADOR"));
+        QCOMPARE(q.FieldByName("liberacao").toInt(), 1);
+        QVERIFY(q.FieldByName("descricao").toString().startsWith("PESO INVÁLIDO"));
+        r.AtualizaSituacaoOrdem(7002, "P");
+        QCOMPARE(escalar("select situacao from zorva_pcp.ordem_producao where id_ordem_producao = 7002").toString(), QStringLiteral("P"));
+    }
+
+    void capoteSoDeProdutoDeCapote()
+    {
+        TRegistrosPesagem r;
+        const double comum = novoId();
+        r.GravaPesagem(pesagemSimples(comum, 11));
+        r.GravaCapote(comum);
+        QCOMPARE(escalar("select count(*) from zorva_pec.pesagem_desossa_capote where id_pesagem_desossa = :id", {{"id", comum}}).toInt(), 0);
+        Query::exec("update zorva_ven.produto set capote = 1 where sequencial_produto = 2");
+        const double capote = novoId();
+        r.GravaPesagem(pesagemSimples(capote, 12));
+        r.GravaCapote(capote);
+        QCOMPARE(escalar("select peso from zorva_pec.pesagem_desossa_capote where id_pesagem_desossa = :id", {{"id", capote}}).toDouble(), 12.0);
+        Query::exec("update zorva_ven.produto set capote = 0 where sequencial_produto = 2");
+    }
+
+    // Several stations record on one order at the same moment, each with the
+    // number it computed (the same one): the numbers come out distinct and
+    // consecutive, and a box two of them read is consumed by one only.
+    void estacoesSimultaneas()
+    {
+        const int ordem = 7003;
+        const int estacoes = 6;
+        const double caixa = criaCaixa(50, "00009401");
+        const QByteArray conninfo = TestBench::conninfo().toUtf8();
+        std::atomic<int> prontas{0};
+        std::vector<QString> erros(estacoes);
+        std::vector<std::thread> threads;
+        for (int e = 0; e < estacoes; ++e) {
+            threads.emplace_back([&, e] {
+                PGconn *c = PQconnectdb(conninfo.constData());
+                if (PQstatus(c) != CONNECTION_OK) {
+                    erros[e] = QString::fromUtf8(PQerrorMessage(c));
+                    PQfinish(c);
+                    return;
+                }
+                PQclear(PQexec(c, "begin"));
+                ++prontas;
+                while (prontas < estacoes)
+                    std::this_thread::yield();
+                // The first two stations read the same box.
+                const QByteArray sql = QStringLiteral(
+                    "select zorva_pec.grava_pesagem_desossa(p_id_pesagem_desossa => nextval('zorva_pec.sq_pesagem_desossa')::integer, "
+                    "p_numero => 1, p_peso => 10, p_id_ordem_producao => %1, p_sequencial_produto => 3, "
+                    "p_usuario => 'E%2', p_id_lote_entrada => %3); select pg_sleep(0.05)")
+                    .arg(ordem).arg(e).arg(e < 2 ? QString::number(qint64(caixa)) : QStringLiteral("null"))
+                    .toUtf8();
+                PGresult *res = PQexec(c, sql.constData());
+                const bool ok = PQresultStatus(res) == PGRES_TUPLES_OK;
+                if (!ok)
+                    erros[e] = QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY));
+                PQclear(res);
+                PQclear(PQexec(c, ok ? "commit" : "rollback"));
+                PQfinish(c);
+            });
+        }
+        for (auto &t : threads)
+            t.join();
+        int falhas = 0;
+        for (const QString &erro : erros) {
+            if (erro.isEmpty())
+                continue;
+            ++falhas;
+            QCOMPARE(erro, QStringLiteral("A caixa 00009401 já foi consumida por outra pesagem!"));
+        }
+        QCOMPARE(falhas, 1);
+        QCOMPARE(escalar("select string_agg(numero::text, ',' order by numero) from zorva_pec.pesagem_desossa "
+                         "where id_ordem_producao = :o",
+                         {{"o", ordem}})
+                     .toString(),
+                 QStringLiteral("1,2,3,4,5"));
+        QCOMPARE(escalar("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = :c", {{"c", caixa}}).toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TestPesagemRegistros)
+#include "test_pesagem_registros.moc"
