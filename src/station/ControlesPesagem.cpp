@@ -98,11 +98,6 @@ void TOnOffSwitch::atualizaTexto()
 
 namespace {
 
-struct ConfiguraPortaSerialTextos
-{
-    Q_DECLARE_TR_FUNCTIONS(ConfiguraPortaSerial)
-};
-
 template <typename T>
 void adicionaOpcoes(QComboBox *combo, const QList<QPair<QString, T>> &opcoes, T atual)
 {
@@ -116,10 +111,9 @@ void adicionaOpcoes(QComboBox *combo, const QList<QPair<QString, T>> &opcoes, T 
 
 bool ConfiguraPortaSerial(QSerialPort *porta, QWidget *parent)
 {
-    using T = ConfiguraPortaSerialTextos;
     QDialog dialogo(parent);
     dialogo.setObjectName(QStringLiteral("F_ConfiguraPortaSerial"));
-    dialogo.setWindowTitle(T::tr("Configuração da Porta"));
+    dialogo.setWindowTitle(QCoreApplication::translate("ConfiguraPortaSerial", "Configuração da Porta"));
     auto *form = new QFormLayout(&dialogo);
     auto *nome = new QComboBox(&dialogo);
     nome->setObjectName(QStringLiteral("cbPorta"));
@@ -142,9 +136,9 @@ bool ConfiguraPortaSerial(QSerialPort *porta, QWidget *parent)
     auto *paridade = new QComboBox(&dialogo);
     paridade->setObjectName(QStringLiteral("cbParidade"));
     adicionaOpcoes<QSerialPort::Parity>(paridade,
-                                        {{T::tr("Nenhuma"), QSerialPort::NoParity}, {T::tr("Par"), QSerialPort::EvenParity},
-                                         {T::tr("Ímpar"), QSerialPort::OddParity}, {T::tr("Marca"), QSerialPort::MarkParity},
-                                         {T::tr("Espaço"), QSerialPort::SpaceParity}},
+                                        {{QCoreApplication::translate("ConfiguraPortaSerial", "Nenhuma"), QSerialPort::NoParity}, {QCoreApplication::translate("ConfiguraPortaSerial", "Par"), QSerialPort::EvenParity},
+                                         {QCoreApplication::translate("ConfiguraPortaSerial", "Ímpar"), QSerialPort::OddParity}, {QCoreApplication::translate("ConfiguraPortaSerial", "Marca"), QSerialPort::MarkParity},
+                                         {QCoreApplication::translate("ConfiguraPortaSerial", "Espaço"), QSerialPort::SpaceParity}},
                                         porta->parity());
     auto *parada = new QComboBox(&dialogo);
     parada->setObjectName(QStringLiteral("cbBitsParada"));
@@ -156,16 +150,16 @@ bool ConfiguraPortaSerial(QSerialPort *porta, QWidget *parent)
     auto *fluxo = new QComboBox(&dialogo);
     fluxo->setObjectName(QStringLiteral("cbControleFluxo"));
     adicionaOpcoes<QSerialPort::FlowControl>(fluxo,
-                                             {{T::tr("Nenhum"), QSerialPort::NoFlowControl},
-                                              {T::tr("Hardware"), QSerialPort::HardwareControl},
-                                              {T::tr("Software"), QSerialPort::SoftwareControl}},
+                                             {{QCoreApplication::translate("ConfiguraPortaSerial", "Nenhum"), QSerialPort::NoFlowControl},
+                                              {QCoreApplication::translate("ConfiguraPortaSerial", "Hardware"), QSerialPort::HardwareControl},
+                                              {QCoreApplication::translate("ConfiguraPortaSerial", "Software"), QSerialPort::SoftwareControl}},
                                              porta->flowControl());
-    form->addRow(T::tr("Porta"), nome);
-    form->addRow(T::tr("Velocidade"), velocidade);
-    form->addRow(T::tr("Bits de dados"), dados);
-    form->addRow(T::tr("Paridade"), paridade);
-    form->addRow(T::tr("Bits de parada"), parada);
-    form->addRow(T::tr("Controle de fluxo"), fluxo);
+    form->addRow(QCoreApplication::translate("ConfiguraPortaSerial", "Porta"), nome);
+    form->addRow(QCoreApplication::translate("ConfiguraPortaSerial", "Velocidade"), velocidade);
+    form->addRow(QCoreApplication::translate("ConfiguraPortaSerial", "Bits de dados"), dados);
+    form->addRow(QCoreApplication::translate("ConfiguraPortaSerial", "Paridade"), paridade);
+    form->addRow(QCoreApplication::translate("ConfiguraPortaSerial", "Bits de parada"), parada);
+    form->addRow(QCoreApplication::translate("ConfiguraPortaSerial", "Controle de fluxo"), fluxo);
     auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
     QObject::connect(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
     QObject::connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);

@@ -116,6 +116,10 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(QWidget *parent) : TCF_Pesage
     ComDataPacketBalanca->setIncludeStrings(true);
     ssClientBalanca = new QTcpSocket(this);
     ssClientBalanca->setObjectName(QStringLiteral("ssClientBalanca"));
+    ssClientBalancaPacote = new PacketSplitter(this);
+    ssClientBalancaPacote->setObjectName(QStringLiteral("ssClientBalancaPacote"));
+    ssClientBalancaPacote->setIncludeStrings(true);
+    ssClientBalancaPacote->setComPort(ssClientBalanca);
     ComPortLeitor = CriaPortaSerial(this);
     ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
     DataPacketLeitor = new PacketSplitter(this);
@@ -603,7 +607,7 @@ void TF_PesagemDesossaDetalhe::ligaEventos()
 
     connectGuarded(ComDataPacketBalanca, &PacketSplitter::Packet, this,
                    &TF_PesagemDesossaDetalhe::ComDataPacketBalancaPacket);
-    connectGuarded(ssClientBalanca, &QIODevice::readyRead, this, &TF_PesagemDesossaDetalhe::ssClientBalancaRead);
+    connectGuarded(ssClientBalancaPacote, &PacketSplitter::Packet, this, &TF_PesagemDesossaDetalhe::ssClientBalancaRead);
     connectGuarded(ssClientBalanca, &QAbstractSocket::errorOccurred, this,
                    &TF_PesagemDesossaDetalhe::ssClientBalancaError);
     connectGuarded(DataPacketLeitor, &PacketSplitter::Packet, this,
@@ -710,7 +714,6 @@ void TF_PesagemDesossaDetalhe::retranslate()
     lblOrdemProducao->setText(tr("Ordem de Produção"));
     lblTerminal->setText(tr("Terminal"));
     lblFormaEntrada->setText(tr("Forma Entrada"));
-    cxRadioGroup1->setTitle(tr("Forma Entrada"));
     cxRadioGroup1->setItems({tr("Balança"), tr("Manual"), tr("Leitor"), tr("Leitor e Balança")});
     Label12->setText(tr("Produto <Ctrl+F3>"));
     Label15->setText(tr("Lote<Ctrl+F2>"));

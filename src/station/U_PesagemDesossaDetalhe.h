@@ -249,6 +249,10 @@ public:
     QObject *ComPortBalanca;            // the scale port in use
     PacketSplitter *ComDataPacketBalanca;
     QTcpSocket *ssClientBalanca;
+    // Cuts what the network scale sends into its frames, as the serial
+    // splitter does, so that a read holding several frames (or part of one)
+    // reaches the decoders frame by frame.
+    PacketSplitter *ssClientBalancaPacote;
     QSerialPort *ComPortLeitor;
     PacketSplitter *DataPacketLeitor;
 
@@ -331,7 +335,8 @@ public:
     void ConectaBalanca(const TParametrizacaoPeriferico &registro, bool abre);
     void cmbBalancaClick();
     void ComDataPacketBalancaPacket(const QString &texto);
-    void ssClientBalancaRead();
+    // A frame of the network scale.
+    void ssClientBalancaRead(const QString &texto);
     void ssClientBalancaError();
     void LeituraGenerica(const QString &vString);
     void LeituraFixa(const QString &Str);

@@ -120,6 +120,9 @@ void TF_PesagemDesossaDetalhe::ConectaBalanca(const TParametrizacaoPeriferico &r
     } else if (registro.balancaComunicacao == QLatin1String("I")) {
         if (ssClientBalanca->state() == QAbstractSocket::UnconnectedState) {
             FechaPorta(ComPortBalanca);
+            ssClientBalancaPacote->setStartString(registro.CaracterInicio ? QString(QChar(registro.CaracterInicio)) : QString());
+            ssClientBalancaPacote->setStopString(registro.CaracterFim ? QString(QChar(registro.CaracterFim)) : QString());
+            ssClientBalancaPacote->ResetBuffer();
             if (abre)
                 AbrePortaBalanca(ssClientBalanca, registro);
         }
@@ -167,9 +170,8 @@ void TF_PesagemDesossaDetalhe::ComDataPacketBalancaPacket(const QString &texto)
         B_ConfirmaClick(ComDataPacketBalanca);
 }
 
-void TF_PesagemDesossaDetalhe::ssClientBalancaRead()
+void TF_PesagemDesossaDetalhe::ssClientBalancaRead(const QString &texto)
 {
-    const QString texto = TextoDeBytes(ssClientBalanca->readAll());
     if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
         LeituraGenerica(texto);
     else

@@ -604,6 +604,9 @@ void TF_PesagemDesossaDetalhe::FormShow()
     selecionaNoCombo(cmbOrdemProducao, ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
     nomeTerminal = NomeTerminal();
     AtualizaGrids();
+    // The number shown is the next one of the order the screen works on, not
+    // of the list's first order the earlier steps saw.
+    AtualizaNumeroCarcaca();
 
     // 28
     const bool retorno = linha(QStringLiteral("UTILIZA_RETORNO_MATERIA_PRIMA")).toInt() == 1;
@@ -1109,7 +1112,7 @@ void TF_PesagemDesossaDetalhe::configuraGrade()
     });
     DS_Principal->setFormatter(QStringLiteral("FORMA_ENTRADA"), [](const QVariant &v) {
         const QString t = v.toString();
-        if (t == QLatin1String("Balança"))
+        if (t == QStringLiteral("Balança"))
             return tr("Balança");
         if (t == QLatin1String("Manual"))
             return tr("Manual");

@@ -1,0 +1,558 @@
+// Weights on the weighing screen from real scale connections: a scale on a
+// pseudo-terminal, a network scale on a local TCP server, the device
+// simulator; the fixed per-model decoders; the scale list; automatic, Prix
+// and manual weighing; tares; numbering of weighings.
+
+#include "test_pesagem_comum.h"
+
+#include "entry/U_Datamodule_Library.h"
+#include "station/ControlesPesagem.h"
+#include "station/RegistrosPesagem.h"
+#include "devices/PacketSplitter.h"
+#include "ui/framework/NumEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
+#include <QToolButton>
+#include <optional>
+
+using namespace PesagemTeste;
+
+namespace {
+
+// The device simulator of the project (tools/device_sim.py).
+struct Simulador
+{
+    QProcess processo;
+    QString pronto;
+
+    bool inicia(const QStringList &argumentos)
+    {
+        processo.setProgram(QStringLiteral("python3"));
+        processo.setArguments(QStringList{QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../tools/device_sim.py"}
+                              + argumentos);
+        processo.start();
+        if (!processo.waitForStarted(5000))
+            return false;
+        for (int i = 0; i < 100 && !processo.canReadLine(); ++i)
+            processo.waitForReadyRead(100);
+        pronto = QString::fromUtf8(processo.readLine()).trimmed();
+        return pronto.startsWith(QLatin1String("ready"));
+    }
+    QString valor(const QString &chave) const
+    {
+        for (const QString &parte : pronto.split(QLatin1Char(' ')))
+            if (parte.startsWith(chave + QLatin1Char('=')))
+                return parte.mid(chave.size() + 1);
+        return {};
+    }
+    ~Simulador()
+    {
+        if (processo.state() != QProcess::NotRunning) {
+            processo.terminate();
+            if (!processo.waitForFinished(3000))
+                processo.kill();
+            processo.waitForFinished(1000);
+        }
+    }
+};
+
+QString cor(const QLabel *l)
+{
+    return l->property("cor").toString();
+}
+
+} // namespace
+
+class TestPesagemBalanca : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("ClientName", "DEMO");
+        TestBench::synchronise();
+    }
+
+    void init()
+    {
+        leitorTeclado();
+        permissoes(1, 0, 1, 1);
+        exec("update zorva_pcp.parametros set utiliza_controle_paradas = 0, tara_fixa_desossa = 0");
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'B'");
+        exec("update zorva.config_zorva set versao_controle_estoque = 1, utiliza_rendimento = 0");
+        exec("update zorva_pcp.parametro_balanca set balanca = 'TOLEDO', inicio_string = 2, fim_string = 13, "
+             "numero_decimais = 3, posicoes_estab = 2, posicoes_peso = 3, tamanho_string = 6, caracter_estab = 'E' "
+             "where id_parametro_balanca = 1");
+    }
+
+    // A new load settling on a serial scale offers its net weight.
+    void pesoEstavelNovoArmaConfirma()
+    {
+        Pty balanca;
+        umaBalanca("S", balanca.path);
+        Estacao e(7001);
+        QVERIFY(qobject_cast<QSerialPort *>(e->ComPortBalanca)->isOpen());
+        QVERIFY(!e->CheckBox1->isVisible()); // no automatic weighing for this operator
+        QSignalSpy confirmacoes(e.tela.get(), &TF_PesagemDesossaDetalhe::confirmacaoSolicitada);
+        tecla(e, Qt::Key_F1);
+        QVERIFY(e->Pesando);
+
+        // Something left on the scale when the weighing opened is not new.
+        balanca.envia(quadro(50.0));
+        QTRY_COMPARE(e->Label8->text(), QStringLiteral("50.000"));
+        QVERIFY(!e->B_Confirma->isEnabled());
+
+        // The scale is emptied (in motion), then a quarter goes on and settles.
+        balanca.envia(quadro(0.0, false));
+        QTRY_VERIFY(e->Nova_Pesagem);
+        balanca.envia(quadro(96.4, false));
+        QTRY_COMPARE(e->Label8->text(), QStringLiteral("96.400"));
+        QCOMPARE(cor(e->Label22), QStringLiteral("#ffe000")); // in motion: yellow
+        QVERIFY(!e->B_Confirma->isEnabled());
+        balanca.envia(quadro(96.4));
+        QTRY_VERIFY(e->B_Confirma->isEnabled());
+        QCOMPARE(e->Label22->text(), QStringLiteral("93.100")); // less the trolley's 3.3
+        QCOMPARE(cor(e->Label22), QStringLiteral("#00d000"));
+        QCOMPARE(e->Edit2->Value(), 93.1);
+        QCOMPARE(e->Peso_Gravar, 93.1);
+        QCOMPARE(confirmacoes.count(), 0);
+
+        // Closed, the scale's data is not shown.
+        tecla(e, Qt::Key_F1);
+        balanca.envia(quadro(120.0));
+        QTest::qWait(150);
+        QCOMPARE(e->Label8->text(), QStringLiteral("0.000"));
+    }
+
+    // Automatic weighing confirms a new settled load once; the scale must be
+    // emptied before the next one is taken.
+    void pesagemAutomaticaNaBalancaDeRede()
+    {
+        BalancaTcp balanca;
+        umaBalanca("I", QVariant(), "127.0.0.1", balanca.porta());
+        permissoes(1, 1, 1, 1);
+        Estacao e(7001);
+        QVERIFY(balanca.conectada());
+        QVERIFY(e->CheckBox1->isVisible());
+        QVERIFY(e->CheckBox1->isChecked());
+        QList<QObject *> remetentes;
+        // What the confirmation does with the flag: the load has been taken.
+        connect(e.tela.get(), &TF_PesagemDesossaDetalhe::confirmacaoSolicitada, this, [&](QObject *s) {
+            remetentes << s;
+            e->Nova_Pesagem = false;
+        });
+        tecla(e, Qt::Key_F1);
+        balanca.envia(quadro(0.2, false));
+        QTRY_VERIFY(e->Nova_Pesagem);
+        balanca.envia(quadro(101.25));
+        QTRY_COMPARE(remetentes.size(), 1);
+        QCOMPARE(remetentes.first(), static_cast<QObject *>(e->B_Confirma));
+        QCOMPARE(e->Edit2->Value(), 97.95);
+        balanca.envia(quadro(101.25));
+        balanca.envia(quadro(101.25));
+        QTest::qWait(150);
+        QCOMPARE(remetentes.size(), 1);
+        balanca.envia(quadro(0.0, false));
+        balanca.envia(quadro(88.0));
+        QTRY_COMPARE(remetentes.size(), 2);
+        QCOMPARE(e->Edit2->Value(), 84.7);
+    }
+
+    // A Prix scale sends finished weighings: every packet is a confirmation,
+    // and automatic weighing is not offered.
+    void balancaPrix()
+    {
+        Pty balanca;
+        umaBalanca("S", balanca.path, QVariant(), QVariant(), 1);
+        permissoes(1, 1, 1, 1);
+        Estacao e(7001);
+        QVERIFY(!e->CheckBox1->isVisible());
+        QVERIFY(!e->CheckBox1->isChecked());
+        QVERIFY(e->lblAguardandoPesagem->isVisible());
+        QSignalSpy confirmacoes(e.tela.get(), &TF_PesagemDesossaDetalhe::confirmacaoSolicitada);
+        tecla(e, Qt::Key_F1);
+        QVERIFY(e->B_Confirma->isEnabled());
+        balanca.envia(quadro(45.5));
+        QTRY_COMPARE(confirmacoes.count(), 1);
+        QCOMPARE(confirmacoes.first().first().value<QObject *>(), static_cast<QObject *>(e->ComDataPacketBalanca));
+    }
+
+    // Two serial scales and a network scale: three chooser rows, each serial
+    // one bound to the connection at its INDICE.
+    void listaDeBalancasDoTerminal()
+    {
+        Pty a, b;
+        BalancaTcp rede;
+        exec("delete from zorva_pcp.parametro_balanca_item where id_parametro_balanca = 1");
+        exec("insert into zorva_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, "
+             "descricao_balanca, padrao, comunicacao, ip, ip_porta, porta) values "
+             "(21, 1, 1, 'REDE', 1, 'I', '127.0.0.1', ?, null), (22, 1, 1, 'SERIAL A', 0, 'S', null, null, ?), "
+             "(23, 1, 1, 'SERIAL B', 0, 'S', null, null, ?)",
+             {rede.porta(), a.path, b.path});
+        Estacao e(7001);
+        QCOMPARE(e->cmbBalanca->count(), 3);
+        QVERIFY(e->cmbBalanca->isEnabled());
+        QCOMPARE(e->cmbBalanca->itemText(0), QStringLiteral("REDE")); // the default first
+        const bool aPrimeiro = a.path < b.path;
+        QHash<QString, int> indice;
+        for (int r = 0; r < e->qryBalanca->RecordCount(); ++r)
+            indice.insert(e->qryBalanca->value(r, "DESCRICAO_BALANCA").toString(), e->qryBalanca->value(r, "INDICE").toInt());
+        QCOMPARE(indice.value("SERIAL A"), aPrimeiro ? 0 : 1);
+        QCOMPARE(indice.value("SERIAL B"), aPrimeiro ? 1 : 0);
+        QCOMPARE(indice.value("REDE"), 2); // network scales after the serial ports
+        QVERIFY(e->FListaDeBalanca);
+        QCOMPARE(e->FListaDeBalanca->size(), 3);
+        QVERIFY(qobject_cast<QSerialPort *>(e->FListaDeBalanca->at(0)));
+        QVERIFY(qobject_cast<QSerialPort *>(e->FListaDeBalanca->at(1)));
+        QVERIFY(qobject_cast<QTcpSocket *>(e->FListaDeBalanca->at(2)));
+
+        // Choosing serial B binds the connection at its position; F1 reads it.
+        e->cmbBalanca->setCurrentIndex(e->cmbBalanca->findText("SERIAL B"));
+        e->cmbBalancaClick();
+        QCOMPARE(e->ComPortBalanca, e->FListaDeBalanca->at(indice.value("SERIAL B")));
+        QCOMPARE(e->ComDataPacketBalanca->ComPort(), qobject_cast<QIODevice *>(e->ComPortBalanca));
+        QCOMPARE(e->parametroPeriferico.PortaComunicacao, b.path);
+        e->ConectaBalanca(e->parametroPeriferico, true);
+        tecla(e, Qt::Key_F1);
+        b.envia(quadro(12.5));
+        QTRY_COMPARE(e->Label8->text(), QStringLiteral("12.500"));
+    }
+
+    void semBalancasParametrizadas()
+    {
+        exec("delete from zorva_pcp.parametro_balanca_item where id_parametro_balanca = 1");
+        DialogScript script;
+        script.expectMessage("ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.");
+        Estacao e(7001);
+        VERIFY_SCRIPT(script);
+        QCOMPARE(e->cmbBalanca->count(), 0);
+    }
+
+    // The fixed decoders of the TOLEDO, LIDER and DIGITRON models: a weight
+    // is offered after two settled readings of the same value.
+    void decodificacaoFixa_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<int>("inicio");
+        QTest::addColumn<int>("fim");
+        QTest::addColumn<int>("decimais");
+        QTest::addColumn<QByteArray>("estavel");
+        QTest::addColumn<QByteArray>("instavel");
+        QTest::addColumn<QString>("bruto");
+        QTest::newRow("TOLEDO") << "TOLEDO" << 2 << 13 << 3 << QByteArray("\x02" "AEB096400\r") << QByteArray("\x02" "AOB096400\r")
+                                << "96.400";
+        // Two frames in one text: the last one counts.
+        QTest::newRow("LIDER") << "LIDER" << 2 << 3 << 0 << QByteArray("\x02" "11,000E\x03\x02" "96,400E\x03")
+                               << QByteArray("\x02" "96,400O\x03") << "96.400";
+        // No start character: the text is read from its first character.
+        QTest::newRow("DIGITRON") << "DIGITRON" << 0 << 13 << 3 << QByteArray("E 096400\r") << QByteArray("O 096400\r") << "96.400";
+    }
+    void decodificacaoFixa()
+    {
+        QFETCH(QString, modelo);
+        QFETCH(int, inicio);
+        QFETCH(int, fim);
+        QFETCH(int, decimais);
+        QFETCH(QByteArray, estavel);
+        QFETCH(QByteArray, instavel);
+        QFETCH(QString, bruto);
+        BalancaTcp semUso;
+        umaBalanca("I", QVariant(), "127.0.0.1", semUso.porta());
+        exec("update zorva_pcp.parametro_balanca_item set id_balanca = 3 where id_parametro_balanca_item = 11"); // routine 'F'
+        exec("update zorva_pcp.parametro_balanca set balanca = ?, inicio_string = ?, fim_string = ?, numero_decimais = ?, "
+             "posicoes_estab = 1, posicoes_peso = 3, tamanho_string = 6 where id_parametro_balanca = 1",
+             {modelo, inicio, fim, decimais});
+        Estacao e(7001);
+        QVERIFY(e->parametroPeriferico.TipoRotinaBalanca != "G");
+        tecla(e, Qt::Key_F1);
+        e->Nova_Pesagem = true;
+        e->LeituraFixa(QString::fromLatin1(instavel));
+        QCOMPARE(e->Label8->text(), bruto);
+        QCOMPARE(cor(e->Label22), QStringLiteral("#ffe000"));
+        QCOMPARE(e->nPeso1, 1.0); // the settled-reading memory starts again
+        e->LeituraFixa(QString::fromLatin1(estavel));
+        QCOMPARE(cor(e->Label22), QStringLiteral("#00d000"));
+        QVERIFY(!e->B_Confirma->isEnabled()); // one settled reading is not enough
+        e->LeituraFixa(QString::fromLatin1(estavel));
+        QVERIFY(e->B_Confirma->isEnabled());
+        QCOMPARE(e->Edit2->Value(), 93.1);
+        QVERIFY(e->Linha.isEmpty());
+        // A text without its framing characters is ignored.
+        e->LeituraFixa(QStringLiteral("lixo"));
+        QCOMPARE(e->Label8->text(), bruto);
+    }
+
+    // The device simulator's network scale shows live gross, tare and net;
+    // the pictures of the screen in Portuguese and English are kept.
+    void balancaDoSimulador()
+    {
+        Simulador sim;
+        QVERIFY2(sim.inicia({"scale", "--tcp", "127.0.0.1:0", "--format", "generic", "--weight", "96.4", "--interval", "0.05"}),
+                 qPrintable(sim.pronto));
+        umaBalanca("I", QVariant(), "127.0.0.1", sim.valor("tcp").section(':', 1).toInt());
+        Estacao e(7001);
+        tecla(e, Qt::Key_F1);
+        QTRY_COMPARE(e->Label8->text(), QStringLiteral("96.400"));
+        QCOMPARE(e->Label19->text(), QStringLiteral("-3.300"));
+        QCOMPARE(e->Label22->text(), QStringLiteral("93.100"));
+        e.tela->resize(1280, 860);
+        QDir().mkpath("screenshots");
+        QVERIFY(e.tela->grab().save("screenshots/pesagem_pt.png"));
+        DataModule_Library->siLangDispatcher_Main->setActiveLanguage(3);
+        QTRY_COMPARE(e->Label21->text(), QStringLiteral("Net"));
+        QVERIFY(e.tela->grab().save("screenshots/pesagem_en.png"));
+        DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1);
+    }
+
+    // ---- tares --------------------------------------------------------------------
+
+    // A product weighed in an industrial container: trolley and hook-rack
+    // tares are 0, the tare is the container plus its rods.
+    void recipienteIndustrial()
+    {
+        BalancaTcp semUso;
+        umaBalanca("I", QVariant(), "127.0.0.1", semUso.porta());
+        // Today's last weighing of the product on the line used container 2 with 6 rods.
+        exec("insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, "
+             "data_movimento, id_recipiente_industrial, qtde_vara) values (880001, 99, 40, 7001, 4, localtimestamp(0), 2, 6)");
+        Estacao e(7001);
+        e->DBGrid1->setFocus(); // typing follows, not leaving the product field
+        e->Edit3->setText("104");
+        e->habilitaPaineisTara("104");
+        QVERIFY(e->pnlRecipienteIndustrial->isVisible());
+        QVERIFY(!e->pnlTaraGancheira->isVisible());
+        QCOMPARE(e->NumEdit1->Value(), 0.0);
+        QCOMPARE(e->edtTaraGancheira->Value(), 0.0);
+        QCOMPARE(e->cmbRecipienteIndustrial->count(), 2);
+        e->SugereRecipiente();
+        QCOMPARE(e->cmbRecipienteIndustrial->currentData().toInt(), 2);
+        QCOMPARE(e->edtVaras->Value(), 6.0);
+        e->setTaraRecipiente();
+        QCOMPARE(e->vTaraTotalRecipiente, 32.0 + 6 * 0.25);
+        QCOMPARE(e->Label19->text(), QStringLiteral("-33.500"));
+        // The operator takes the other container and 4 rods.
+        e->cmbRecipienteIndustrial->setCurrentIndex(0);
+        e->cmbRecipienteIndustrialCloseUp();
+        e->edtVaras->setValue(4);
+        e->edtVarasExit();
+        QCOMPARE(e->Label19->text(), QStringLiteral("-19.500"));
+        QVERIFY(e->lblTaraTotalRecipiente->text().contains("19.500"));
+        // F9 goes to the container list.
+        tecla(e, Qt::Key_F9);
+        QCOMPARE(QApplication::focusWidget(), e->cmbRecipienteIndustrial);
+        // In the reader entry form the container panel is not used.
+        e->cxRadioGroup1->setItemIndex(TF_PesagemDesossaDetalhe::FormaLeitor);
+        e->habilitaPaineisTara("104");
+        QVERIFY(!e->pnlRecipienteIndustrial->isVisible());
+        QCOMPARE(e->vtaraVara, 0.0);
+        exec("delete from zorva_pec.pesagem_desossa where id_pesagem_desossa = 880001");
+    }
+
+    // F8: the hook-rack box, its tare and the piece count.
+    void gancheira()
+    {
+        BalancaTcp semUso;
+        umaBalanca("I", QVariant(), "127.0.0.1", semUso.porta());
+        Estacao e(7002);
+        // Without a product: the hook-rack tare is the (still 0) trolley tare of the product step.
+        tecla(e, Qt::Key_F8);
+        QVERIFY(e->cbGancheira->isChecked());
+        QVERIFY(e->edtTaraGancheira->isVisible());
+        QCOMPARE(e->edtTaraGancheira->Value(), 0.0);
+        QVERIFY(e->SpinGancheira->isEnabled());
+        QCOMPARE(e->SpinGancheira->maximum(), 5);
+        e->SpinGancheira->setValue(4);
+        tecla(e, Qt::Key_F8);
+        QVERIFY(!e->cbGancheira->isChecked());
+        QVERIFY(!e->edtTaraGancheira->isVisible());
+        QCOMPARE(e->SpinGancheira->value(), 1);
+        QVERIFY(!e->SpinGancheira->isEnabled());
+
+        // The product fixes its own hook-rack and balance-beam tares.
+        e->Edit3->setText("102");
+        DialogScript script;
+        script.expectMessage("A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!");
+        tecla(e, Qt::Key_F8);
+        VERIFY_SCRIPT(script);
+        QCOMPARE(e->edtTaraGancheira->Value(), 2.5);
+        QCOMPARE(e->edtTaraBalancim->Value(), 0.8);
+        QCOMPARE(e->Label19->text(), QStringLiteral("-6.600")); // 3.3 + 2.5 + 0.8
+    }
+
+    void tarasFixadasNosParametros()
+    {
+        BalancaTcp semUso;
+        umaBalanca("I", QVariant(), "127.0.0.1", semUso.porta());
+        exec("update zorva_pcp.parametros set tara_fixa_desossa = 1, tara_carretilha = 4.2, tara_gancheira = 1.5 "
+             "where codigo_empresa = 1");
+        std::optional<DialogScript> abertura(std::in_place); // the code's own presses of F8 say nothing
+        Estacao e(7001);
+        VERIFY_SCRIPT(*abertura);
+        abertura.reset();
+        QVERIFY(e->tara_fixa);
+        QCOMPARE(e->NumEdit1->Value(), 4.2);
+        QVERIFY(!e->NumEdit1->isEnabled());
+        DialogScript script;
+        script.expectMessage("A tara da Carretilha foi fixada nos parâmetros com o valor atual!");
+        script.expectMessage("A tara da Gancheira foi fixada nos parâmetros com o valor atual!");
+        tecla(e, Qt::Key_F9);
+        tecla(e, Qt::Key_F8);
+        VERIFY_SCRIPT(script);
+        QCOMPARE(e->edtTaraGancheira->Value(), 1.5);
+        QCOMPARE(e->Label19->text(), QStringLiteral("-5.700"));
+        exec("update zorva_pcp.parametros set tara_fixa_desossa = 0 where codigo_empresa = 1");
+    }
+
+    void balancim()
+    {
+        BalancaTcp semUso;
+        umaBalanca("I", QVariant(), "127.0.0.1", semUso.porta());
+        Estacao e(7002);
+        {
+            DialogScript script;
+            respondeMensagem(script, "É Necessário informar o produto!");
+            QTest::mouseClick(e->chkBalancim, Qt::LeftButton);
+            VERIFY_SCRIPT(script);
+            QVERIFY(!e->chkBalancim->isChecked());
+            QVERIFY(!e->edtTaraBalancim->isVisible());
+        }
+        {
+            e->DBGrid1->setFocus();
+            e->Edit3->setText("101"); // typed, not accepted: no beam tare known
+            DialogScript script;
+            respondeMensagem(script, "Produto não possui tara balancim cadastrada!");
+            QTest::mouseClick(e->chkBalancim, Qt::LeftButton);
+            VERIFY_SCRIPT(script);
+            QVERIFY(!e->chkBalancim->isChecked());
+        }
+        // The order's product, accepted, brings its beam tare.
+        e->Edit3->setText("102");
+        e->Edit3Exit();
+        QCOMPARE(e->vTaraBalancim, 0.8);
+        QCOMPARE(e->NumEdit1->Value(), 3.5);
+        QTest::mouseClick(e->chkBalancim, Qt::LeftButton);
+        QVERIFY(e->chkBalancim->isChecked());
+        QVERIFY(e->edtTaraBalancim->isVisible());
+        QCOMPARE(e->edtTaraBalancim->Value(), 0.8);
+        QCOMPARE(e->Label19->text(), QStringLiteral("-4.300"));
+    }
+
+    void tarasNegativasRecusadas_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("trolley") << "NumEdit1" << "Valor da tara carretilha não pode ser menor que zero!";
+        QTest::newRow("hook rack") << "edtTaraGancheira" << "Valor da tara gancheira não pode ser menor que zero!";
+    }
+    void tarasNegativasRecusadas()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, mensagem);
+        BalancaTcp semUso;
+        umaBalanca("I", QVariant(), "127.0.0.1", semUso.porta());
+        Estacao e(7001);
+        tecla(e, Qt::Key_F8); // shows the hook-rack tare
+        auto *edit = e.tela->findChild<TNumEdit *>(campo);
+        edit->setValue(-1);
+        e->v_erro = false;
+        DialogScript script;
+        respondeMensagem(script, mensagem);
+        if (campo == "NumEdit1")
+            e->NumEdit1Exit();
+        else
+            e->edtTaraGancheiraExit();
+        VERIFY_SCRIPT(script);
+        QVERIFY(e->v_erro);
+        QCOMPARE(edit->Value(), -1.0); // the value stays for the operator to mend
+    }
+
+    // "Pesagem Manual" with the reader and scale form: the operator types
+    // the weight; leaving the field asks for the confirmation.
+    void pesagemManualComLeitorEBalanca()
+    {
+        BalancaTcp semUso;
+        umaBalanca("I", QVariant(), "127.0.0.1", semUso.porta());
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'A' where id_linha_producao = 1");
+        Estacao e(7001);
+        QVERIFY(e->ChkPesagemManual->isVisible());
+        QTest::mouseClick(e->ChkPesagemManual, Qt::LeftButton);
+        QVERIFY(!e->Edit2->isReadOnly());
+        QVERIFY(e->B_Confirma->isEnabled());
+        QVERIFY(!e->Panel9->isVisible());
+        QVERIFY(!e->Pesando);
+        QSignalSpy confirmacoes(e.tela.get(), &TF_PesagemDesossaDetalhe::confirmacaoSolicitada);
+        e->Edit2->setValue(50);
+        e->Edit2Exit();
+        QCOMPARE(confirmacoes.count(), 1);
+        QCOMPARE(e->Edit2->Value(), -3.3); // nothing was recorded: the tare display's value
+        QTest::mouseClick(e->ChkPesagemManual, Qt::LeftButton);
+        QVERIFY(e->Edit2->isReadOnly());
+        QVERIFY(!e->B_Confirma->isEnabled());
+        QVERIFY(e->Panel9->isVisible());
+        QVERIFY(e->Pesando);
+    }
+
+    void quantidadeManual()
+    {
+        BalancaTcp semUso;
+        umaBalanca("I", QVariant(), "127.0.0.1", semUso.porta());
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M' where id_linha_producao = 1");
+        Estacao e(7001);
+        QVERIFY(e->pnlQtdManual->isVisible());
+        QSignalSpy confirmacoes(e.tela.get(), &TF_PesagemDesossaDetalhe::confirmacaoSolicitada);
+        e->Edit2->setValue(0);
+        e->nEdtQtdManualExit();
+        QCOMPARE(confirmacoes.count(), 0);
+        e->Edit2->setValue(10);
+        e->nEdtQtdManual->setValue(3);
+        e->nEdtQtdManualExit();
+        QCOMPARE(confirmacoes.count(), 1);
+    }
+
+    // ---- numbering --------------------------------------------------------------------
+
+    void numeracaoESituacaoDaOrdem()
+    {
+        BalancaTcp semUso;
+        umaBalanca("I", QVariant(), "127.0.0.1", semUso.porta());
+        exec("update zorva_pcp.ordem_producao set situacao = 'N' where id_ordem_producao = 7002");
+        Estacao e(7002);
+        QCOMPARE(e->numero_carcaca, 1.0); // the first weighing of the order
+        e->Registros->GravaPesagem({{"ID_PESAGEM_DESOSSA", 880101}, {"NUMERO", 1}, {"PESO", 84.0},
+                                    {"ID_ORDEM_PRODUCAO", 7002}, {"sequencial_produto", 2},
+                                    {"DATA_MOVIMENTO", QDateTime::currentDateTime()}});
+        e->AtualizaNumeroCarcaca();
+        QCOMPARE(e->Edit1->text(), QStringLiteral("2"));
+        // Nothing left to produce for an unknown product: the situation is left alone.
+        e->Edit3->setText("999");
+        e->TestaNumeracaoPecas();
+        QCOMPARE(TestBench::hostScalar("select situacao from zorva_pcp.ordem_producao where id_ordem_producao = 7002").toString(),
+                 QStringLiteral("N"));
+        QVERIFY(!e->AtualizouOrdem);
+        e->Edit3->setText("102");
+        e->TestaNumeracaoPecas();
+        QCOMPARE(TestBench::hostScalar("select situacao from zorva_pcp.ordem_producao where id_ordem_producao = 7002").toString(),
+                 QStringLiteral("P"));
+        QVERIFY(e->AtualizouOrdem);
+        // Only once per screen.
+        exec("update zorva_pcp.ordem_producao set situacao = 'N' where id_ordem_producao = 7002");
+        e->TestaNumeracaoPecas();
+        QCOMPARE(TestBench::hostScalar("select situacao from zorva_pcp.ordem_producao where id_ordem_producao = 7002").toString(),
+                 QStringLiteral("N"));
+    }
+};
+
+QTEST_MAIN(TestPesagemBalanca)
+#include "test_pesagem_balanca.moc"

@@ -1,0 +1,176 @@
+#pragma once
+// What the weighing-screen suites share: the terminal DEMO set up for a test,
+// the station list and the weighing screen opened on an order of the demo
+// plant, a scale on a pseudo-terminal and a scale on a local TCP server, and
+// answers to the station's message screens.
+
+#include "TestBench.h"
+#include "entry/Query.h"
+#include "station/U_PesagemDesossa.h"
+#include "station/U_PesagemDesossaDetalhe.h"
+#include "ui/framework/CaptionPanel.h"
+#include "ui/framework/U_Mensagem.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <memory>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace PesagemTeste {
+
+// A raw pseudo-terminal: the screen opens its device, the test writes what
+// the scale sends on the master side.
+struct Pty
+{
+    int master = -1;
+    int slave = -1;
+    QString path;
+
+    Pty()
+    {
+        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+            return;
+        termios t;
+        ::tcgetattr(slave, &t);
+        ::cfmakeraw(&t);
+        ::tcsetattr(slave, TCSANOW, &t);
+        path = QString::fromLocal8Bit(::ttyname(slave));
+    }
+    ~Pty()
+    {
+        if (master >= 0)
+            ::close(master);
+        if (slave >= 0)
+            ::close(slave);
+    }
+    Pty(const Pty &) = delete;
+    Pty &operator=(const Pty &) = delete;
+
+    bool envia(const QByteArray &dados) const { return ::write(master, dados.constData(), size_t(dados.size())) == dados.size(); }
+};
+
+// A network scale: a local TCP server that sends what the test gives it to
+// the station once it has connected.
+struct BalancaTcp
+{
+    QTcpServer servidor;
+    QPointer<QTcpSocket> cliente;
+
+    BalancaTcp()
+    {
+        servidor.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&servidor, &QTcpServer::newConnection, &servidor,
+                         [this] { cliente = servidor.nextPendingConnection(); });
+    }
+    quint16 porta() const { return servidor.serverPort(); }
+    bool conectada() { return QTest::qWaitFor([this] { return !cliente.isNull(); }, 3000); }
+    void envia(const QByteArray &dados)
+    {
+        if (cliente) {
+            cliente->write(dados);
+            cliente->flush();
+        }
+    }
+};
+
+// A generic frame of the demo terminal: STX, stability ('E' settled, 'O' in
+// motion), six digits with three decimals, CR.
+inline QByteArray quadro(double kg, bool estavel = true)
+{
+    return QByteArray("\x02") + (estavel ? "E" : "O") + QByteArray::number(qRound(kg * 1000)).rightJustified(6, '0') + "\r";
+}
+
+inline bool exec(const QString &sql, const QVariantList &valores = {})
+{
+    return TestBench::hostExec(sql, valores);
+}
+
+// The terminal DEMO with one scale item (the default one); the others go.
+// comunicacao 'S' with a port path (or none), or 'I' with an IP and port.
+inline void umaBalanca(const QString &comunicacao, const QVariant &porta, const QVariant &ip = QVariant(),
+                       const QVariant &ipPorta = QVariant(), int protocolo = 0)
+{
+    exec("delete from zorva_pcp.parametro_balanca_item where id_parametro_balanca = 1");
+    exec("insert into zorva_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, "
+         "descricao_balanca, padrao, comunicacao, ip, ip_porta, porta, detectar_porta_serial, protocolo_captura_peso) "
+         "values (11, 1, 1, 'BALANÇA DE TESTE', 1, ?, ?, ?, ?, 0, ?)",
+         {comunicacao, ip, ipPorta, porta, protocolo});
+}
+
+// A keyboard reader, so that no reader port is opened.
+inline void leitorTeclado()
+{
+    exec("update zorva_pcp.parametro_balanca set tipo_leitor = 'L', porta_leitor = null where id_parametro_balanca = 1");
+}
+
+inline void permissoes(int manual, int automatica, int formaManual, int leitor)
+{
+    exec("update zorva_rh.funcionario set permite_pesagem_desossa_manual = ?, permitir_pesagem_desossa_aut = ?, "
+         "pesagem_desossa_manual = ?, pesagem_desossa_leitor = ? where username = upper(current_user)",
+         {manual, automatica, formaManual, leitor});
+}
+
+// The station list on its default line and today, with the order selected,
+// and the weighing screen shown for it.
+struct Estacao
+{
+    std::unique_ptr<TF_PesagemDesossa> lista;
+    std::unique_ptr<TF_PesagemDesossaDetalhe> tela;
+
+    explicit Estacao(int ordem, int linhaProducao = 0)
+    {
+        lista = std::make_unique<TF_PesagemDesossa>();
+        F_PesagemDesossa = lista.get();
+        lista->ensureCreated();
+        lista->show();
+        if (linhaProducao) {
+            lista->selecionaLinha(linhaProducao);
+            lista->B_LocalizaClick();
+        }
+        if (!lista->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", ordem))
+            qWarning("order %d is not on the list", ordem);
+        tela = std::make_unique<TF_PesagemDesossaDetalhe>();
+        tela->show();
+        if (!QTest::qWaitForWindowExposed(tela.get()))
+            qWarning("the weighing screen was not exposed");
+    }
+    ~Estacao()
+    {
+        if (tela)
+            tela->hide();
+        tela.reset();
+        lista.reset();
+    }
+    TF_PesagemDesossaDetalhe *operator->() const { return tela.get(); }
+};
+
+// A key as the operator presses it: to the control that has the focus.
+inline void tecla(const Estacao &e, int key, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QWidget *alvo = QApplication::focusWidget();
+    QTest::keyClick(alvo ? alvo : static_cast<QWidget *>(e.tela.get()), Qt::Key(key), mod);
+}
+
+// Answers the station's big message (MostraMensagem) with the given text
+// (a part of it) and remembers the whole text.
+inline void respondeMensagem(DialogScript &script, const QString &texto, QString *lido = nullptr)
+{
+    script.expectWindow("F_Mensagem", [texto, lido](QWidget *w) {
+        auto *m = static_cast<TF_Mensagem *>(w);
+        const QString mostrado = m->lblPnlMsg->isVisible() ? m->lblPnlMsg->text() : m->Panel1->Caption();
+        if (lido)
+            *lido = mostrado;
+        m->accept();
+        QVERIFY2(mostrado.contains(texto), qPrintable(mostrado));
+    });
+}
+
+} // namespace PesagemTeste

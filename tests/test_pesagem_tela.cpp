@@ -1,0 +1,493 @@
+// The weighing screen opened from the station list on the demo plant: the
+// entry form it starts in, the device checks, the function keys, opening and
+// closing the scale, grids and totals, the label field.
+
+#include "test_pesagem_comum.h"
+
+#include "entry/QueryModel.h"
+#include "entry/U_Datamodule_Library.h"
+#include "station/tasks/U_ControleParadaProducao.h"
+#include "station/ControlesPesagem.h"
+#include "ui/framework/C_PesquisaGlobal5.h"
+#include "ui/framework/NumEdit.h"
+#include "ui/framework/Som.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QToolButton>
+
+using namespace PesagemTeste;
+
+class TestPesagemTela : public QObject
+{
+    Q_OBJECT
+
+    BalancaTcp tcp;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("ClientName", "DEMO");
+        TestBench::synchronise();
+    }
+
+    void init()
+    {
+        umaBalanca("I", QVariant(), "127.0.0.1", tcp.porta());
+        leitorTeclado();
+        permissoes(1, 0, 1, 1);
+        exec("update zorva_pcp.parametros set utiliza_controle_paradas = 0, utiliza_controle_producao = 1, "
+             "tara_fixa_desossa = 0, localiza_materia_prima_desossa = 0, reclas_produtos_entr_desossa = 0");
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'B'");
+        exec("update zorva_pcp.ordem_producao set situacao = 'P' where id_ordem_producao = 7001");
+        exec("update zorva.config_zorva set versao_controle_estoque = 1, utiliza_rendimento = 0");
+    }
+
+    void abreParaAOrdemDaLista()
+    {
+        DialogScript script;
+        Estacao e(7001);
+        VERIFY_SCRIPT(script);
+        QCOMPARE(e->windowTitle(), QStringLiteral("Detalhes Entrada Produção"));
+        QVERIFY(!e->B_Novo->isVisible());
+        QVERIFY(!e->B_Grava->isVisible());
+        QCOMPARE(e->cmbOrdemProducao->currentData().toInt(), 7001);
+        QCOMPARE(e->cmbOrdemProducao->count(), 3); // the started orders of the day: 7001, 7002, 7003
+        QVERIFY(e->cmbOrdemProducao->currentText().startsWith("OP: 5001 -  Produto: 101 - QUARTO DIANTEIRO BOVINO"));
+        QCOMPARE(e->txtOrdemProducao->text(), QStringLiteral("5001"));
+        QVERIFY(!e->lblTerminal->isVisible()); // orders are not linked to terminals
+        QCOMPARE(e->cxRadioGroup1->ItemIndex(), int(TF_PesagemDesossaDetalhe::FormaBalanca));
+        QCOMPARE(e->numero_carcaca, 4.0);
+        QCOMPARE(e->Edit1->text(), QStringLiteral("4"));
+        QCOMPARE(e->Q_Principal->RecordCount(), 3);
+        QCOMPARE(e->Q_Principal->value(0, "NUMERO").toInt(), 3); // newest first
+        QVERIFY(e->SpeedButton11->isEnabled());
+        QCOMPARE(e->Q_Principal->value(0, "FORMA_ENTRADA").toString(), QStringLiteral("Balança"));
+        // The nine grid columns and their captions.
+        QStringList mostradas;
+        for (int v = 0; v < e->DS_Principal->columnCount(); ++v) {
+            const int c = e->DBGrid1->horizontalHeader()->logicalIndex(v);
+            if (!e->DBGrid1->isColumnHidden(c))
+                mostradas << e->DS_Principal->headerData(c, Qt::Horizontal).toString();
+        }
+        QCOMPARE(mostradas, (QStringList{"Produto", "Espécie", "Número", "Peso", "Tipificação", "Qualidade", "Lote",
+                                         "Entrada", "Etiqueta Rastreabilidade"}));
+        QCOMPARE(e->DS_Principal->data(e->DS_Principal->index(0, e->Q_Principal->fieldIndex("NUMERO"))).toString(),
+                 QStringLiteral("0003"));
+        // Tares at the start: trolley 3.3, nothing else.
+        QCOMPARE(e->NumEdit1->Value(), 3.3);
+        QCOMPARE(e->Label19->text(), QStringLiteral("-3.300"));
+        QVERIFY(!e->cbGancheira->isChecked());
+        QVERIFY(!e->B_Confirma->isEnabled());
+        QCOMPARE(e->DBLookupComboBox1->currentText(), QStringLiteral("BOVINO MACHO"));
+        QCOMPARE(e->DBLookupComboBox4->currentData().toInt(), 1); // the line's stock address
+        QVERIFY(e->btnRetornarMateriaPrima->isVisible());
+        QVERIFY(!e->pnlParar->isVisible());
+        QVERIFY(e->pnlDadosEspecie->isVisible());
+        // The scale and its network connection.
+        QCOMPARE(e->cmbBalanca->count(), 1);
+        QVERIFY(!e->cmbBalanca->isEnabled());
+        QVERIFY(tcp.conectada());
+        QVERIFY(!e->Pesando);
+        QVERIFY(e->SpeedButton10->isEnabled());
+        QCOMPARE(e->SpeedButton10->text(), QStringLiteral("F1-&Abrir"));
+        // Layouts in use are listed for the graphics.
+        QCOMPARE(Query::scalar("select count(*) from zorva.clausula_in where chave = 33 and numero = 1").toInt(), 1);
+    }
+
+    void totaisDaOrdemDoProdutoEDoDia()
+    {
+        Estacao e(7001);
+        auto valor = [&](const char *campo) { return e->camposTotal.value(campo)->text(); };
+        QCOMPARE(valor("QTDE_REGISTRADA_OP"), QStringLiteral("0003"));
+        QCOMPARE(valor("PESO_REGISTRADO_OP"), QStringLiteral("291.45"));
+        QCOMPARE(valor("PESO_A_PRODUZIR_OP"), QStringLiteral("7,600.00")); // 4000 + 3600 kg
+        QCOMPARE(valor("PESO_RESTANTE_OP"), QStringLiteral("7,308.55"));
+        QCOMPARE(valor("PESO_A_PRODUZIR_PRODUTO"), QStringLiteral("4,000.00")); // only product 101's order
+        QCOMPARE(valor("QTDE_A_PRODUZIR_PRODUTO"), QStringLiteral("0042"));      // 4000 kg / 95 kg a piece
+        QVERIFY(e->pnlTotalOP->isVisible());
+        QVERIFY(e->pnlTotalDIA->isVisible());
+        QCOMPARE(e->Q_Total->FieldByName("RESTANTES").toDouble(), 4000 - 291.45);
+        // A unit order counts its pieces: 120 pieces of 28 kg.
+        e->cmbOrdemProducao->setCurrentIndex(e->cmbOrdemProducao->findData(7003));
+        e->cmbOrdemProducaoClick();
+        QCOMPARE(e->txtOrdemProducao->text(), QStringLiteral("5002"));
+        QCOMPARE(valor("QTDE_A_PRODUZIR_OP"), QStringLiteral("0120"));
+        QCOMPARE(valor("PESO_A_PRODUZIR_OP"), QStringLiteral("3,360.00"));
+    }
+
+    void ordemIndustrialMostraSoOProduto()
+    {
+        Estacao e(7006, 2);
+        QCOMPARE(e->txtOrdemProducao->text(), QStringLiteral("5005"));
+        QVERIFY(!e->pnlTotalOP->isVisible());
+        QVERIFY(!e->pnlTotalDIA->isVisible());
+        QVERIFY(e->pnlTotalProduto->isVisible());
+        QVERIFY(!e->camposTotal.value("QTDE_REGISTRADA_PRODUTO")->isVisible());
+        QCOMPARE(e->camposTotal.value("PESO_A_PRODUZIR_PRODUTO")->text(), QStringLiteral("1,500.00"));
+        QVERIFY(!e->pnlDadosEspecie->isVisible()); // origin "I"
+    }
+
+    void formaEntradaInicial_data()
+    {
+        QTest::addColumn<QString>("padrao");
+        QTest::addColumn<int>("ordem");
+        QTest::addColumn<bool>("permiteManual");
+        QTest::addColumn<int>("forma");
+        QTest::newRow("B") << "B" << 7001 << true << 0;
+        QTest::newRow("none") << QString() << 7001 << true << 0;
+        QTest::newRow("B, slaughter date") << "B" << 7003 << true << 2;
+        QTest::newRow("M with permission") << "M" << 7001 << true << 1;
+        QTest::newRow("M without permission") << "M" << 7001 << false << 0;
+        QTest::newRow("M, slaughter date") << "M" << 7003 << true << 2;
+        QTest::newRow("L") << "L" << 7001 << true << 2;
+        QTest::newRow("A") << "A" << 7001 << true << 3;
+        QTest::newRow("A, slaughter date") << "A" << 7003 << true << 3;
+    }
+    void formaEntradaInicial()
+    {
+        QFETCH(QString, padrao);
+        QFETCH(int, ordem);
+        QFETCH(bool, permiteManual);
+        QFETCH(int, forma);
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = ? where id_linha_producao = 1",
+             {padrao.isEmpty() ? QVariant() : QVariant(padrao)});
+        permissoes(permiteManual ? 1 : 0, 0, permiteManual ? 1 : 0, 1);
+        DialogScript script;
+        Estacao e(ordem);
+        VERIFY_SCRIPT(script);
+        QCOMPARE(e->cxRadioGroup1->ItemIndex(), forma);
+        QCOMPARE(e->cxRadioGroup1->item(1)->isEnabled(), permiteManual);
+        const bool leitor = forma == 2 || forma == 3;
+        QCOMPARE(e->Panel_Etiqueta->isVisible(), leitor);
+        QCOMPARE(e->Panel9->isVisible(), forma != 1 && forma != 2);
+        QCOMPARE(e->pnlQtdManual->isVisible(), forma == 1);
+        QCOMPARE(e->Panel_Enderecamento->isVisible(), forma == 0 || forma == 1);
+        QCOMPARE(e->cmbBalanca->isVisible(), forma == 0 || forma == 3);
+        if (leitor) {
+            // A keyboard reader types into the label field.
+            QVERIFY(e->CheckBox2->isChecked());
+            QVERIFY(!e->CheckBox2->isVisible());
+            QVERIFY(e->Edit6->isEnabled());
+        }
+        if (forma == 1) {
+            QVERIFY(!e->Edit2->isReadOnly());
+            QVERIFY(e->B_Confirma->isEnabled());
+            QVERIFY(!e->SpeedButton10->isEnabled());
+        } else {
+            QVERIFY(e->Edit2->isReadOnly());
+        }
+    }
+
+    // An operator without the manual permissions cannot choose "Manual".
+    void manualNaoSeEscolheSemPermissao()
+    {
+        permissoes(0, 0, 0, 0);
+        Estacao e(7001);
+        QVERIFY(!e->cxRadioGroup1->item(1)->isEnabled());
+        QTest::mouseClick(e->cxRadioGroup1->item(1), Qt::LeftButton);
+        QCOMPARE(e->cxRadioGroup1->ItemIndex(), 0);
+    }
+
+    void verificacaoDosDispositivos_data()
+    {
+        QTest::addColumn<QString>("comunicacao");
+        QTest::addColumn<QString>("padrao");
+        QTest::addColumn<bool>("leitorSerial");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("serial scale without port") << "S" << "B" << false
+                                                   << "Terminal: DEMO. É necessário configurar a porta da Balança em Parâmetros de Produção!!";
+        QTest::newRow("network scale without IP") << "I" << "A" << false
+                                                  << "Terminal: DEMO. É necessário configurar o IP da Balança em Parâmetros de Produção!!";
+        QTest::newRow("serial reader without port") << "I" << "L" << true
+                                                    << "Terminal: DEMO. É necessário configurar a porta do Leitor em Parâmetros de Produção!!";
+    }
+    void verificacaoDosDispositivos()
+    {
+        QFETCH(QString, comunicacao);
+        QFETCH(QString, padrao);
+        QFETCH(bool, leitorSerial);
+        QFETCH(QString, mensagem);
+        if (comunicacao == "S")
+            umaBalanca("S", QVariant());
+        else if (padrao == "A")
+            umaBalanca("I", QVariant(), QVariant(), QVariant());
+        if (leitorSerial)
+            exec("update zorva_pcp.parametro_balanca set tipo_leitor = 'S', porta_leitor = null where id_parametro_balanca = 1");
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = ? where id_linha_producao = 1", {padrao});
+        DialogScript script;
+        if (leitorSerial) // the terminal's serial reader is opened first, and cannot be found
+            script.expectMessage("Porta de Comunicação parametrizada \"\" não existe ou está indisponível.");
+        script.expectMessage(mensagem);
+        Estacao e(7001);
+        VERIFY_SCRIPT(script);
+        // The entry form stays chosen; what the refused form would set up was not done.
+        QCOMPARE(e->cxRadioGroup1->ItemIndex(), padrao == "B" ? 0 : padrao == "A" ? 3 : 2);
+        QVERIFY(!e->Panel_Etiqueta->isVisible());
+    }
+
+    void f1AbreEFechaABalanca()
+    {
+        Estacao e(7001);
+        QVERIFY(tcp.conectada());
+        tecla(e, Qt::Key_F1);
+        QVERIFY(e->Pesando);
+        QVERIFY(e->b_Liga->State());
+        QCOMPARE(e->SpeedButton10->text(), QStringLiteral("F1-E&ncerrar"));
+        tecla(e, Qt::Key_F1);
+        QVERIFY(!e->Pesando);
+        QVERIFY(!e->b_Liga->State());
+        QCOMPARE(e->SpeedButton10->text(), QStringLiteral("F1-&Abrir"));
+        QVERIFY(!e->Nova_Pesagem); // switched off: the load on the scale is not new
+        QCOMPARE(e->Label22->text(), QStringLiteral("-3.300"));
+    }
+
+    void f1RecusaOrdemQueOControleNaoIniciou()
+    {
+        Estacao e(7001);
+        // Production control stops the table while the screen is open.
+        exec("select pkg_historico_horas_tabela_pcp.ativa_desativa(5001, 'Intervalo', 'S')");
+        DialogScript script;
+        script.expectMessage("A Ordem de Produção 5001 não foi iniciada pelo Controle de Produção! ");
+        e->SpeedButton10Click();
+        VERIFY_SCRIPT(script);
+        QVERIFY(!e->Pesando);
+        QVERIFY(e->Edit3->isReadOnly()); // every control disabled
+        QVERIFY(e->B_Sair->isEnabled());
+        exec("select pkg_historico_horas_tabela_pcp.ativa_desativa(5001, null, 'S')");
+    }
+
+    void f1RecusaLoteEncerrado()
+    {
+        exec("update zorva_pcp.parametros set utiliza_controle_producao = 0");
+        Estacao e(7001);
+        exec("update zorva_pcp.ordem_producao set situacao = 'A' where id_ordem_producao = 7001");
+        e.lista->B_LocalizaClick();
+        e.lista->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", 7001);
+        DialogScript script;
+        script.expectMessage("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! ");
+        e->SpeedButton10Click();
+        VERIFY_SCRIPT(script);
+        QVERIFY(!e->Pesando);
+        QVERIFY(!e->SpeedButton9->isEnabled());
+        QVERIFY(e->B_Sair->isEnabled());
+    }
+
+    // While the order's raw-material lot is closed ("A") no function key acts.
+    void teclasNadaFazemComLoteEncerrado_data()
+    {
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<bool>("agem");
+        QTest::newRow("being weighed") << "P" << true;
+        QTest::newRow("closed") << "A" << false;
+    }
+    void teclasNadaFazemComLoteEncerrado()
+    {
+        QFETCH(QString, situacao);
+        QFETCH(bool, agem);
+        exec("update zorva_pcp.ordem_producao set situacao = ? where id_ordem_producao = 7001", {situacao});
+        Estacao e(7001);
+        tecla(e, Qt::Key_F1);
+        QCOMPARE(e->Pesando, agem);
+        tecla(e, Qt::Key_F8);
+        QCOMPARE(e->cbGancheira->isChecked(), agem);
+        tecla(e, Qt::Key_F12);
+        QCOMPARE(e->CheckBox2->isChecked(), agem);
+        QSignalSpy confirmacoes(e.tela.get(), &TF_PesagemDesossaDetalhe::confirmacaoSolicitada);
+        tecla(e, Qt::Key_F5);
+        QCOMPARE(confirmacoes.count(), agem ? 1 : 0);
+    }
+
+    void modificadoresDasTeclas()
+    {
+        exec("update zorva.config_zorva set utiliza_rendimento = 1");
+        Estacao e(7001);
+        // Ctrl+F2 and Ctrl+F3 go to the lot and the product.
+        tecla(e, Qt::Key_F3, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), e->Edit3);
+        tecla(e, Qt::Key_F2, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), e->Edit4);
+        // Another modifier does not change an F-key: Shift+F8 is F8.
+        tecla(e, Qt::Key_F8, Qt::ShiftModifier);
+        QVERIFY(e->cbGancheira->isChecked());
+        // F1 opens, F7 goes to the weight, F6 switches the scale off and goes to the quality.
+        tecla(e, Qt::Key_F1);
+        QVERIFY(e->b_Liga->State());
+        tecla(e, Qt::Key_F7);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e->Edit2));
+        tecla(e, Qt::Key_F6);
+        QVERIFY(!e->b_Liga->State());
+        QCOMPARE(e->SpeedButton10->text(), QStringLiteral("F1-&Abrir"));
+        QCOMPARE(QApplication::focusWidget(), e->DBLookupComboBox3);
+        QVERIFY(e->Pesando); // switching off leaves the weighing open
+    }
+
+    void ctrlF2SemLoteEhF2()
+    {
+        Estacao e(7001); // no yield control: the lot field is disabled
+        QVERIFY(!e->Edit4->isEnabled());
+        e->DBLookupComboBox1->setFocus();
+        tecla(e, Qt::Key_F2, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), e->Edit3);
+    }
+
+    void codigoDeBarrasDigitado()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'L' where id_linha_producao = 1");
+        Estacao e(7001);
+        QSignalSpy lidas(e.tela.get(), &TF_PesagemDesossaDetalhe::etiquetaRecebida);
+        {
+        DialogScript script;
+        script.expectWindow("InputBoxCodigoBarras", [](QWidget *w) {
+            auto *caixa = static_cast<QInputDialog *>(w);
+            QCOMPARE(caixa->windowTitle(), QStringLiteral("Entrada da Desossa - Código de Barras"));
+            QCOMPARE(caixa->labelText(), QStringLiteral("Código de Barras:"));
+            caixa->setTextValue("00004711");
+            caixa->accept();
+        });
+        tecla(e, Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier);
+        VERIFY_SCRIPT(script);
+        QCOMPARE(lidas.count(), 1);
+        QCOMPARE(lidas.first().first().toString(), QStringLiteral("00004711"));
+        }
+
+        // A blank answer is nothing.
+        DialogScript vazio;
+        vazio.expectWindow("InputBoxCodigoBarras", [](QWidget *w) {
+            static_cast<QInputDialog *>(w)->setTextValue("   ");
+            static_cast<QInputDialog *>(w)->accept();
+        });
+        tecla(e, Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier);
+        VERIFY_SCRIPT(vazio);
+        QCOMPARE(lidas.count(), 1);
+    }
+
+    void codigoDeBarrasSoNasFormasDeLeitor()
+    {
+        Estacao e(7001); // "Balança"
+        DialogScript script; // no input box
+        tecla(e, Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier);
+        QTest::qWait(100);
+        VERIFY_SCRIPT(script);
+    }
+
+    void campoDaEtiqueta()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'A' where id_linha_producao = 1");
+        exec("update zorva_pcp.parametro_balanca set tipo_leitor = 'S', porta_leitor = '/dev/null' where id_parametro_balanca = 1");
+        DialogScript abertura;
+        abertura.expectMessage("não existe ou está indisponível."); // /dev/null is no terminal
+        Estacao e(7001);
+        VERIFY_SCRIPT(abertura);
+        QVERIFY(e->Panel_Etiqueta->isVisible());
+        QVERIFY(e->CheckBox2->isVisible());
+        QVERIFY(!e->Edit6->isEnabled());
+        tecla(e, Qt::Key_F12);
+        QVERIFY(e->CheckBox2->isChecked());
+        QVERIFY(e->Edit6->isEnabled());
+        QSignalSpy lidas(e.tela.get(), &TF_PesagemDesossaDetalhe::etiquetaRecebida);
+        e->Edit6->setFocus();
+        QTest::keyClicks(e->Edit6, "r00000001234561");
+        QCOMPARE(e->Edit6->text(), QStringLiteral("R00000001234561")); // upper case
+        e->DBLookupComboBox1->setFocus(); // leaving the field hands the text to the reader's handler
+        QCOMPARE(lidas.count(), 1);
+        QCOMPARE(lidas.first().first().toString(), QStringLiteral("R00000001234561"));
+        QVERIFY(!e->Edit6->isEnabled()); // it stays enabled only while empty
+        // Unticking empties the field.
+        tecla(e, Qt::Key_F12);
+        QVERIFY(!e->CheckBox2->isChecked());
+    }
+
+    // The lot search lists the open production lots of the product; the
+    // product code is a bound value.
+    void buscaDeLotesDoProduto()
+    {
+        exec("update zorva_ven.produto set forma_movimentacao = 'L' where sequencial_produto = 1");
+        exec("insert into zorva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, id_tabela_pcp, "
+             "data_producao) values (990001, '99000001', 1, 25.5, 5001, current_date), "
+             "(990002, '99000002', 1, 24.5, 5001, current_date), (990003, '99000003', 1, 10, 5001, current_date)");
+        exec("update zorva_pcp.lote_entrada set cancelado = 1 where id_lote_entrada = 990003");
+        Estacao e(7001);
+        e->Edit3->setText("101");
+        QSignalSpy lidas(e.tela.get(), &TF_PesagemDesossaDetalhe::etiquetaRecebida);
+        DialogScript script;
+        QStringList linhas;
+        script.expectWindow("F_PesquisaGlobal5", [&linhas](QWidget *w) {
+            auto *busca = static_cast<TF_PesquisaGlobal5 *>(w);
+            for (int r = 0; r < busca->query()->RecordCount(); ++r)
+                linhas << busca->query()->value(r, "Etiqueta").toString() + "=" + busca->query()->value(r, "Peso").toString();
+            busca->DBGrid1->selectRow(0);
+            busca->accept();
+        });
+        e->btnOpClick();
+        VERIFY_SCRIPT(script);
+        QCOMPARE(linhas, QStringList{"OP00000500100000101=50,000"});
+        QCOMPARE(lidas.count(), 1);
+        QCOMPARE(lidas.first().first().toString(), QStringLiteral("OP00000500100000101"));
+
+        // Whatever is typed as the product stays a value.
+        e->Edit3->setText("101' OR '1'='1");
+        DialogScript nada;
+        nada.expectWindow("F_PesquisaGlobal5", [](QWidget *w) {
+            QCOMPARE(static_cast<TF_PesquisaGlobal5 *>(w)->query()->RecordCount(), 0);
+            static_cast<QDialog *>(w)->reject();
+        });
+        e->btnOpClick();
+        VERIFY_SCRIPT(nada);
+        exec("update zorva_ven.produto set forma_movimentacao = null where sequencial_produto = 1");
+    }
+
+    void buscaDeLotesSemProduto()
+    {
+        Estacao e(7001);
+        DialogScript script;
+        script.expectMessage("Atenção! É necessário informar o produto. ");
+        e->btnOpClick();
+        VERIFY_SCRIPT(script);
+    }
+
+    void somSemArquivoEhOBipe()
+    {
+        Estacao e(7001);
+        const int antes = beepCount();
+        e->TocarSom(0);
+        e->TocarSom(1);
+        QCOMPARE(beepCount(), antes + 2);
+    }
+
+    void pararProducaoFechaABalanca()
+    {
+        exec("update zorva_pcp.parametros set utiliza_controle_paradas = 1");
+        Estacao e(7001);
+        QVERIFY(e->pnlParar->isVisible());
+        tecla(e, Qt::Key_F1);
+        QVERIFY(e->Pesando);
+        DialogScript script;
+        script.expectWindow("F_ControleParadaProducao", [](QWidget *w) { static_cast<QDialog *>(w)->done(0); });
+        tecla(e, Qt::Key_F12, Qt::AltModifier);
+        QTRY_VERIFY(script.done() || !script.problems().isEmpty());
+        QVERIFY(!e->Pesando);
+        QCOMPARE(e.lista->F_ControleParadaProducao->getIdTabelaPCP(), 5001.0);
+    }
+
+    void trocaDeIdioma()
+    {
+        Estacao e(7001);
+        DataModule_Library->siLangDispatcher_Main->setActiveLanguage(3);
+        QTRY_COMPARE(e->B_Confirma->text(), QStringLiteral("F5 - &Confirm"));
+        QCOMPARE(e->cxRadioGroup1->item(3)->text(), QStringLiteral("Reader and Scale"));
+        QCOMPARE(e->DS_Principal->data(e->DS_Principal->index(0, e->Q_Principal->fieldIndex("FORMA_ENTRADA"))).toString(),
+                 QStringLiteral("Scale"));
+        DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1);
+        QTRY_COMPARE(e->B_Confirma->text(), QStringLiteral("F5 - &Confirma"));
+    }
+};
+
+QTEST_MAIN(TestPesagemTela)
+#include "test_pesagem_tela.moc"
