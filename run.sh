@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Opens the deboning station on a local demo plant.
 #
-#   ./run.sh [--db CONNINFO] [--xvfb] [host options: --language N --company N --modeless --screenshot FILE]
+#   ./run.sh [--db CONNINFO] [--xvfb] [host options: --language N --company N --modeless --screenshot FILE
+#            --press NAME ... --until NAME=TEXT --wait MS --print NAMES]
 #
 # Without --db (and without PGHOST/PGDATABASE/PGSERVICE in the environment) a
 # private PostgreSQL cluster under var/ is started or reused; its data is kept
-# between runs. The plant database is created or upgraded with demo data.
+# between runs. The plant database is created or upgraded with demo data. The
+# station works as the demo terminal DEMO (its simulated scale, reader and
+# printer) unless ClientName names another terminal.
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$PWD
@@ -18,7 +21,7 @@ while [ $# -gt 0 ]; do
     --db) db=$2; shift 2 ;;
     --db=*) db=${1#--db=}; shift ;;
     --xvfb) xvfb=1; shift ;;
-    -h|--help) sed -n '2,9p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
     *) host_args+=("$1"); shift ;;
   esac
 done
@@ -61,6 +64,9 @@ db/setup.sh --demo
 # The demo terminal's scale, reader and label printer (simulated).
 tools/demo-devices.sh start || echo "warning: the simulated devices did not all start (see var/devices/)" >&2
 
+# The workstation's name, as the plant's terminal tables know it.
+export ClientName=${ClientName:-DEMO}
+
 host=("$root/build/host/zorva-host")
 if [ -n "$db" ]; then
   host+=(--db "$db")
@@ -73,7 +79,9 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "$QT_QPA_PLATFORM" != offscree
   cat >&2 <<MSG
 There is no display to open the station on. Either
   - run it inside a desktop session (DISPLAY or WAYLAND_DISPLAY set), or
-  - ./run.sh --xvfb --screenshot station.png   (virtual display; saves a picture), or
+  - ./run.sh --xvfb --screenshot station.png   (virtual display; saves a picture),
+  - ./run.sh --xvfb --press btnIniciar --press SpeedButton10 --until Label8=18.430 --screenshot weighing.png
+    (opens the first order, switches its scale on and saves a picture with a live weight), or
   - QT_QPA_PLATFORM=offscreen ./run.sh --screenshot station.png
 MSG
   exit 1

@@ -2,10 +2,13 @@
 // user's database session, leaves the connection parameters for the module in
 // the session table, loads the module and opens the deboning station.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
+#include <QLabel>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -97,6 +100,138 @@ QWidget *stationWindow()
     return nullptr;
 }
 
+// Drives the station as an operator would, for demos and end-to-end checks:
+// presses the named buttons in order, each once it is visible and enabled on
+// the window on top, waits until a named text shows a given value, lets the
+// window work for a while more, prints named
+// texts, saves its picture and closes every window of the station.
+class Walkthrough : public QObject
+{
+public:
+    Walkthrough(QObject *parent, QStringList presses, const QString &until, QStringList shown, QString screenshot,
+                int waitMs, int *result)
+        : QObject(parent), m_presses(std::move(presses)), m_shown(std::move(shown)),
+          m_screenshot(std::move(screenshot)), m_waitMs(waitMs), m_result(result)
+    {
+        const qsizetype eq = until.indexOf(QLatin1Char('='));
+        if (eq > 0) {
+            m_untilName = until.left(eq);
+            m_untilText = until.mid(eq + 1);
+        }
+        m_timer.setInterval(100);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { step(); });
+        m_timer.start();
+    }
+
+private:
+    void step()
+    {
+        QWidget *w = stationWindow();
+        if (m_next < m_presses.size()) {
+            auto *button = w ? w->findChild<QAbstractButton *>(m_presses.at(m_next)) : nullptr;
+            if (!button || !button->isVisible() || !button->isEnabled()) {
+                waitOrGiveUp(QStringLiteral("cannot press ") + m_presses.at(m_next));
+                return;
+            }
+            ++m_next;
+            m_waited = 0;
+            // Pressing may open a modal window; the press runs from its own
+            // event so this timer keeps going inside that window's loop.
+            QTimer::singleShot(0, button, [button] { button->click(); });
+            return;
+        }
+        if (!w) {
+            waitOrGiveUp(QStringLiteral("the station did not show"));
+            return;
+        }
+        if (!m_untilName.isEmpty() && textOf(w, m_untilName) != m_untilText) {
+            if (++m_waited > 600) { // 60 s
+                fail(QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(m_untilName, textOf(w, m_untilName), m_untilText));
+                *m_result = 4;
+                m_timer.stop();
+                closeAll();
+            }
+            return;
+        }
+        m_timer.stop();
+        QTimer::singleShot(m_waitMs, this, [this] { finish(); });
+    }
+
+    void waitOrGiveUp(const QString &why)
+    {
+        if (++m_waited <= 300) // 30 s
+            return;
+        fail(why);
+        if (auto *box = qobject_cast<QMessageBox *>(stationWindow()))
+            fail(QStringLiteral("the window on top says: ") + box->text());
+        *m_result = 4;
+        m_timer.stop();
+        closeAll();
+    }
+
+    void finish()
+    {
+        QWidget *w = stationWindow();
+        if (!w) {
+            fail(QStringLiteral("the station closed before the end of the walkthrough"));
+            *m_result = 4;
+            return;
+        }
+        for (const QString &name : std::as_const(m_shown)) {
+            const QString text = textOf(w, name);
+            if (text.isNull()) {
+                fail(QStringLiteral("no text named ") + name);
+                *m_result = 4;
+                continue;
+            }
+            std::printf("%s=%s\n", qPrintable(name), qPrintable(text));
+        }
+        std::fflush(stdout);
+        if (!m_screenshot.isEmpty() && !w->grab().save(m_screenshot)) {
+            fail(QStringLiteral("cannot save ") + m_screenshot);
+            *m_result = 4;
+        }
+        closeAll();
+    }
+
+    // The text a label, field or button shows; a null string when there is none.
+    static QString textOf(QWidget *w, const QString &name)
+    {
+        if (auto *label = w->findChild<QLabel *>(name))
+            return label->text();
+        if (auto *edit = w->findChild<QLineEdit *>(name))
+            return edit->text();
+        if (auto *button = w->findChild<QAbstractButton *>(name))
+            return button->text();
+        return {};
+    }
+
+    // Closes the windows on top one by one, each from a fresh event so a
+    // modal loop can return before the next one goes.
+    void closeAll()
+    {
+        QWidget *w = stationWindow();
+        if (!w) {
+            QApplication::exit(*m_result);
+            return;
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialog->reject();
+        else
+            w->close();
+        QTimer::singleShot(200, this, [this] { closeAll(); });
+    }
+
+    QStringList m_presses, m_shown;
+    QString m_untilName, m_untilText;
+    QString m_screenshot;
+    int m_waitMs;
+    int *m_result;
+    QTimer m_timer;
+    int m_next = 0;
+    int m_waited = 0;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -119,6 +254,22 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("screenshot"),
                       QStringLiteral("Save a picture of the station's window once shown, then close it."),
                       QStringLiteral("file")});
+    parser.addOption({QStringLiteral("press"),
+                      QStringLiteral("Press this button of the window on top once it can be pressed, as an operator "
+                                     "would (repeatable, in order); e.g. --press btnIniciar --press SpeedButton10."),
+                      QStringLiteral("objectName")});
+    parser.addOption({QStringLiteral("until"),
+                      QStringLiteral("After the presses, wait (up to a minute) until this label, field or button of "
+                                     "the window on top shows this text; e.g. --until Label8=18.430."),
+                      QStringLiteral("objectName=text")});
+    parser.addOption({QStringLiteral("print"),
+                      QStringLiteral("After the presses and the wait, print the text of these labels or fields of the "
+                                     "window on top (comma-separated objectNames)."),
+                      QStringLiteral("names")});
+    parser.addOption({QStringLiteral("wait"),
+                      QStringLiteral("Milliseconds to let the window on top work after the presses, before --print "
+                                     "and --screenshot."),
+                      QStringLiteral("ms"), QStringLiteral("400")});
     parser.process(app);
 
     const ConnectionText conn = parseConnection(parser.value(QStringLiteral("db")));
@@ -171,37 +322,24 @@ int main(int argc, char **argv)
     }
 
     const QString screenshot = parser.value(QStringLiteral("screenshot"));
-    int result = 0;
-    if (!screenshot.isEmpty()) {
-        // Waits for the station (or the dialog it shows instead), lets it
-        // paint, saves it and closes it.
-        auto *timer = new QTimer(&app);
-        auto *waited = new int(0);
-        QObject::connect(timer, &QTimer::timeout, &app, [=, &result] {
-            QWidget *w = stationWindow();
-            if (!w) {
-                if (++*waited > 300) {
-                    fail(QStringLiteral("the station did not show"));
-                    result = 4;
-                    timer->stop();
-                    QApplication::exit(4);
-                }
-                return;
-            }
-            timer->stop();
-            QTimer::singleShot(400, w, [w, screenshot, &result] {
-                if (!w->grab().save(screenshot)) {
-                    fail(QStringLiteral("cannot save ") + screenshot);
-                    result = 4;
-                }
-                if (auto *dialog = qobject_cast<QDialog *>(w))
-                    dialog->reject();
-                else
-                    w->close();
-            });
-        });
-        timer->start(100);
+    const QStringList presses = parser.values(QStringLiteral("press"));
+    QStringList shown;
+    for (const QString &v : parser.values(QStringLiteral("print")))
+        shown += v.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    bool waitOk = false;
+    const int waitMs = parser.value(QStringLiteral("wait")).toInt(&waitOk);
+    if (!waitOk || waitMs < 0) {
+        fail(QStringLiteral("--wait takes milliseconds"));
+        return 2;
     }
+    int result = 0;
+    const QString until = parser.value(QStringLiteral("until"));
+    if (!until.isEmpty() && until.indexOf(QLatin1Char('=')) < 1) {
+        fail(QStringLiteral("--until takes objectName=text"));
+        return 2;
+    }
+    if (!screenshot.isEmpty() || !presses.isEmpty() || !shown.isEmpty() || !until.isEmpty())
+        new Walkthrough(&app, presses, until, shown, screenshot, waitMs, &result);
 
     const bool modeless = parser.isSet(QStringLiteral("modeless"));
     try {

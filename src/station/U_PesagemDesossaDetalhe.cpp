@@ -59,7 +59,8 @@ QToolButton *botaoBarra(QWidget *parent, const QString &nome)
     b->setFocusPolicy(Qt::NoFocus);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setMinimumHeight(34);
-    b->setMinimumWidth(84);
+    // The keys share the bar; each at least as wide as its caption.
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return b;
 }
 
@@ -512,14 +513,14 @@ void TF_PesagemDesossaDetalhe::criaControles()
     SpeedButton13 = botaoBarra(ToolBar2, QStringLiteral("SpeedButton13"));
     for (QToolButton *b : {SpeedButton10, SpeedButton9, SpeedButton8, SpeedButton7, SpeedButton6, SpeedButton5,
                            SpeedButton4, SpeedButton2, SpeedButton11, btnEstornarEtiquetas, SpeedButton13})
-        barra->addWidget(b);
-    barra->addStretch();
+        barra->addWidget(b, 1);
     pnlParar = painel(ToolBar2, QStringLiteral("pnlParar"));
     pnlParar->setStyleSheet(QStringLiteral("QFrame#pnlParar { background: #CC0000; }"));
     auto *parar = new QHBoxLayout(pnlParar);
     parar->setContentsMargins(2, 2, 2, 2);
     b_parar = botaoBarra(pnlParar, QStringLiteral("b_parar"));
-    b_parar->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    b_parar->setStyleSheet(QStringLiteral("QToolButton#b_parar { color: white; background: #CC0000; border: none;"
+                                          " font-weight: bold; padding: 0 6px; }"));
     parar->addWidget(b_parar);
     barra->addWidget(pnlParar);
     principal->addWidget(ToolBar2);

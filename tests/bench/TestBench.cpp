@@ -162,13 +162,27 @@ void synchronise(const QList<QPair<QString, QString>> &handshake)
 
 } // namespace TestBench
 
+namespace {
+// Scripts alive at once: only the newest answers, so an earlier script of the
+// same test does not take a dialog meant for a later one.
+QList<DialogScript *> &liveScripts()
+{
+    static QList<DialogScript *> scripts;
+    return scripts;
+}
+} // namespace
+
 DialogScript::DialogScript()
 {
+    liveScripts().append(this);
     connect(&m_timer, &QTimer::timeout, this, &DialogScript::poll);
     m_timer.start(20);
 }
 
-DialogScript::~DialogScript() = default;
+DialogScript::~DialogScript()
+{
+    liveScripts().removeAll(this);
+}
 
 DialogScript &DialogScript::expectMessage(const QString &text, const QString &button)
 {
@@ -189,6 +203,8 @@ bool DialogScript::done() const
 
 void DialogScript::poll()
 {
+    if (liveScripts().isEmpty() || liveScripts().constLast() != this)
+        return;
     m_handled.removeIf([](const QPointer<QWidget> &w) { return w.isNull() || !w->isVisible(); });
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || m_handled.contains(modal))
