@@ -4,16 +4,10 @@
 set -euo pipefail
 host=$1
 out=$2
-template=${ZORVA_TEST_TEMPLATE:-zorva_test_template}
 db="t_host_screenshot_$$"
 cleanup() { echo 'DROP DATABASE IF EXISTS :"db" WITH (FORCE)' | psql -X -q -d postgres -v db="$db" >/dev/null 2>&1 || true; }
 trap cleanup EXIT
-for i in $(seq 1 30); do
-  if psql -X -q -d postgres -v db="$db" -v tpl="$template" <<'SQL' 2>/dev/null; then break; fi
-CREATE DATABASE :"db" TEMPLATE :"tpl";
-SQL
-  sleep 0.5
-done
+"$(dirname "$0")/clone_template.sh" "$db"
 mkdir -p "$out"
 for lang in 1 2 3; do
   rm -f "$out/station_$lang.png"

@@ -10,7 +10,6 @@ set -euo pipefail
 host=$1
 sim=$2
 out=$3
-template=${ZORVA_TEST_TEMPLATE:-zorva_test_template}
 db="t_host_weighing_$$"
 work=$(mktemp -d)
 simpid=
@@ -22,12 +21,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-for i in $(seq 1 30); do
-  if psql -X -q -d postgres -v db="$db" -v tpl="$template" <<'SQL' 2>/dev/null; then break; fi
-CREATE DATABASE :"db" TEMPLATE :"tpl";
-SQL
-  sleep 0.5
-done
+"$(dirname "$0")/clone_template.sh" "$db"
 
 python3 "$sim" scale --tcp 127.0.0.1:0 --format generic --decimals 3 --start 2 --stop 13 \
   --stable-char E --motion-char O --interval 0.2 --load "remove 0.5; wait 1; place 18.430 0.5; wait 4; loop" >"$work/sim.log" 2>&1 &

@@ -11,6 +11,7 @@
 
 #include <QTest>
 #include <atomic>
+#include <chrono>
 #include <libpq-fe.h>
 #include <thread>
 #include <vector>
@@ -62,6 +63,126 @@ double novoId()
 QString configuracao(const QString &nome)
 {
     return escalar("select coalesce(current_setting(:nome, true), '')", {{"nome", nome}}).toString();
+}
+
+// The values of a composite product's label whose box is `composta`.
+void valoresComposicao(QVariantHash &v, double composta, const QString &numero, double peso)
+{
+    v.insert("PRODUTO_COMPOSTO", 1);
+    v.insert("ID_LOTE_ENTRADA_COMPOSTO", composta);
+    v.insert("especie_movimento_composicao", "S");
+    v.insert("peso_composicao", peso);
+    v.insert("tipo_movimento_composicao", 10);
+    v.insert("numero_caixa_composicao", numero);
+    v.insert("quantidade_composicao", 1);
+    v.insert("id_linha_producao_composicao", 1);
+    v.insert("codigo_almoxarifado_composicao", 1);
+}
+
+int saidasDaCaixa(double caixa)
+{
+    return escalar("select count(*) from zorva_ven.conta_corrente_produto where id_lote_entrada = :id "
+                   "and especie_movimento = 'S'",
+                   {{"id", caixa}})
+        .toInt();
+}
+
+QString situacaoDaCaixa(double caixa)
+{
+    return escalar("select cancelado || '/' || (data_cancelamento = current_date) || '/' "
+                   "|| (usuario_cancelamento = upper(session_user)) "
+                   "from zorva_pcp.lote_entrada where id_lote_entrada = :id",
+                   {{"id", caixa}})
+        .toString();
+}
+
+// Three reception boxes of 10 kg (items itemInicial ...) of a new reception.
+QList<double> criaCaixasRecepcao(int idRecepcao, int itemInicial)
+{
+    QList<double> caixas;
+    if (!TestBench::hostExec("insert into zorva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao) "
+                             "values (?, 1, 'R')",
+                             {idRecepcao}))
+        return caixas;
+    for (int i = 0; i < 3; ++i) {
+        const int item = itemInicial + i;
+        if (!TestBench::hostExec("insert into zorva_ven.item_recepcao_produto (id_item_recepcao_produto, "
+                                 "id_recepcao_produto, sequencial_produto, numero_caixa, codigo_almoxarifado, "
+                                 "quantidade, peso) values (?, ?, 2, ?, 1, 1, 10)",
+                                 {item, idRecepcao, QStringLiteral("R%1").arg(item)}))
+            return caixas;
+        caixas << escalar("select id_lote_entrada from zorva_pcp.lote_entrada where id_item_recepcao_produto = :i",
+                          {{"i", item}})
+                      .toDouble();
+    }
+    return caixas;
+}
+
+// A station of its own: one server session, whose statement may also run on
+// a thread while the test goes on with the other stations.
+class Estacao
+{
+public:
+    Estacao() : c(PQconnectdb(TestBench::conninfo().toUtf8().constData()))
+    {
+        if (conectada())
+            exec("set statement_timeout = '30s'"); // a lock cycle fails instead of hanging
+    }
+    ~Estacao()
+    {
+        if (t.joinable())
+            t.join();
+        PQfinish(c);
+    }
+    bool conectada() const { return PQstatus(c) == CONNECTION_OK; }
+    // The error's message, empty on success.
+    QString exec(const QString &sql)
+    {
+        PGresult *r = PQexec(c, sql.toUtf8().constData());
+        const ExecStatusType st = PQresultStatus(r);
+        QString erro;
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+            const char *m = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+            erro = m ? QString::fromUtf8(m) : QString::fromUtf8(PQerrorMessage(c));
+        }
+        PQclear(r);
+        return erro;
+    }
+    void inicia(const QString &sql)
+    {
+        t = std::thread([this, sql] { erroAssincrono = exec(sql); });
+    }
+    QString espera()
+    {
+        t.join();
+        return erroAssincrono;
+    }
+    // True once the statement started with inicia() waits for a lock.
+    bool bloqueada() const
+    {
+        const int pid = PQbackendPID(c);
+        for (int i = 0; i < 200; ++i) {
+            if (escalar("select exists (select from pg_locks where pid = :pid and not granted)", {{"pid", pid}}).toBool())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+private:
+    PGconn *c;
+    std::thread t;
+    QString erroAssincrono;
+};
+
+QString sqlPesagem(int ordem, double caixa, const QString &extra = QString())
+{
+    return QStringLiteral("select zorva_pec.grava_pesagem_desossa(p_id_pesagem_desossa => "
+                          "nextval('zorva_pec.sq_pesagem_desossa')::integer, p_peso => 10, p_id_ordem_producao => %1, "
+                          "p_sequencial_produto => 2, p_usuario => 'ESTACAO', p_id_lote_entrada => %2%3)")
+        .arg(ordem)
+        .arg(caixa > 0 ? QString::number(qint64(caixa)) : QStringLiteral("null"))
+        .arg(extra);
 }
 
 } // namespace
@@ -232,21 +353,122 @@ private slots:
         QCOMPARE(configuracao("pkg_rpl.replication_mode"), QStringLiteral("0"));
     }
 
+    // Another transaction cannot consume a box again.
     void caixaNaoEhConsumidaDuasVezes()
     {
         TRegistrosPesagem r;
         const double caixa = criaCaixa(30, "00009001");
         QVariantHash v = pesagemSimples(novoId(), 30);
         v.insert("ID_LOTE_ENTRADA", caixa);
+        Database::begin();
         r.GravaPesagem(v);
+        Database::commit();
         v.insert("ID_PESAGEM_DESOSSA", novoId());
+        Database::begin();
         try {
             r.GravaPesagem(v);
+            Database::rollback();
             QFAIL("the box was consumed twice");
         } catch (const DatabaseError &e) {
+            Database::rollback();
             QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("A caixa 00009001 já foi consumida por outra pesagem!"));
         }
         QCOMPARE(escalar("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = :id", {{"id", caixa}}).toInt(), 1);
+    }
+
+    // Pieces of one confirmation that carry the same box (a hook rack read
+    // from one box label; later pieces finding the quartering box the first
+    // one created) are all recorded; the box is cancelled once, and another
+    // transaction still cannot consume it.
+    void mesmaConfirmacaoRepeteACaixa_data()
+    {
+        QTest::addColumn<bool>("quarteio");
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("gancheira de uma caixa") << false << "00009011";
+        QTest::newRow("caixa do quarteio") << true << "00009012";
+    }
+    void mesmaConfirmacaoRepeteACaixa()
+    {
+        QFETCH(bool, quarteio);
+        QFETCH(QString, numero);
+        TRegistrosPesagem r;
+        const double caixa = quarteio ? escalar("select nextval('zorva_pcp.sq_lote_entrada')").toDouble()
+                                      : criaCaixa(30, numero);
+        Database::begin();
+        for (int peca = 0; peca < 3; ++peca) {
+            QVariantHash v = pesagemSimples(novoId(), 10);
+            v.insert("ID_LOTE_ENTRADA", caixa);
+            if (quarteio && peca == 0) {
+                v.insert("INSERE_QUARTEIO", 1);
+                v.insert("id_quarteio", escalar("select nextval('zorva_pcp.sq_quarteio')"));
+                v.insert("codigo_almoxarifado", 1);
+                v.insert("id_linha_producao", 1);
+                v.insert("forma_pesagem", "Q");
+                v.insert("numero_caixa", numero);
+                v.insert("tipo_movimento", 10);
+                v.insert("especie_movimento", "E");
+                v.insert("quantidade", 1);
+            }
+            try {
+                r.GravaPesagem(v);
+            } catch (const DatabaseError &e) {
+                Database::rollback();
+                QFAIL(qPrintable(QStringLiteral("piece %1: %2").arg(peca + 1).arg(QString::fromUtf8(e.what()))));
+            }
+        }
+        Database::commit();
+        QCOMPARE(escalar("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = :id", {{"id", caixa}}).toInt(), 3);
+        QCOMPARE(situacaoDaCaixa(caixa), QStringLiteral("1/true/true"));
+        QCOMPARE(escalar("select count(*) from public.visto_no_cancelamento where id = :id", {{"id", caixa}}).toInt(), 1);
+
+        QVariantHash outra = pesagemSimples(novoId(), 10);
+        outra.insert("ID_LOTE_ENTRADA", caixa);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, r.GravaPesagem(outra));
+        QCOMPARE(escalar("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = :id", {{"id", caixa}}).toInt(), 3);
+    }
+
+    // A box that no longer exists (another station regrouped it after the
+    // label was read) is refused; no box (null or 0) records the weighing.
+    void caixaInexistenteEhRecusada()
+    {
+        TRegistrosPesagem r;
+        const double lida = criaCaixa(10, "00009021");
+        const double novo = escalar("select nextval('zorva_pcp.sq_lote_entrada')").toDouble();
+        r.Reagrupa("OP", novo, 10, {lida});
+        const double id = novoId();
+        QVariantHash v = pesagemSimples(id, 10);
+        v.insert("ID_LOTE_ENTRADA", lida);
+        try {
+            r.GravaPesagem(v);
+            QFAIL("a weighing was recorded on a box that does not exist");
+        } catch (const DatabaseError &e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("A caixa (id %1) não existe mais: foi reagrupada ou excluída por outra estação. "
+                                    "Leia a etiqueta novamente!")
+                         .arg(qint64(lida)));
+        }
+        QCOMPARE(escalar("select count(*) from zorva_pec.pesagem_desossa where id_pesagem_desossa = :id", {{"id", id}}).toInt(), 0);
+
+        for (const QVariant &semCaixa : {QVariant(), QVariant(0)}) {
+            const double outra = novoId();
+            QVariantHash s = pesagemSimples(outra, 10);
+            s.insert("ID_LOTE_ENTRADA", semCaixa);
+            r.GravaPesagem(s);
+            QCOMPARE(escalar("select count(*) from zorva_pec.pesagem_desossa where id_pesagem_desossa = :id", {{"id", outra}}).toInt(), 1);
+        }
+    }
+
+    void formaEntradaNulaEhBalanca()
+    {
+        TRegistrosPesagem r;
+        for (const QVariant &forma : {QVariant(), QVariant(QStringLiteral("M"))}) {
+            const double id = novoId();
+            QVariantHash v = pesagemSimples(id, 10);
+            v.insert("FORMA_ENTRADA", forma);
+            r.GravaPesagem(v);
+            QCOMPARE(escalar("select forma_entrada from zorva_pec.pesagem_desossa where id_pesagem_desossa = :id", {{"id", id}}).toString(),
+                     forma.isNull() ? QStringLiteral("B") : forma.toString());
+        }
     }
 
     void produtoComposto()
@@ -511,6 +733,186 @@ private slots:
                          {{"o", ordem}})
                      .toString(),
                  QStringLiteral("1,2,3,4,5"));
+        QCOMPARE(escalar("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = :c", {{"c", caixa}}).toInt(), 1);
+    }
+
+    // The composite label's box is usually the read box itself: the weighing
+    // consumes the box its composite step cancelled, and a further piece of
+    // the same confirmation books no second exit.
+    void produtoCompostoNaCaixaLida()
+    {
+        TRegistrosPesagem r;
+        const double caixa = criaCaixa(40, "00009501");
+        Database::begin();
+        for (int peca = 0; peca < 2; ++peca) {
+            QVariantHash v = pesagemSimples(novoId(), 20);
+            valoresComposicao(v, caixa, "00009501", 40);
+            v.insert("ID_LOTE_ENTRADA", caixa);
+            try {
+                r.GravaPesagem(v);
+            } catch (const DatabaseError &e) {
+                Database::rollback();
+                QFAIL(qPrintable(QStringLiteral("piece %1: %2").arg(peca + 1).arg(QString::fromUtf8(e.what()))));
+            }
+        }
+        Database::commit();
+        QCOMPARE(saidasDaCaixa(caixa), 1);
+        QCOMPARE(escalar("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = :id", {{"id", caixa}}).toInt(), 2);
+        QCOMPARE(situacaoDaCaixa(caixa), QStringLiteral("1/true/true"));
+    }
+
+    // Two stations read the same composite box: the second waits for the
+    // first and is refused, so the box's exit is booked once.
+    void produtoCompostoEmDuasEstacoes()
+    {
+        const double composta = criaCaixa(40, "00009502");
+        const QString composicao =
+            QStringLiteral(", p_produto_composto => 1, p_id_lote_entrada_composto => %1, "
+                           "p_especie_movimento_composicao => 'S', p_peso_composicao => 40, "
+                           "p_tipo_movimento_composicao => 10, p_numero_caixa_composicao => '00009502', "
+                           "p_quantidade_composicao => 1")
+                .arg(qint64(composta));
+        Estacao a, b;
+        QVERIFY(a.conectada() && b.conectada());
+        QCOMPARE(a.exec("begin"), QString());
+        QCOMPARE(a.exec(sqlPesagem(7002, 0, composicao)), QString());
+        QCOMPARE(b.exec("begin"), QString());
+        b.inicia(sqlPesagem(7002, 0, composicao));
+        QVERIFY(b.bloqueada());
+        QCOMPARE(a.exec("commit"), QString());
+        QCOMPARE(b.espera(), QStringLiteral("A caixa 00009502 já foi consumida por outra pesagem!"));
+        b.exec("rollback");
+        QCOMPARE(saidasDaCaixa(composta), 1);
+    }
+
+    // A group whose boxes changed since the label was read is refused and
+    // left as it is: a box consumed or shipped by another station, or gone.
+    void reagrupamentoSoDeCaixasEmEstoque_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<QString>("erro"); // %1: the changed box's number
+        const QString consumida =
+            QStringLiteral("A caixa %1 do agrupamento já foi consumida por outra pesagem! Leia a etiqueta novamente.");
+        const QString expedida = QStringLiteral("A caixa %1 do agrupamento já foi expedida! Leia a etiqueta novamente.");
+        const QString excluida = QStringLiteral("Caixas do agrupamento não existem mais: foram reagrupadas ou "
+                                                "excluídas por outra estação. Leia a etiqueta novamente!");
+        const QString consumir = QStringLiteral("update zorva_pcp.lote_entrada set cancelado = 1 where id_lote_entrada = ?");
+        const QString expedir = QStringLiteral("update zorva_pcp.lote_entrada set expedido = 1 where id_lote_entrada = ?");
+        const QString excluir = QStringLiteral("delete from zorva_pcp.lote_entrada where id_lote_entrada = ?");
+        QTest::newRow("OP consumida") << "OP" << consumir << consumida;
+        QTest::newRow("OP expedida") << "OP" << expedir << expedida;
+        QTest::newRow("OP excluida") << "OP" << excluir << excluida;
+        QTest::newRow("RP consumida") << "RP" << consumir << consumida;
+        QTest::newRow("RP expedida") << "RP" << expedir << expedida;
+    }
+    void reagrupamentoSoDeCaixasEmEstoque()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, mudanca);
+        QFETCH(QString, erro);
+        static int vez = 0;
+        ++vez;
+        QList<double> caixas;
+        double novo = 0;
+        if (tipo == "RP") {
+            caixas = criaCaixasRecepcao(8100 + vez, 9100 + 10 * vez);
+            QCOMPARE(caixas.size(), 3);
+            novo = escalar("select nextval('zorva_ven.sq_item_recepcao_produto')").toDouble();
+        } else {
+            for (int i = 0; i < 3; ++i)
+                caixas << criaCaixa(10, QStringLiteral("000096%1%2").arg(vez).arg(i));
+            novo = escalar("select nextval('zorva_pcp.sq_lote_entrada')").toDouble();
+        }
+        const QString numero = escalar("select numero_caixa from zorva_pcp.lote_entrada where id_lote_entrada = :id",
+                                       {{"id", caixas[1]}})
+                                   .toString();
+        QVERIFY(TestBench::hostExec(mudanca, {caixas[1]}));
+
+        TRegistrosPesagem r;
+        try {
+            r.Reagrupa(tipo, novo, 25, caixas);
+            QFAIL("the group was regrouped");
+        } catch (const DatabaseError &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), erro.contains("%1") ? erro.arg(numero) : erro);
+        }
+        QCOMPARE(escalar("select count(*) from zorva_pcp.lote_entrada where id_lote_entrada in (:a, :c) and cancelado = 0",
+                         {{"a", caixas[0]}, {"c", caixas[2]}})
+                     .toInt(),
+                 2);
+        QString n;
+        double id = 0;
+        QVERIFY(!r.LocalizaNovaCaixa(tipo, novo, n, id));
+    }
+
+    // The new boxes of a regrouping start in stock even when the model box
+    // still carries the traces of a reversed consumption.
+    void reagrupamentoCopiaComecaEmEstoque()
+    {
+        TRegistrosPesagem r;
+        const double a = criaCaixa(8, "00009701"), b = criaCaixa(12, "00009702");
+        Query::exec("update zorva_pcp.lote_entrada set data_cancelamento = current_date - 1, "
+                    "usuario_cancelamento = 'ESTORNO' where id_lote_entrada = :b",
+                    {{"b", b}});
+        const double novo = escalar("select nextval('zorva_pcp.sq_lote_entrada')").toDouble();
+        r.Reagrupa("OP", novo, 15, {a, b});
+        QCOMPARE(escalar("select string_agg(peso || ':' || cancelado || ':' || expedido || ':' "
+                         "|| coalesce(data_cancelamento::text, '-') || ':' || coalesce(usuario_cancelamento, '-'), ',' "
+                         "order by id_lote_entrada) from zorva_pcp.lote_entrada where id_lote_entrada >= :n",
+                         {{"n", novo}})
+                     .toString(),
+                 QStringLiteral("15.000:0:0:-:-,5.000:0:0:-:-"));
+    }
+
+    // Two regroupings of overlapping groups, both held up by a third station:
+    // they take the boxes in the same order, so one completes and the other
+    // finds its boxes gone, and neither dies in a deadlock.
+    void reagrupamentosSobrepostos()
+    {
+        const double a = criaCaixa(10, "00009801"), b = criaCaixa(10, "00009802"), c = criaCaixa(10, "00009803");
+        const double novoA = escalar("select nextval('zorva_pcp.sq_lote_entrada')").toDouble();
+        const double novoB = escalar("select nextval('zorva_pcp.sq_lote_entrada')").toDouble();
+        Estacao trava, ea, eb;
+        QVERIFY(trava.conectada() && ea.conectada() && eb.conectada());
+        QCOMPARE(trava.exec("begin"), QString());
+        QCOMPARE(trava.exec(QStringLiteral("select from zorva_pcp.lote_entrada where id_lote_entrada = %1 for update")
+                                .arg(qint64(a))),
+                 QString());
+        ea.inicia(QStringLiteral("select zorva_pcp.reagrupa_lote_entrada(%1, 30, array[%2,%3,%4])")
+                      .arg(qint64(novoA))
+                      .arg(qint64(a))
+                      .arg(qint64(b))
+                      .arg(qint64(c)));
+        QVERIFY(ea.bloqueada());
+        eb.inicia(QStringLiteral("select zorva_pcp.reagrupa_lote_entrada(%1, 20, array[%2,%3])")
+                      .arg(qint64(novoB))
+                      .arg(qint64(a))
+                      .arg(qint64(b)));
+        QVERIFY(eb.bloqueada());
+        QCOMPARE(trava.exec("rollback"), QString());
+        QCOMPARE(ea.espera(), QString());
+        QCOMPARE(eb.espera(), QString());
+        QCOMPARE(escalar("select peso from zorva_pcp.lote_entrada where id_lote_entrada = :n", {{"n", novoA}}).toDouble(), 30.0);
+        QCOMPARE(escalar("select count(*) from zorva_pcp.lote_entrada where id_lote_entrada = :n", {{"n", novoB}}).toInt(), 0);
+    }
+
+    // A station holding a box from an earlier piece goes on to a second order
+    // while another station waits for that box: the waiting one must not
+    // already hold the second order's numbering, or the two deadlock.
+    void caixaTravadaAntesDaNumeracao()
+    {
+        const double caixa = criaCaixa(10, "00009901");
+        Estacao s1, s2;
+        QVERIFY(s1.conectada() && s2.conectada());
+        QCOMPARE(s1.exec("begin"), QString());
+        QCOMPARE(s1.exec(sqlPesagem(7004, caixa)), QString());
+        QCOMPARE(s2.exec("begin"), QString());
+        s2.inicia(sqlPesagem(7006, caixa));
+        QVERIFY(s2.bloqueada());
+        QCOMPARE(s1.exec(sqlPesagem(7006, 0)), QString());
+        QCOMPARE(s1.exec("commit"), QString());
+        QCOMPARE(s2.espera(), QStringLiteral("A caixa 00009901 já foi consumida por outra pesagem!"));
+        s2.exec("rollback");
         QCOMPARE(escalar("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = :c", {{"c", caixa}}).toInt(), 1);
     }
 };
