@@ -208,6 +208,9 @@ private slots:
         QVERIFY(Database::sessionDriver(Database::DefaultConnection)->ownsSession());
         // The role the deployment names is in force, and the day-first date style.
         QCOMPARE(Query::scalar("select current_user").toString(), QStringLiteral("zorva_user"));
+        // What is recorded as the user is still whoever logged in, not the role.
+        QCOMPARE(UsuarioBanco(), Query::scalar("select session_user").toString().toUpper());
+        QVERIFY(UsuarioBanco() != QLatin1String("ZORVA_USER"));
         QCOMPARE(Query::scalar("select '03/02/2026'::date").toDate(), QDate(2026, 2, 3));
         db->Close();
         TestBench::synchronise();

@@ -256,8 +256,8 @@ private slots:
         // Two frames in one text: the last one counts.
         QTest::newRow("LIDER") << "LIDER" << 2 << 3 << 0 << QByteArray("\x02" "11,000E\x03\x02" "96,400E\x03")
                                << QByteArray("\x02" "96,400O\x03") << "96.400";
-        // No start character: the text is read from its first character.
-        QTest::newRow("DIGITRON") << "DIGITRON" << 0 << 13 << 3 << QByteArray("E 096400\r") << QByteArray("O 096400\r") << "96.400";
+        // No start character in the text: it is read from its first character.
+        QTest::newRow("DIGITRON") << "DIGITRON" << 2 << 13 << 3 << QByteArray("E 096400\r") << QByteArray("O 096400\r") << "96.400";
     }
     void decodificacaoFixa()
     {
@@ -278,6 +278,10 @@ private slots:
         QVERIFY(e->parametroPeriferico.TipoRotinaBalanca != "G");
         tecla(e, Qt::Key_F1);
         e->Nova_Pesagem = true;
+        // What the network scale sends reaches the decoder as it arrives.
+        QVERIFY(semUso.conectada());
+        semUso.cliente->write(instavel);
+        QTRY_COMPARE(e->Label8->text(), bruto);
         e->LeituraFixa(QString::fromLatin1(instavel));
         QCOMPARE(e->Label8->text(), bruto);
         QCOMPARE(cor(e->Label22), QStringLiteral("#ffe000"));

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QDir>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -101,6 +102,29 @@ private slots:
         QCOMPARE(Query::scalar("select count(*) from zorva.clausula_in where chave = 33 and numero = 1").toInt(), 1);
     }
 
+    // The screen works on the order opened from the list from the start: a
+    // lot-moved first order of the list must not lend its product, its
+    // lot search or its numbering to another order.
+    void abreAOrdemEscolhidaNaoAPrimeira()
+    {
+        exec("update zorva_ven.produto set forma_movimentacao = 'L' where sequencial_produto = 1");
+        {
+            Estacao e(7002);
+            QCOMPARE(e->ordemAtual("ID_ORDEM_PRODUCAO").toInt(), 7002);
+            QCOMPARE(e->cmbOrdemProducao->currentData().toInt(), 7002);
+            QVERIFY(e->Edit3->text().isEmpty());
+            QVERIFY(e->btnOp->isHidden());
+            QCOMPARE(e->Edit1->text(), QStringLiteral("1"));
+            QCOMPARE(e->Q_Principal->RecordCount(), 0);
+        }
+        {
+            Estacao e(7001);
+            QCOMPARE(e->Edit3->text(), QStringLiteral("101"));
+            QVERIFY(!e->btnOp->isHidden());
+        }
+        exec("update zorva_ven.produto set forma_movimentacao = null where sequencial_produto = 1");
+    }
+
     void totaisDaOrdemDoProdutoEDoDia()
     {
         Estacao e(7001);
@@ -180,9 +204,33 @@ private slots:
             QVERIFY(!e->Edit2->isReadOnly());
             QVERIFY(e->B_Confirma->isEnabled());
             QVERIFY(!e->SpeedButton10->isEnabled());
+            // Entering the product switches the scale off; the typed weight
+            // can still be confirmed with the button.
+            e->Edit3Enter();
+            e->Edit3->setText("101");
+            e->Edit3Exit();
+            QVERIFY(!e->v_erro);
+            QVERIFY(e->B_Confirma->isEnabled());
         } else {
             QVERIFY(e->Edit2->isReadOnly());
         }
+    }
+
+    // The on/off switch of a scale read through a file shows only in the
+    // forms that weigh on the scale.
+    void interruptorSoNasFormasDaBalanca()
+    {
+        exec("update zorva.config_zorva set arquivo_balanca_desossa = ?",
+             {QDir::temp().filePath(QStringLiteral("zorva-balanca-%1.txt").arg(QCoreApplication::applicationPid()))});
+        Estacao e(7001);
+        QVERIFY(!e->arquivo_balanca.isEmpty());
+        QVERIFY(e->b_Liga->isVisible());
+        for (int forma : {1, 2, 3, 0}) {
+            e->cxRadioGroup1->setItemIndex(forma);
+            e->cxRadioGroup1Click();
+            QCOMPARE(e->b_Liga->isVisible(), forma == 0 || forma == 3);
+        }
+        exec("update zorva.config_zorva set arquivo_balanca_desossa = null");
     }
 
     // An operator without the manual permissions cannot choose "Manual".
@@ -450,6 +498,20 @@ private slots:
         script.expectMessage("Atenção! É necessário informar o produto. ");
         e->btnOpClick();
         VERIFY_SCRIPT(script);
+    }
+
+    // A line without an entry-label layout still opens the graphics screen
+    // with the layouts it has.
+    void carregarGrfSemLayoutDaLinha()
+    {
+        exec("update zorva_pcp.linha_producao set id_layout_etq_entrada_desossa = null where id_linha_producao = 1");
+        Estacao e(7001);
+        DialogScript script;
+        script.expectWindow("F_ImpressaoEtiquetaInternaGRF", [](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+        e->B_CarregarGRFClick();
+        VERIFY_SCRIPT(script);
+        QCOMPARE(Query::scalar("select count(*) from zorva.clausula_in where chave = 99 and numero is null").toInt(), 0);
+        exec("update zorva_pcp.linha_producao set id_layout_etq_entrada_desossa = 1 where id_linha_producao = 1");
     }
 
     void somSemArquivoEhOBipe()

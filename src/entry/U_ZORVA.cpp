@@ -104,7 +104,9 @@ QImage LogotipoEmpresa()
 QString UsuarioBanco()
 {
     // Database user names are kept in upper case throughout the plant's tables.
-    Query q(Database::DefaultConnection, QStringLiteral("select upper(current_user) as \"USER\""));
+    // The login, not the role the session works under: records name the
+    // person who connected.
+    Query q(Database::DefaultConnection, QStringLiteral("select upper(session_user) as \"USER\""));
     q.Open();
     return q.FieldByName(QStringLiteral("USER")).toString();
 }

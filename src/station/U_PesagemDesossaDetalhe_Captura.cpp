@@ -120,8 +120,15 @@ void TF_PesagemDesossaDetalhe::ConectaBalanca(const TParametrizacaoPeriferico &r
     } else if (registro.balancaComunicacao == QLatin1String("I")) {
         if (ssClientBalanca->state() == QAbstractSocket::UnconnectedState) {
             FechaPorta(ComPortBalanca);
-            ssClientBalancaPacote->setStartString(registro.CaracterInicio ? QString(QChar(registro.CaracterInicio)) : QString());
-            ssClientBalancaPacote->setStopString(registro.CaracterFim ? QString(QChar(registro.CaracterFim)) : QString());
+            // The generic decoder reads one frame at a time, so network reads
+            // are cut into frames for it; the fixed decoders find the frame in
+            // what arrives (a start-less DIGITRON text, the last of several
+            // LIDER frames) and take each read as it comes.
+            const bool quadros = registro.TipoRotinaBalanca == QLatin1String("G");
+            ssClientBalancaPacote->setStartString(quadros && registro.CaracterInicio ? QString(QChar(registro.CaracterInicio))
+                                                                                     : QString());
+            ssClientBalancaPacote->setStopString(quadros && registro.CaracterFim ? QString(QChar(registro.CaracterFim))
+                                                                                 : QString());
             ssClientBalancaPacote->ResetBuffer();
             if (abre)
                 AbrePortaBalanca(ssClientBalanca, registro);

@@ -372,6 +372,10 @@ void TF_PesagemDesossaDetalhe::FormShow()
                                   : 0);
     Q_OrdemProducao->Open();
     preencheCombo(cmbOrdemProducao, Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"), QStringLiteral("DESCRICAO_OP"));
+    // Every later step works on the order the operator opened, not on the
+    // first order of the list: the entry-form rules, the number and the
+    // grid would otherwise follow another order.
+    Q_OrdemProducao->Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
     selecionaNoCombo(cmbOrdemProducao, Q_OrdemProducao->FieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")));
 
     // 3
@@ -604,9 +608,6 @@ void TF_PesagemDesossaDetalhe::FormShow()
     selecionaNoCombo(cmbOrdemProducao, ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
     nomeTerminal = NomeTerminal();
     AtualizaGrids();
-    // The number shown is the next one of the order the screen works on, not
-    // of the list's first order the earlier steps saw.
-    AtualizaNumeroCarcaca();
 
     // 28
     const bool retorno = linha(QStringLiteral("UTILIZA_RETORNO_MATERIA_PRIMA")).toInt() == 1;
@@ -715,6 +716,8 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
         }
 
         // 5
+        if (!(B || A))
+            b_Liga->hide(); // the switch belongs to the scale's forms only
         if (B || M || A) {
             Panel_Enderecamento->setVisible(B || M);
             if (!A) {
@@ -814,7 +817,8 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
 
 void TF_PesagemDesossaDetalhe::atualizaConfirmaPorBalanca()
 {
-    B_Confirma->setEnabled(ChkPesagemManual->isChecked() || prix());
+    // A weight typed by hand is confirmed with the button as with F5.
+    B_Confirma->setEnabled(ChkPesagemManual->isChecked() || prix() || cxRadioGroup1->ItemIndex() == FormaManual);
 }
 
 bool TF_PesagemDesossaDetalhe::formaBalanca() const
@@ -1314,9 +1318,9 @@ void TF_PesagemDesossaDetalhe::B_ConfLeitorClick()
         return;
     if (ComPortLeitor->isOpen())
         FechaPorta(ComPortLeitor);
-    if (!ConfiguraPortaSerial(ComPortLeitor, this))
-        return;
-    GravaConfiguracaoPorta(ComPortLeitor, PastaTemp, QStringLiteral("PORT.INI"));
+    // Cancelled: the reader goes back to work with the settings it had.
+    if (ConfiguraPortaSerial(ComPortLeitor, this))
+        GravaConfiguracaoPorta(ComPortLeitor, PastaTemp, QStringLiteral("PORT.INI"));
     if (ComPortLeitor->open(QIODevice::ReadWrite)) {
         ComPortLeitor->clear();
         DataPacketLeitor->setComPort(ComPortLeitor);
@@ -1326,14 +1330,19 @@ void TF_PesagemDesossaDetalhe::B_ConfLeitorClick()
 
 void TF_PesagemDesossaDetalhe::B_CarregarGRFClick()
 {
+    // A line or material without a layout of its own adds nothing to the list.
+    auto insere = [](const QVariant &layout) {
+        if (!layout.isNull())
+            InsereClausulaIn(99, layout);
+    };
     LimpaClausulaIn(99);
-    InsereClausulaIn(99, FpLayout);
+    insere(FpLayout);
     Q_EtiquetasMaterial->Close();
     Q_EtiquetasMaterial->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
     Q_EtiquetasMaterial->Open();
     for (int r = 0; r < Q_EtiquetasMaterial->RecordCount(); ++r)
-        InsereClausulaIn(99, Q_EtiquetasMaterial->value(r, QStringLiteral("ID_LAYOUT_EXP")));
-    InsereClausulaIn(99, linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA")));
+        insere(Q_EtiquetasMaterial->value(r, QStringLiteral("ID_LAYOUT_EXP")));
+    insere(linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA")));
     TF_ImpressaoEtiquetaInternaGRF tela(this);
     tela.exec();
 }
