@@ -102,6 +102,25 @@ private slots:
         QCOMPARE(Query::scalar("select count(*) from zorva.clausula_in where chave = 33 and numero = 1").toInt(), 1);
     }
 
+    // With production controlled per terminal, the screen offers only the
+    // orders linked to this workstation.
+    void ordensDoTerminal()
+    {
+        exec("update zorva_pcp.parametros set controla_producao_terminal = 1 where codigo_empresa = 1");
+        exec("delete from zorva_pcp.ordem_producao_terminal where id_ordem_producao = 7002");
+        {
+            Estacao e(7001);
+            QList<int> ordens;
+            for (int i = 0; i < e->cmbOrdemProducao->count(); ++i)
+                ordens << e->cmbOrdemProducao->itemData(i).toInt();
+            QCOMPARE(ordens, (QList<int>{7001, 7003}));
+            QVERIFY(e->lblTerminal->isVisible());
+            QCOMPARE(e->txtTerminal->text(), QStringLiteral("Balança Demonstração"));
+        }
+        exec("insert into zorva_pcp.ordem_producao_terminal (id_ordem_producao, id_parametro_balanca) values (7002, 1)");
+        exec("update zorva_pcp.parametros set controla_producao_terminal = 0 where codigo_empresa = 1");
+    }
+
     // The screen works on the order opened from the list from the start: a
     // lot-moved first order of the list must not lend its product, its
     // lot search or its numbering to another order.
