@@ -2,6 +2,7 @@
 // plant database: the device record loader, opening and closing scale and
 // reader ports, "PORT.INI", port detection and the device simulators.
 
+#include "Pty.h"
 #include "TestBench.h"
 #include "devices/PacketSplitter.h"
 #include "devices/Rotinas.h"
@@ -20,48 +21,11 @@
 #include <QThread>
 
 #include <fcntl.h>
-#include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-// A raw pseudo-terminal; the test keeps both sides open and writes what the
-// device would send on the master side.
-struct Pty
-{
-    int master = -1;
-    int slave = -1;
-    QString path;
-
-    Pty()
-    {
-        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
-            return;
-        termios t;
-        ::tcgetattr(slave, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(slave, TCSANOW, &t);
-        path = QString::fromLocal8Bit(::ttyname(slave));
-    }
-    ~Pty()
-    {
-        if (master >= 0)
-            ::close(master);
-        if (slave >= 0)
-            ::close(slave);
-    }
-    Pty(const Pty &) = delete;
-    Pty &operator=(const Pty &) = delete;
-
-    void envia(const QByteArray &dados) const { QVERIFY(::write(master, dados.constData(), dados.size()) == dados.size()); }
-    termios modo() const
-    {
-        termios t{};
-        ::tcgetattr(slave, &t);
-        return t;
-    }
-};
 
 TParametrizacaoPeriferico registroBalanca(const QString &porta)
 {
@@ -385,7 +349,7 @@ private slots:
         termios modo = leitor.modo();
         QCOMPARE(cfgetospeed(&modo), speed_t(B4800));
         QSignalSpy spy(&pacote, &PacketSplitter::Packet);
-        leitor.envia("7891234567895");
+        QVERIFY(leitor.envia("7891234567895"));
         QTRY_COMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().toString(), QStringLiteral("7891234567895"));
         FechaPorta(&portaLeitor);
@@ -447,13 +411,13 @@ private slots:
         QStringList recebidos;
         connect(&pacote, &PacketSplitter::Packet, this, [&](const QString &p) { recebidos << p; });
 
-        pty.envia("zz\x02" "E01");
+        QVERIFY(pty.envia("zz\x02" "E01"));
         QTest::qWait(50);
-        pty.envia("23");
+        QVERIFY(pty.envia("23"));
         QTest::qWait(50);
-        pty.envia("45\r\x02");
+        QVERIFY(pty.envia("45\r\x02"));
         QTRY_COMPARE(recebidos.size(), 1);
-        pty.envia("E000001\r\x02" "E000002\r\x02" "E000003\r");
+        QVERIFY(pty.envia("E000001\r\x02" "E000002\r\x02" "E000003\r"));
         QTRY_COMPARE(recebidos.size(), 4);
         QCOMPARE(recebidos, (QStringList{"\x02" "E012345\r", "\x02" "E000001\r", "\x02" "E000002\r", "\x02" "E000003\r"}));
         FechaPorta(&porta);
@@ -482,7 +446,7 @@ private slots:
         PacketSplitter pacote; // attached as on the weighing screen: the probe must still see the data
         pacote.setComPort(&porta);
         QVERIFY(AbrePortaBalanca(&porta, r));
-        balanca.envia("\x02" "E012345\r");
+        QVERIFY(balanca.envia("\x02" "E012345\r"));
         DialogScript script;
         DetectaPortaSerial(r, &porta);
         VERIFY_SCRIPT(script);
@@ -499,7 +463,7 @@ private slots:
         r.PortaComunicacao = balanca.path;
         porta.close();
         porta.setPortName(silenciosa2.path);
-        balanca.envia("\x02" "E012345\r");
+        QVERIFY(balanca.envia("\x02" "E012345\r"));
         DetectaPortaSerial(r, &porta);
         QCOMPARE(TestBench::hostScalar("select porta from zorva_pcp.parametro_balanca_item "
                                        "where id_parametro_balanca_item = 2")
@@ -507,7 +471,7 @@ private slots:
                  QStringLiteral("MARCA"));
 
         // The port it had already delivers: no search, nothing stored.
-        balanca.envia("\x02" "E012345\r");
+        QVERIFY(balanca.envia("\x02" "E012345\r"));
         r.PortaComunicacao = silenciosa1.path;
         DetectaPortaSerial(r, &porta);
         QCOMPARE(QFileInfo(porta.portName()).fileName(), QFileInfo(balanca.path).fileName());

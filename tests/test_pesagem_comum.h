@@ -4,6 +4,7 @@
 // plant, a scale on a pseudo-terminal and a scale on a local TCP server, and
 // answers to the station's message screens.
 
+#include "Pty.h"
 #include "TestBench.h"
 #include "entry/Query.h"
 #include "station/U_PesagemDesossa.h"
@@ -20,42 +21,9 @@
 #include <memory>
 
 #include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace PesagemTeste {
-
-// A raw pseudo-terminal: the screen opens its device, the test writes what
-// the scale sends on the master side.
-struct Pty
-{
-    int master = -1;
-    int slave = -1;
-    QString path;
-
-    Pty()
-    {
-        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
-            return;
-        termios t;
-        ::tcgetattr(slave, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(slave, TCSANOW, &t);
-        path = QString::fromLocal8Bit(::ttyname(slave));
-    }
-    ~Pty()
-    {
-        if (master >= 0)
-            ::close(master);
-        if (slave >= 0)
-            ::close(slave);
-    }
-    Pty(const Pty &) = delete;
-    Pty &operator=(const Pty &) = delete;
-
-    bool envia(const QByteArray &dados) const { return ::write(master, dados.constData(), size_t(dados.size())) == dados.size(); }
-};
 
 // A network scale: a local TCP server that sends what the test gives it to
 // the station once it has connected.

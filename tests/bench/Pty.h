@@ -1,0 +1,50 @@
+#pragma once
+// A pseudo-terminal standing in for a serial device: the station opens
+// `path`; the test writes what the device sends through the master side.
+
+#include <QByteArray>
+#include <QString>
+
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+struct Pty
+{
+    int master = -1;
+    int slave = -1;
+    QString path;
+
+    Pty()
+    {
+        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+            return;
+        termios t;
+        ::tcgetattr(slave, &t);
+        ::cfmakeraw(&t);
+        ::tcsetattr(slave, TCSANOW, &t);
+        path = QString::fromLocal8Bit(::ttyname(slave));
+    }
+    ~Pty()
+    {
+        if (master >= 0)
+            ::close(master);
+        if (slave >= 0)
+            ::close(slave);
+    }
+    Pty(const Pty &) = delete;
+    Pty &operator=(const Pty &) = delete;
+
+    // True when every byte was written.
+    bool envia(const QByteArray &dados) const
+    {
+        return ::write(master, dados.constData(), size_t(dados.size())) == dados.size();
+    }
+    // The line settings the station left on the device.
+    termios modo() const
+    {
+        termios t{};
+        ::tcgetattr(slave, &t);
+        return t;
+    }
+};
