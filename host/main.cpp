@@ -103,8 +103,8 @@ QWidget *stationWindow()
 // Drives the station as an operator would, for demos and end-to-end checks:
 // presses the named buttons in order, each once it is visible and enabled on
 // the window on top, waits until a named text shows a given value, lets the
-// window work for a while more, prints named
-// texts, saves its picture and closes every window of the station.
+// window work for a while more, prints named texts, saves its picture and
+// closes every window of the station.
 class Walkthrough : public QObject
 {
 public:

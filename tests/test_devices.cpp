@@ -26,7 +26,6 @@
 
 namespace {
 
-
 TParametrizacaoPeriferico registroBalanca(const QString &porta)
 {
     TParametrizacaoPeriferico r;
