@@ -1,11 +1,26 @@
 #!/usr/bin/env bash
-# Benchmark of the station list: a throwaway plant with the demo data plus a
-# year of production (about a million weighings), then the list refresh timed
-# by build/tools/bench_lista. Exits non-zero when the 95th percentile is
-# 50 ms or more.
+# Benchmark of the station on a plant with a year of production:
+#
+#   tools/bench-lista.sh [runs]        (default 100 runs; BUILD_DIR picks the
+#                                       build folder, default build/)
+#
+# Builds bench_lista, fills a throwaway plant with the demo data plus about a
+# million weighings (5000 of them today on order 7001), then times over the
+# runs the station list refresh, opening the weighing screen for order 7001,
+# the screen's grids refresh and one recorded weighing of that order (rolled
+# back each run). Prints median, 95th percentile and maximum of each; exits
+# non-zero when a 95th percentile reaches its limit (50 ms; 300 ms for
+# opening the screen). BENCH_BIN runs another program in place of the
+# benchmark on the filled plant (e.g. a profiler wrapping it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/build.sh >/dev/null
+dir=${BUILD_DIR:-build}
+runs=${1:-100}
+if [ ! -f "$dir/build.ninja" ]; then
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$dir" --target bench_lista >/dev/null
+export BENCH_BIN="${BENCH_BIN:-$dir/tools/bench_lista}" BENCH_RUNS="$runs"
 exec tools/pg-throwaway.sh bash -c '
 set -euo pipefail
 export PGDATABASE=zorva_bench
@@ -35,5 +50,5 @@ select nextval('"'"'zorva_pec.sq_pesagem_desossa'"'"'), 100 + n, 95, 7001, 1, '"
 alter table zorva_pec.pesagem_desossa enable trigger pesagem_desossa_numera;
 analyze;
 SQL
-build/tools/bench_lista 100
+"$BENCH_BIN" "$BENCH_RUNS"
 '

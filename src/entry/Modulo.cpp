@@ -9,8 +9,10 @@
 #include "ui/framework/U_Erro.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSqlDriver>
+#include <ctime>
 #include <stdexcept>
 
 static void initModuleResources()
@@ -41,6 +43,14 @@ void carregar()
 {
     if (loaded || !QCoreApplication::instance())
         return;
+    // Without TZ, the C library looks at /etc/localtime on disk for every
+    // local-time conversion, and a grid of thousands of weighings converts
+    // one timestamp per row. Naming the same file once keeps the same zone
+    // and spares those checks.
+    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime"))) {
+        qputenv("TZ", ":/etc/localtime");
+        ::tzset();
+    }
     initModuleResources();
     F_PesquisaGlobal = new TF_PesquisaGlobal;
     F_PesquisaGlobal2 = new TF_PesquisaGlobal2;

@@ -21,7 +21,11 @@ QueryModel::QueryModel(Query *query, QObject *parent) : QAbstractTableModel(pare
 
 void QueryModel::setCaption(const QString &field, const QString &caption)
 {
-    m_captions.insert(field.toLower(), caption);
+    const QString chave = field.toLower();
+    // Views re-measure their header on each change: only a real one counts.
+    if (m_captions.value(chave) == caption && m_captions.contains(chave))
+        return;
+    m_captions.insert(chave, caption);
     if (columnCount() > 0)
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }

@@ -1129,6 +1129,9 @@ void TF_PesagemDesossaDetalhe::configuraGrade()
     const QStringList campos = Q_Principal->FieldNames();
     for (int c = 0; c < campos.size(); ++c)
         DBGrid1->setColumnHidden(c, !mostradas.contains(campos.at(c), Qt::CaseInsensitive));
+    // Columns fit what is on screen: an order of thousands of weighings
+    // must not be measured row by row after every weighing.
+    DBGrid1->horizontalHeader()->setResizeContentsPrecision(0);
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     DBGrid1->horizontalHeader()->setStretchLastSection(false);
 }
