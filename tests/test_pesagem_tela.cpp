@@ -81,6 +81,10 @@ private slots:
                                          "Entrada", "Etiqueta Rastreabilidade"}));
         QCOMPARE(e->DS_Principal->data(e->DS_Principal->index(0, e->Q_Principal->fieldIndex("NUMERO"))).toString(),
                  QStringLiteral("0003"));
+        // The typification column shows the description, like species and quality.
+        QCOMPARE(e->DS_Principal->data(e->DS_Principal->index(0, e->Q_Principal->fieldIndex("TIPIFICACAO"))).toString(),
+                 QStringLiteral("MACHO CASTRADO"));
+        QVERIFY(!e->DBGrid1->isColumnHidden(e->Q_Principal->fieldIndex("TIPIFICACAO")));
         // Tares at the start: trolley 3.3, nothing else.
         QCOMPARE(e->NumEdit1->Value(), 3.3);
         QCOMPARE(e->Label19->text(), QStringLiteral("-3.300"));

@@ -168,11 +168,11 @@ void TF_PesagemDesossaDetalhe::criaConsultas()
     Q_Principal = cria(QStringLiteral("Q_Principal"));
     Q_Principal->SQL()
         << QStringLiteral("SELECT /*PRG #5107*/ PR.CODIGO_PRODUTO || ' - ' || PR.DESCRICAO PRODUTO, E.DESCRICAO ESPECIE,")
-        << QStringLiteral("       P.NUMERO, P.PESO, T.SIGLA, Q.DESCRICAO QUALIDADE, PL.NUMERO_LOTE,")
+        << QStringLiteral("       P.NUMERO, P.PESO, T.DESCRICAO TIPIFICACAO, Q.DESCRICAO QUALIDADE, PL.NUMERO_LOTE,")
         << QStringLiteral("       CASE COALESCE(P.FORMA_ENTRADA, 'B') WHEN 'B' THEN 'Balança' WHEN 'M' THEN 'Manual'")
         << QStringLiteral("            WHEN 'L' THEN 'Leitor' WHEN 'A' THEN 'Leitor/Bal' END FORMA_ENTRADA,")
         << QStringLiteral("       P.ETIQUETA_RASTREABILIDADE,")
-        << QStringLiteral("       T.DESCRICAO TIPIFICACAO, P.ID_LOCAL_PRODUCAO, P.ID_PESAGEM_DESOSSA, P.ID_ORDEM_PRODUCAO,")
+        << QStringLiteral("       T.SIGLA, P.ID_LOCAL_PRODUCAO, P.ID_PESAGEM_DESOSSA, P.ID_ORDEM_PRODUCAO,")
         << QStringLiteral("       P.ID_QUALIDADE_CARCACA, P.ID_TIPIFICACAO_GADO, P.ID_ESPECIE_GADO, P.USUARIO, P.SEQUENCIAL_PRODUTO,")
         << QStringLiteral("       PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO, P.ID_PARAMETRO_LOTE, PL.DESCRICAO DESCRICAO_LOTE,")
         << QStringLiteral("       P.DATA_MOVIMENTO, P.ID_RECIPIENTE_INDUSTRIAL, P.PESO_RECIPIENTE, P.QTDE_VARA, P.TARA_TOTAL_VARA,")
@@ -1098,7 +1098,7 @@ void TF_PesagemDesossaDetalhe::configuraGrade()
     if (!Q_Principal->Active())
         return;
     const QStringList mostradas{QStringLiteral("PRODUTO"),     QStringLiteral("ESPECIE"),     QStringLiteral("NUMERO"),
-                                QStringLiteral("PESO"),        QStringLiteral("SIGLA"),       QStringLiteral("QUALIDADE"),
+                                QStringLiteral("PESO"),        QStringLiteral("TIPIFICACAO"), QStringLiteral("QUALIDADE"),
                                 QStringLiteral("NUMERO_LOTE"), QStringLiteral("FORMA_ENTRADA"),
                                 QStringLiteral("ETIQUETA_RASTREABILIDADE")};
     const bool reprocesso = ordemEstacao(QStringLiteral("OPERACAO")).toString() == QLatin1String("R");
