@@ -1,6 +1,7 @@
 // Scale text decoding: TBalanca's weight, stability and framing rules, the
 // packet splitter, and real frames from the scale simulator.
 
+#include "Simulador.h"
 #include "devices/PacketSplitter.h"
 #include "devices/Rotinas.h"
 #include "devices/U_RotinaBalanca.h"
@@ -37,49 +38,6 @@ QString quadro(const QString &estab, const QString &campo)
 {
     return STX + estab + campo + QLatin1Char('\r');
 }
-
-QString simulador()
-{
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../tools/device_sim.py");
-}
-
-// A device simulator running for one test; its "ready" line is kept.
-struct Simulador
-{
-    QProcess processo;
-    QString pronto;
-
-    bool inicia(const QStringList &argumentos)
-    {
-        processo.setProgram(QStringLiteral("python3"));
-        processo.setArguments(QStringList{simulador()} + argumentos);
-        processo.setProcessChannelMode(QProcess::SeparateChannels);
-        processo.start();
-        if (!processo.waitForStarted(5000))
-            return false;
-        for (int i = 0; i < 100 && !processo.canReadLine(); ++i)
-            processo.waitForReadyRead(100);
-        pronto = QString::fromUtf8(processo.readLine()).trimmed();
-        return pronto.startsWith(QLatin1String("ready"));
-    }
-    QString valor(const QString &chave) const
-    {
-        for (const QString &parte : pronto.split(QLatin1Char(' ')))
-            if (parte.startsWith(chave + QLatin1Char('=')))
-                return parte.mid(chave.size() + 1);
-        return {};
-    }
-    void comando(const QByteArray &linha) { processo.write(linha + '\n'); }
-    ~Simulador()
-    {
-        if (processo.state() != QProcess::NotRunning) {
-            processo.terminate();
-            if (!processo.waitForFinished(3000))
-                processo.kill();
-            processo.waitForFinished(1000);
-        }
-    }
-};
 
 } // namespace
 

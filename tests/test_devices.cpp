@@ -3,6 +3,7 @@
 // reader ports, "PORT.INI", port detection and the device simulators.
 
 #include "Pty.h"
+#include "Simulador.h"
 #include "TestBench.h"
 #include "devices/PacketSplitter.h"
 #include "devices/Rotinas.h"
@@ -38,47 +39,6 @@ TParametrizacaoPeriferico registroBalanca(const QString &porta)
     r.ControleFluxo = cfNenhum;
     return r;
 }
-
-QString simulador()
-{
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../tools/device_sim.py");
-}
-
-struct Simulador
-{
-    QProcess processo;
-    QString pronto;
-
-    bool inicia(const QStringList &argumentos)
-    {
-        processo.setProgram(QStringLiteral("python3"));
-        processo.setArguments(QStringList{simulador()} + argumentos);
-        processo.start();
-        if (!processo.waitForStarted(5000))
-            return false;
-        for (int i = 0; i < 100 && !processo.canReadLine(); ++i)
-            processo.waitForReadyRead(100);
-        pronto = QString::fromUtf8(processo.readLine()).trimmed();
-        return pronto.startsWith(QLatin1String("ready"));
-    }
-    QString valor(const QString &chave) const
-    {
-        for (const QString &parte : pronto.split(QLatin1Char(' ')))
-            if (parte.startsWith(chave + QLatin1Char('=')))
-                return parte.mid(chave.size() + 1);
-        return {};
-    }
-    void comando(const QByteArray &linha) { processo.write(linha + '\n'); }
-    ~Simulador()
-    {
-        if (processo.state() != QProcess::NotRunning) {
-            processo.terminate();
-            if (!processo.waitForFinished(3000))
-                processo.kill();
-            processo.waitForFinished(1000);
-        }
-    }
-};
 
 QString textoNaoExiste(const QString &porta)
 {

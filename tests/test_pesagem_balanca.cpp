@@ -3,6 +3,7 @@
 // simulator; the fixed per-model decoders; the scale list; automatic, Prix
 // and manual weighing; tares; numbering of weighings.
 
+#include "Simulador.h"
 #include "test_pesagem_comum.h"
 
 #include "entry/U_Datamodule_Library.h"
@@ -29,43 +30,6 @@
 using namespace PesagemTeste;
 
 namespace {
-
-// The device simulator of the project (tools/device_sim.py).
-struct Simulador
-{
-    QProcess processo;
-    QString pronto;
-
-    bool inicia(const QStringList &argumentos)
-    {
-        processo.setProgram(QStringLiteral("python3"));
-        processo.setArguments(QStringList{QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../tools/device_sim.py"}
-                              + argumentos);
-        processo.start();
-        if (!processo.waitForStarted(5000))
-            return false;
-        for (int i = 0; i < 100 && !processo.canReadLine(); ++i)
-            processo.waitForReadyRead(100);
-        pronto = QString::fromUtf8(processo.readLine()).trimmed();
-        return pronto.startsWith(QLatin1String("ready"));
-    }
-    QString valor(const QString &chave) const
-    {
-        for (const QString &parte : pronto.split(QLatin1Char(' ')))
-            if (parte.startsWith(chave + QLatin1Char('=')))
-                return parte.mid(chave.size() + 1);
-        return {};
-    }
-    ~Simulador()
-    {
-        if (processo.state() != QProcess::NotRunning) {
-            processo.terminate();
-            if (!processo.waitForFinished(3000))
-                processo.kill();
-            processo.waitForFinished(1000);
-        }
-    }
-};
 
 QString cor(const QLabel *l)
 {
