@@ -432,6 +432,7 @@ private:
     bool prix() const { return parametroPeriferico.protocoloBalancaPrix == 1; }
     bool formaBalanca() const;
     void atualizaConfirmaPorBalanca();
+    void ofereceParaGravar();
     void corLiquido(const QColor &cor);
     void aplicaCorF1();
     double valorRotulo(const QLabel *rotulo) const;

@@ -220,16 +220,7 @@ void TF_PesagemDesossaDetalhe::LeituraGenerica(const QString &vString)
                 atualizaConfirmaPorBalanca();
                 return;
             }
-            Edit2->setValue(Peso_Gravar);
-            B_Confirma->setEnabled(true);
-            const int forma = cxRadioGroup1->ItemIndex();
-            if (CheckBox1->isChecked())
-                B_ConfirmaClick(B_Confirma);
-            else if (CheckBox2->isChecked() && (forma == FormaLeitor || forma == FormaLeitorBalanca)
-                     && parametroPeriferico.TipoLeitor == QLatin1String("L"))
-                leitor_usb = true;
-            CheckBox2->setChecked(leitor_usb);
-            CheckBox2Click();
+            ofereceParaGravar();
             return;
         }
 
@@ -351,19 +342,26 @@ void TF_PesagemDesossaDetalhe::LeituraFixa(const QString &Str)
         contador = 0;
     }
     if (Nova_Pesagem && Peso_Gravar > 0 && nPeso1 > 0 && nPeso1 == nPeso2) {
-        Edit2->setValue(Peso_Gravar);
-        B_Confirma->setEnabled(true);
-        const int forma = cxRadioGroup1->ItemIndex();
-        if (CheckBox1->isChecked())
-            B_ConfirmaClick(B_Confirma);
-        else if (CheckBox2->isChecked() && (forma == FormaLeitor || forma == FormaLeitorBalanca)
-                 && parametroPeriferico.TipoLeitor == QLatin1String("L"))
-            leitor_usb = true;
-        CheckBox2->setChecked(leitor_usb);
-        CheckBox2Click();
+        ofereceParaGravar();
     } else {
         atualizaConfirmaPorBalanca();
     }
+}
+
+// A new settled weight is offered for recording: automatic weighing
+// confirms it at once; with a keyboard reader the label is read next.
+void TF_PesagemDesossaDetalhe::ofereceParaGravar()
+{
+    Edit2->setValue(Peso_Gravar);
+    B_Confirma->setEnabled(true);
+    const int forma = cxRadioGroup1->ItemIndex();
+    if (CheckBox1->isChecked())
+        B_ConfirmaClick(B_Confirma);
+    else if (CheckBox2->isChecked() && (forma == FormaLeitor || forma == FormaLeitorBalanca)
+             && parametroPeriferico.TipoLeitor == QLatin1String("L"))
+        leitor_usb = true;
+    CheckBox2->setChecked(leitor_usb);
+    CheckBox2Click();
 }
 
 // ---- the on/off switch and manual weighing ------------------------------------------------
