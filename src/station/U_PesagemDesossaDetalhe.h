@@ -433,6 +433,7 @@ private:
     bool formaBalanca() const;
     void atualizaConfirmaPorBalanca();
     void ofereceParaGravar();
+    void limpaRecusa();
     void corLiquido(const QColor &cor);
     void aplicaCorF1();
     double valorRotulo(const QLabel *rotulo) const;

@@ -205,15 +205,6 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
     }
     const bool vazio = sql.isEmpty() || produto.IsEmpty();
     const QString tabelaAtual = ordemAtual(QStringLiteral("ID_TABELA_PCP")).toString();
-    auto limpaRecusa = [this] {
-        Edit6->clear();
-        Edit6->setEnabled(true);
-        CodBarra.clear();
-        LimpaDados();
-        if (Edit3->isReadOnly())
-            Edit3->clear();
-        v_erro = true;
-    };
 
     // 4
     if (!vazio && !produto.Locate(QStringLiteral("CODIGO_PRODUTO"), numero)) {
@@ -463,14 +454,21 @@ void TF_PesagemDesossaDetalhe::LocalizaOrdemMateriaPrima(double sequencialProdut
         MostraMensagemTela(tr("Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima ")
                                + descricoes.join(QStringLiteral(",\n")),
                            20);
-        Edit6->clear();
-        Edit6->setEnabled(true);
-        CodBarra.clear();
-        LimpaDados();
-        if (Edit3->isReadOnly())
-            Edit3->clear();
-        v_erro = true;
+        limpaRecusa();
     }
+}
+
+// A refused product or label: the label field waits for the next one and
+// the weighing under way is dropped.
+void TF_PesagemDesossaDetalhe::limpaRecusa()
+{
+    Edit6->clear();
+    Edit6->setEnabled(true);
+    CodBarra.clear();
+    LimpaDados();
+    if (Edit3->isReadOnly())
+        Edit3->clear();
+    v_erro = true;
 }
 
 void TF_PesagemDesossaDetalhe::LocalizaParametros(const QString &coluna_relacionada, const QVariant &campo_chave)
