@@ -20,26 +20,12 @@ struct U_ImprimeEtiquetaPesagem
     Q_DECLARE_TR_FUNCTIONS(U_ImprimeEtiquetaPesagem)
 };
 
-// The message screen in panel use with only its OK button.
-void mensagemPainel(const QString &texto, int tamanhoFonte)
-{
-    TF_Mensagem tela;
-    QFont fonte = tela.Panel1->font();
-    fonte.setPointSize(tamanhoFonte);
-    tela.Panel1->setFont(fonte);
-    tela.Panel1->setCaption(texto);
-    tela.SpeedButton1->show();
-    tela.SpeedButton2->hide();
-    tela.SpeedButton3->hide();
-    tela.exec();
-}
-
 void recusa(TTelaImpressaoEtiqueta &tela, const QString &texto)
 {
     if (tela.mensagem)
         tela.mensagem(texto, 15);
     else
-        mensagemPainel(texto, 15);
+        MostraMensagemPainel(texto, 15);
     tela.v_erro = true;
     if (tela.leitorTeclado)
         tela.erroUSB = true;

@@ -59,12 +59,6 @@ const Coluna Colunas[] = {
 constexpr int NumColunas = int(std::size(Colunas));
 constexpr int LinhaDaConsulta = Qt::UserRole + 1; // row of Q_PesagemDesossa behind an item
 
-// The situation of a table as the list shows it, from production control's
-// situation (D) and the current period's (H). Nulls fall through as the
-// database's three-valued logic lets them.
-const char *const SituacaoTabela =
-    "CASE WHEN X.D_SITUACAO_TABELA_PCP = 'Iniciada' AND NOT (X.SITUACAO_HISTORICO IN ('A', 'E'))"
-    " THEN 'Programada' ELSE X.D_SITUACAO_TABELA_PCP END";
 const char *const SituacaoOP =
     "CASE WHEN X.D_SITUACAO_TABELA_PCP = 'Programada' AND NOT (X.SITUACAO_HISTORICO IN ('A', 'E', 'S'))"
     " THEN 'Programada'"
@@ -905,12 +899,11 @@ void TF_PesagemDesossa::B_EncerraClick()
 QString TF_PesagemDesossa::VerificaSituacaoOP()
 {
     Query q;
-    q.SQL() << QStringLiteral("SELECT CASE WHEN (TMP.D_SITUACAO_TABELA_PCP = 'Iniciada') AND (NOT TMP.SITUACAO_HISTORICO IN ('A', 'E')) THEN 'Programada'")
-            << QStringLiteral("            ELSE TMP.D_SITUACAO_TABELA_PCP END SITUACAO_TABELA_PCP")
+    q.SQL() << QStringLiteral("SELECT ") + QLatin1String(SituacaoTabela) + QStringLiteral(" SITUACAO_TABELA_PCP")
             << QStringLiteral("  FROM(")
             << QStringLiteral("SELECT SUBSTR(PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_TABELA_PCP(:ID_TABELA_PCP), 1, 30) D_SITUACAO_TABELA_PCP,")
             << QStringLiteral("       SUBSTR(PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_HISTORICO(:id_tabela_pcp), 1, 1) SITUACAO_HISTORICO")
-            << QStringLiteral(") TMP");
+            << QStringLiteral(") X");
     q.setParam(QStringLiteral("ID_TABELA_PCP"), Q_PesagemDesossa->FieldByName(QStringLiteral("ID_TABELA_PCP")));
     q.Open();
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("SITUACAO_TABELA_PCP")).toString();

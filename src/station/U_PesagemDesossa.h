@@ -22,6 +22,14 @@ class Query;
 
 class TF_ControleParadaProducao;
 
+// The situation of a production table as the station shows it, from
+// production control's situation (X.D_SITUACAO_TABELA_PCP) and the current
+// period's (X.SITUACAO_HISTORICO); the weighing screen counts as started the
+// same tables the list does. Nulls fall through as the database's
+// three-valued logic lets them.
+inline constexpr char SituacaoTabela[] =
+    "CASE WHEN X.D_SITUACAO_TABELA_PCP = 'Iniciada' AND NOT (X.SITUACAO_HISTORICO IN ('A', 'E'))"
+    " THEN 'Programada' ELSE X.D_SITUACAO_TABELA_PCP END";
 
 // Layout ancestor: the line and date panel, the bottom panel, the grid and
 // the order-closing button.

@@ -438,7 +438,6 @@ private:
     void aplicaCorF1();
     double valorRotulo(const QLabel *rotulo) const;
     bool chamadaPelaTecla() const { return m_pelaTecla; }
-    void MostraMensagemTela(const QString &texto, int tamanho);
     void MostraMensagemPainel(const QString &texto);
 
     bool m_f1Encerrar = false;

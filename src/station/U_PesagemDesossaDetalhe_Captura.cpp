@@ -616,20 +616,7 @@ void TF_PesagemDesossaDetalhe::SugereRecipiente()
 
 void TF_PesagemDesossaDetalhe::MostraMensagemPainel(const QString &texto)
 {
-    TF_Mensagem tela;
-    QFont fonte = tela.Panel1->font();
-    fonte.setPointSize(20);
-    tela.Panel1->setFont(fonte);
-    tela.Panel1->setCaption(texto);
-    tela.SpeedButton1->show();
-    tela.SpeedButton2->hide();
-    tela.SpeedButton3->hide();
-    tela.exec();
-}
-
-void TF_PesagemDesossaDetalhe::MostraMensagemTela(const QString &texto, int tamanho)
-{
-    MostraMensagem(texto, tamanho);
+    ::MostraMensagemPainel(texto, 20);
 }
 
 void TF_PesagemDesossaDetalhe::NumEdit1Exit()
@@ -678,7 +665,7 @@ void TF_PesagemDesossaDetalhe::cbGancheiraClick()
             ~Fim() { a = false; }
         } fim{alterandoGancheira};
         if (F_PesagemDesossaLeituraEtiqueta && F_PesagemDesossaLeituraEtiqueta->isVisible()) {
-            MostraMensagemTela(tr("Está iniciado a leitura de Etiquetas da Rastreabilidade!") + QLatin1Char('\n')
+            MostraMensagem(tr("Está iniciado a leitura de Etiquetas da Rastreabilidade!") + QLatin1Char('\n')
                                    + tr("Termine esse processo para poder alterar a gancheira!"),
                                25);
             cbGancheira->setChecked(!marcado);
@@ -758,10 +745,10 @@ void TF_PesagemDesossaDetalhe::chkBalancimClick()
         if (produto && vTaraBalancim > 0) {
             edtTaraBalancim->setValue(vTaraBalancim);
         } else if (produto) {
-            MostraMensagemTela(tr("Produto não possui tara balancim cadastrada!"), 18);
+            MostraMensagem(tr("Produto não possui tara balancim cadastrada!"), 18);
             desmarca();
         } else {
-            MostraMensagemTela(tr("É Necessário informar o produto!"), 18);
+            MostraMensagem(tr("É Necessário informar o produto!"), 18);
             desmarca();
         }
     } else {

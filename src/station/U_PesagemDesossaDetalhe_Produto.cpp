@@ -208,7 +208,7 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
 
     // 4
     if (!vazio && !produto.Locate(QStringLiteral("CODIGO_PRODUTO"), numero)) {
-        MostraMensagemTela(tr("O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!").arg(codigo, tabelaAtual), 20);
+        MostraMensagem(tr("O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!").arg(codigo, tabelaAtual), 20);
         limpaRecusa();
         ValidandoPallet = false;
         Nova_Pesagem = true;
@@ -240,13 +240,13 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
         SpeedButton10->setEnabled(false);
         if (versaoControleEstoque == 2) {
             if (!erroUSB) {
-                MostraMensagemTela(tr("Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!").arg(tabelaAtual), 20);
+                MostraMensagem(tr("Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!").arg(tabelaAtual), 20);
                 limpaRecusa();
                 return;
             }
             Label13->setText(QStringLiteral("-"));
         } else {
-            MostraMensagemTela(tr("Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!")
+            MostraMensagem(tr("Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!")
                                    .arg(ordemEstacao(QStringLiteral("DESC_FAMILIA")).toString()),
                                20);
             if (podeFocar(Edit3))
@@ -423,15 +423,15 @@ void TF_PesagemDesossaDetalhe::LocalizaOrdemMateriaPrima(double sequencialProdut
         << QStringLiteral("  FROM (SELECT O.ID_ORDEM_PRODUCAO, O.ID_TABELA_PCP, P.CODIGO_PRODUTO,")
         << QStringLiteral("               'O.P: ' || T.ID_TABELA_PCP || ' - ' || COALESCE(T.DESCRICAO, '') || ', Matéria-Prima: ' ||")
         << QStringLiteral("               COALESCE(P.DESCRICAO, '') DESCRICAO,")
-        << QStringLiteral("               SUBSTR(PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_TABELA_PCP(O.ID_TABELA_PCP), 1, 30) D_SITUACAO,")
-        << QStringLiteral("               SUBSTR(PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_HISTORICO(O.ID_TABELA_PCP), 1, 1) HISTORICO")
+        << QStringLiteral("               SUBSTR(PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_TABELA_PCP(O.ID_TABELA_PCP), 1, 30) D_SITUACAO_TABELA_PCP,")
+        << QStringLiteral("               SUBSTR(PKG_HISTORICO_HORAS_TABELA_PCP.SITUACAO_HISTORICO(O.ID_TABELA_PCP), 1, 1) SITUACAO_HISTORICO")
         << QStringLiteral("          FROM ZORVA_PCP.ORDEM_PRODUCAO O")
         << QStringLiteral("          JOIN ZORVA_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = O.ID_TABELA_PCP")
         << QStringLiteral("          JOIN ZORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = O.SEQUENCIAL_PRODUTO")
         << QStringLiteral("         WHERE T.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO")
         << QStringLiteral("           AND O.DATA = :DATA_DESOSSA")
         << QStringLiteral("           AND O.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO) X")
-        << QStringLiteral(" WHERE X.D_SITUACAO = 'Iniciada' AND COALESCE(X.HISTORICO, ' ') IN ('A', 'E')")
+        << QStringLiteral(" WHERE ") + QLatin1String(SituacaoTabela) + QStringLiteral(" = 'Iniciada'")
         << QStringLiteral(" ORDER BY X.ID_ORDEM_PRODUCAO");
     q.setParam(QStringLiteral("ID_LINHA_PRODUCAO"), linha(QStringLiteral("ID_LINHA_PRODUCAO")));
     q.setParam(QStringLiteral("DATA_DESOSSA"), F_PesagemDesossa->dataDesossa());
@@ -451,7 +451,7 @@ void TF_PesagemDesossaDetalhe::LocalizaOrdemMateriaPrima(double sequencialProdut
         QStringList descricoes;
         for (int r = 0; r < q.RecordCount(); ++r)
             descricoes << q.value(r, QStringLiteral("DESCRICAO")).toString();
-        MostraMensagemTela(tr("Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima ")
+        MostraMensagem(tr("Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima ")
                                + descricoes.join(QStringLiteral(",\n")),
                            20);
         limpaRecusa();
@@ -511,7 +511,7 @@ bool TF_PesagemDesossaDetalhe::LocalizaOrdemTendal()
         return true;
     }
     TocarSom(1);
-    MostraMensagemTela(tr("Não é possível iniciar/estornar a pesagem! ") + QLatin1Char('\n')
+    MostraMensagem(tr("Não é possível iniciar/estornar a pesagem! ") + QLatin1Char('\n')
                            + tr("Não existe Ordem de Produção Tendal ativa  para a empresa %1 !").arg(codigoEmpresa()),
                        27);
     id_tabela_pcp_tendal = 0;

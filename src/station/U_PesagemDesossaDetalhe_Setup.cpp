@@ -69,8 +69,7 @@ void TF_PesagemDesossaDetalhe::criaConsultas()
     Q_OrdemProducao = cria(QStringLiteral("Q_OrdemProducao"));
     Q_OrdemProducao->SQL()
         << QStringLiteral("SELECT /*PRG #5107*/ X.*,")
-        << QStringLiteral("       CASE WHEN X.D_SITUACAO_TABELA_PCP = 'Iniciada' AND NOT (COALESCE(X.SITUACAO_HISTORICO, ' ') IN ('A', 'E'))")
-        << QStringLiteral("            THEN 'Programada' ELSE X.D_SITUACAO_TABELA_PCP END SITUACAO_TABELA_PCP")
+        << QStringLiteral("       ") + QLatin1String(SituacaoTabela) + QStringLiteral(" SITUACAO_TABELA_PCP")
         << QStringLiteral("  FROM (")
         << QStringLiteral("SELECT SUBSTR('OP: ' || T.ID_TABELA_PCP || ' - ' ||")
         << QStringLiteral("              CASE WHEN ORDP.SEQUENCIAL_PRODUTO IS NULL THEN COALESCE(T.DESCRICAO, '')")
@@ -95,8 +94,7 @@ void TF_PesagemDesossaDetalhe::criaConsultas()
         << QStringLiteral("                     JOIN ZORVA_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = OPT.ID_PARAMETRO_BALANCA")
         << QStringLiteral("                    WHERE OPT.ID_ORDEM_PRODUCAO = ORDP.ID_ORDEM_PRODUCAO AND PB.ESTACAO = :TERMINAL))")
         << QStringLiteral(") X")
-        << QStringLiteral(" WHERE CASE WHEN X.D_SITUACAO_TABELA_PCP = 'Iniciada' AND NOT (COALESCE(X.SITUACAO_HISTORICO, ' ') IN ('A', 'E'))")
-        << QStringLiteral("            THEN 'Programada' ELSE X.D_SITUACAO_TABELA_PCP END = 'Iniciada'")
+        << QStringLiteral(" WHERE ") + QLatin1String(SituacaoTabela) + QStringLiteral(" = 'Iniciada'")
         << QStringLiteral(" ORDER BY X.ID_ORDEM_PRODUCAO");
 
     Q_Parametros = cria(QStringLiteral("Q_Parametros"));

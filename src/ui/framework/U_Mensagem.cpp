@@ -209,3 +209,16 @@ int MostraMensagem(const QString &text, int fontSize)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return form->exec();
 }
+
+int MostraMensagemPainel(const QString &text, int fontSize)
+{
+    TF_Mensagem form;
+    QFont f = form.Panel1->font();
+    f.setPointSize(fontSize);
+    form.Panel1->setFont(f);
+    form.Panel1->setCaption(text);
+    form.SpeedButton1->show();
+    form.SpeedButton2->hide();
+    form.SpeedButton3->hide();
+    return form.exec();
+}

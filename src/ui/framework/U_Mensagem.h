@@ -59,3 +59,7 @@ private:
 // Shows text in the message screen's "lines" use with the given font size
 // (points) and waits for OK.
 int MostraMensagem(const QString &text, int fontSize);
+
+// Shows text as the panel caption (given font size in points) with only the
+// OK button, and waits for it.
+int MostraMensagemPainel(const QString &text, int fontSize);
