@@ -433,6 +433,11 @@ private:
     bool formaBalanca() const;
     void atualizaConfirmaPorBalanca();
     void ofereceParaGravar();
+    void reabrePrincipal();
+    void insereLayouts(int chave);
+    // A code typed by the operator as the number the product tables key on;
+    // anything that is not a number matches nothing.
+    static QVariant codigoNumerico(const QString &texto);
     void limpaRecusa();
     void corLiquido(const QColor &cor);
     void aplicaCorF1();
@@ -446,7 +451,6 @@ private:
     bool m_mostrando = false;
     bool m_saindo = false; // an exit step is running
     int m_ultimaLinhaFocada = -1;
-    QString m_unidadeProduto;
 };
 
 extern TF_PesagemDesossaDetalhe *F_PesagemDesossaDetalhe;

@@ -524,11 +524,9 @@ void TF_PesagemDesossaDetalhe::AplicaTarasProduto(const QVariant &taraCarretilha
 
 void TF_PesagemDesossaDetalhe::habilitaPaineisTara(const QString &vCodigoProduto)
 {
-    bool numero = false;
-    const qlonglong codigo = vCodigoProduto.trimmed().toLongLong(&numero);
     Query q;
     q.SQL() << QStringLiteral("SELECT UTILIZA_RECIPIENTE_INDUSTRIAL, TARA_VARA FROM ZORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO");
-    q.setParam(QStringLiteral("CODIGO_PRODUTO"), numero ? QVariant(codigo) : QVariant(-1));
+    q.setParam(QStringLiteral("CODIGO_PRODUTO"), codigoNumerico(vCodigoProduto));
     q.Open();
     const bool recipiente = q.FieldByName(QStringLiteral("UTILIZA_RECIPIENTE_INDUSTRIAL")).toInt() == 1;
     if (!recipiente || cxRadioGroup1->ItemIndex() == FormaLeitor) {
@@ -587,8 +585,6 @@ void TF_PesagemDesossaDetalhe::SugereRecipiente()
 {
     if (!pnlRecipienteIndustrial->isVisibleTo(this))
         return;
-    bool numero = false;
-    const qlonglong codigo = Edit3->text().trimmed().toLongLong(&numero);
     Query q;
     q.SQL() << QStringLiteral("select pd.id_recipiente_industrial , pd.qtde_vara")
             << QStringLiteral("  from zorva_pec.pesagem_desossa pd")
@@ -601,7 +597,7 @@ void TF_PesagemDesossaDetalhe::SugereRecipiente()
             << QStringLiteral(" order by pd.id_pesagem_desossa desc")
             << QStringLiteral(" limit 1");
     q.setParam(QStringLiteral("id_linha_producao"), linha(QStringLiteral("ID_LINHA_PRODUCAO")));
-    q.setParam(QStringLiteral("codigo_produto"), numero ? QVariant(codigo) : QVariant(-1));
+    q.setParam(QStringLiteral("codigo_produto"), codigoNumerico(Edit3->text()));
     q.Open();
     const QVariant recipiente = q.FieldByName(QStringLiteral("id_recipiente_industrial"));
     if (q.IsEmpty() || recipiente.isNull()) {
@@ -692,11 +688,9 @@ void TF_PesagemDesossaDetalhe::SpeedButton4Click()
         lblTaraGancho->hide();
         cbGancheira->setChecked(true);
         cbGancheiraClick();
-        bool numero = false;
-        const qlonglong codigo = Edit3->text().trimmed().toLongLong(&numero);
         Query q;
         q.SQL() << QStringLiteral("SELECT TARA_GANCHEIRA, TARA_BALANCIM FROM ZORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO");
-        q.setParam(QStringLiteral("CODIGO_PRODUTO"), numero ? QVariant(codigo) : QVariant(-1));
+        q.setParam(QStringLiteral("CODIGO_PRODUTO"), codigoNumerico(Edit3->text()));
         q.Open();
         const double taraGancheira = q.FieldByName(QStringLiteral("TARA_GANCHEIRA")).toDouble();
         if (taraGancheira > 0) {

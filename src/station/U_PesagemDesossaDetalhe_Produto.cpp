@@ -20,19 +20,17 @@
 
 namespace {
 
-// A code typed by the operator as the number the product tables key on;
-// anything that is not a number matches nothing.
-QVariant codigoNumerico(const QString &texto)
+const char *const OrdensDaTabela =
+    "SELECT O.SEQUENCIAL_PRODUTO FROM ZORVA_PCP.ORDEM_PRODUCAO O WHERE O.ID_TABELA_PCP = :ID_TABELA_PCP";
+
+} // namespace
+
+QVariant TF_PesagemDesossaDetalhe::codigoNumerico(const QString &texto)
 {
     bool ok = false;
     const qlonglong v = texto.trimmed().toLongLong(&ok);
     return ok ? QVariant(v) : QVariant(-1);
 }
-
-const char *const OrdensDaTabela =
-    "SELECT O.SEQUENCIAL_PRODUTO FROM ZORVA_PCP.ORDEM_PRODUCAO O WHERE O.ID_TABELA_PCP = :ID_TABELA_PCP";
-
-} // namespace
 
 // ---- order ----------------------------------------------------------------------------
 

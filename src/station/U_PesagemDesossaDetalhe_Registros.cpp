@@ -26,10 +26,7 @@ void TF_PesagemDesossaDetalhe::LimpaDados()
         PermiteGravar = false;
         Pesando = false;
     }
-    Q_Principal->Close();
-    Q_Principal->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
-    Q_Principal->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), F_PesagemDesossa ? F_PesagemDesossa->LocalProducao : 0);
-    Q_Principal->Open();
+    reabrePrincipal();
     Edit1->setText(QString::number(qint64(numero_carcaca)));
     if (versaoControleEstoque != 1) {
         Edit2->setValue(0);

@@ -536,10 +536,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
     PlayerErroEnabled = QFileInfo::exists(PlayerErro->FileName());
 
     // 19
-    Q_Principal->Close();
-    Q_Principal->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
-    Q_Principal->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), estacao->LocalProducao);
-    Q_Principal->Open();
+    reabrePrincipal();
     SpeedButton11->setEnabled(Q_Principal->RecordCount() > 0);
 
     // 20
@@ -624,14 +621,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
     Q_VerificaDestino->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
     Q_VerificaDestino->Open();
     DefineLayout(Q_VerificaDestino->FieldByName(QStringLiteral("LAYOUT")));
-    LimpaClausulaIn(33);
-    InsereClausulaIn(33, FpLayout);
-    Q_EtiquetasMaterial->Close();
-    Q_EtiquetasMaterial->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
-    Q_EtiquetasMaterial->Open();
-    for (int r = 0; r < Q_EtiquetasMaterial->RecordCount(); ++r)
-        InsereClausulaIn(33, Q_EtiquetasMaterial->value(r, QStringLiteral("ID_LAYOUT_EXP")));
-    InsereClausulaIn(33, linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA")).toInt());
+    insereLayouts(33);
     Q_Grf->Close();
     Q_Grf->Open();
 
@@ -1041,12 +1031,10 @@ void TF_PesagemDesossaDetalhe::AtualizaGrids()
 {
     const QVariant tabela = ordemAtual(QStringLiteral("ID_TABELA_PCP"));
     const QVariant produtoOrdem = ordemAtual(QStringLiteral("CODIGO_PRODUTO"));
-    bool numero = false;
-    const qlonglong digitado = Edit3->text().trimmed().toLongLong(&numero);
     Q_Total->Close();
     Q_Total->setParam(QStringLiteral("ID_TABELA_PCP"), tabela);
     Q_Total->setParam(QStringLiteral("CODIGO_PRODUTO"),
-                      Edit3->text().trimmed().isEmpty() ? produtoOrdem : numero ? QVariant(digitado) : QVariant(-1));
+                      Edit3->text().trimmed().isEmpty() ? produtoOrdem : codigoNumerico(Edit3->text()));
     Q_Total->setParam(QStringLiteral("CODIGO_PRODUTO_PRINCIPAL"), produtoOrdem.isNull() ? QVariant(0) : produtoOrdem);
     Q_Total->setParam(QStringLiteral("TIPO_LINHA"), ordemEstacao(QStringLiteral("ORIGEM")));
     Q_Total->setParam(QStringLiteral("DATA_PRODUCAO"), F_PesagemDesossa ? F_PesagemDesossa->dataDesossa() : QDate());
@@ -1060,22 +1048,16 @@ void TF_PesagemDesossaDetalhe::AtualizaGrids()
     pnlTotalDIA->show();
     for (QWidget *w : std::as_const(qtdeProdutoTotal))
         w->show();
-    m_unidadeProduto = QStringLiteral("KG");
     if (origem == QLatin1String("I")) {
         pnlTotalOP->hide();
         pnlTotalDIA->hide();
         for (QWidget *w : std::as_const(qtdeProdutoTotal))
             w->hide();
-        m_unidadeProduto = Q_Total->FieldByName(QStringLiteral("UNIDADE_REGISTRADA_PRODUTO")).toString();
     } else if (origem != QLatin1String("P")) {
         pnlTotalDIA->hide();
     }
-    mostraTotais();
 
-    Q_Principal->Close();
-    Q_Principal->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
-    Q_Principal->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), F_PesagemDesossa ? F_PesagemDesossa->LocalProducao : 0);
-    Q_Principal->Open();
+    reabrePrincipal();
     txtOrdemProducao->setText(tabela.toString());
 }
 
@@ -1087,8 +1069,21 @@ void TF_PesagemDesossaDetalhe::mostraTotais()
         it.value()->setText(it.key().startsWith(QLatin1String("QTDE")) ? quatroDigitos(valor)
                                                                        : FormatoNumero::FormatFloat(valor, 2, true));
     }
+    // Industrial lines count the product in its own unit.
+    const QString unidadeProduto = ordemEstacao(QStringLiteral("ORIGEM")).toString() == QLatin1String("I") && Q_Total->Active()
+                                       ? Q_Total->FieldByName(QStringLiteral("UNIDADE_REGISTRADA_PRODUTO")).toString()
+                                       : QStringLiteral("KG");
     for (QLabel *u : std::as_const(unidadesTotal))
-        u->setText(u->objectName().endsWith(QLatin1String("PRODUTO")) ? m_unidadeProduto : QStringLiteral("KG"));
+        u->setText(u->objectName().endsWith(QLatin1String("PRODUTO")) ? unidadeProduto : QStringLiteral("KG"));
+}
+
+// The weighings of the current order at the station's production place.
+void TF_PesagemDesossaDetalhe::reabrePrincipal()
+{
+    Q_Principal->Close();
+    Q_Principal->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    Q_Principal->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), F_PesagemDesossa ? F_PesagemDesossa->LocalProducao : 0);
+    Q_Principal->Open();
 }
 
 void TF_PesagemDesossaDetalhe::configuraGrade()
@@ -1296,9 +1291,7 @@ void TF_PesagemDesossaDetalhe::btnOpClick()
         return;
     // The product code is a bound value: what the operator typed never
     // becomes part of the statement.
-    bool numero = false;
-    const qlonglong codigo = Edit3->text().trimmed().toLongLong(&numero);
-    F_PesquisaGlobal5->Parametros = {{QStringLiteral("CODIGO_PRODUTO"), numero ? QVariant(codigo) : QVariant(-1)}};
+    F_PesquisaGlobal5->Parametros = {{QStringLiteral("CODIGO_PRODUTO"), codigoNumerico(Edit3->text())}};
     const QVariant escolhida = F_PesquisaGlobal5->Open(sqlBuscaEtiquetaLote(), 4);
     if (escolhida.isNull())
         return;
@@ -1329,14 +1322,16 @@ void TF_PesagemDesossaDetalhe::B_ConfLeitorClick()
     }
 }
 
-void TF_PesagemDesossaDetalhe::B_CarregarGRFClick()
+// The label layouts the order prints with (the destination's, the
+// materials', the line's entry label) as IN-list `chave`. A line or material
+// without a layout of its own adds nothing to the list.
+void TF_PesagemDesossaDetalhe::insereLayouts(int chave)
 {
-    // A line or material without a layout of its own adds nothing to the list.
-    auto insere = [](const QVariant &layout) {
+    auto insere = [chave](const QVariant &layout) {
         if (!layout.isNull())
-            InsereClausulaIn(99, layout);
+            InsereClausulaIn(chave, layout);
     };
-    LimpaClausulaIn(99);
+    LimpaClausulaIn(chave);
     insere(FpLayout);
     Q_EtiquetasMaterial->Close();
     Q_EtiquetasMaterial->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
@@ -1344,6 +1339,11 @@ void TF_PesagemDesossaDetalhe::B_CarregarGRFClick()
     for (int r = 0; r < Q_EtiquetasMaterial->RecordCount(); ++r)
         insere(Q_EtiquetasMaterial->value(r, QStringLiteral("ID_LAYOUT_EXP")));
     insere(linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA")));
+}
+
+void TF_PesagemDesossaDetalhe::B_CarregarGRFClick()
+{
+    insereLayouts(99);
     TF_ImpressaoEtiquetaInternaGRF tela(this);
     tela.exec();
 }
