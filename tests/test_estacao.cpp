@@ -24,7 +24,8 @@ std::unique_ptr<TF_PesagemDesossa> abreLista()
     auto tela = std::make_unique<TF_PesagemDesossa>();
     F_PesagemDesossa = tela.get();
     tela->show();
-    QTest::qWaitForWindowExposed(tela.get());
+    if (!QTest::qWaitForWindowExposed(tela.get()))
+        qWarning("the station list was not exposed");
     return tela;
 }
 
@@ -117,6 +118,9 @@ private slots:
         QCOMPARE(tela->B_Encerra->isVisible(), rendimento.isNull() || rendimento.toInt() != 1);
         QVERIFY(tela->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", ordem));
         QCOMPARE(tela->corLinha(tela->Q_PesagemDesossa->RecNo()), cor);
+        // The grid shows that colour from the first fill on, not only after a refresh.
+        const QVariant pintada = tela->cxGrid1->model()->index(tela->Q_PesagemDesossa->RecNo(), 0).data(Qt::ForegroundRole);
+        QCOMPARE(pintada.isValid() ? pintada.value<QBrush>().color() : QColor(), cor);
         tela.reset();
         QVERIFY(host.rollback());
     }
@@ -134,6 +138,30 @@ private slots:
         tela->chkEncerrada->click();
         QVERIFY(tela->Q_PesagemDesossa->IsEmpty()); // all three unchecked
         QVERIFY(!tela->btnIniciar->isEnabled());
+    }
+
+    // Choosing the current line again keeps the process chosen; another
+    // line loads its own processes.
+    void reselectingLineKeepsProcess()
+    {
+        QSqlDatabase host = TestBench::hostSession();
+        QVERIFY(host.transaction());
+        TestBench::hostExec("update zorva_pcp.linha_producao set possui_etapas_producao = 1 where id_linha_producao = 1");
+        TestBench::hostExec("insert into zorva_pcp.linha_producao_processo (id_linha_producao_processo, id_linha_producao, "
+                            "id_processo, sequencia) values (901, 1, 1, 1), (902, 1, 2, 2)");
+        auto tela = abreLista();
+        QVERIFY(tela->cmbProcessos->isVisible());
+        QCOMPARE(tela->cmbProcessos->count(), 2);
+        tela->cmbProcessos->setCurrentIndex(1);
+        emit tela->cmbProcessos->activated(1);
+        const int linha = tela->DBLookupComboBox2->currentIndex();
+        emit tela->DBLookupComboBox2->activated(linha);
+        QCOMPARE(tela->cmbProcessos->currentText(), QStringLiteral("EMBALAGEM"));
+        QCOMPARE(tela->Q_PesagemDesossa->param("ID_PROCESSO").toInt(), 2);
+        tela->selecionaLinha(2);
+        QVERIFY(!tela->cmbProcessos->isVisible());
+        tela.reset();
+        QVERIFY(host.rollback());
     }
 
     void userWithoutLines()

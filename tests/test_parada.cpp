@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QProcess>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -192,6 +194,49 @@ private slots:
         VERIFY_SCRIPT(script);
         QCOMPARE(operador, UsuarioBanco());
         QVERIFY2(relogio >= "00:10:00" && relogio <= "00:10:02", qPrintable(relogio));
+        QCOMPARE(openStops(), 0);
+    }
+
+    // Two stops in a row on one screen, on a line of another company than the
+    // session's: the workstation carries the session company's name each time
+    // and the category panels stay packed at the top.
+    void repeatedStopsOnLineOfAnotherCompany()
+    {
+        struct Desfaz
+        {
+            ~Desfaz()
+            {
+                TestBench::hostExec("delete from zorva_pec.pesagem_desossa where id_ordem_producao = 7008");
+                TestBench::hostExec("delete from zorva_pcp.parametro_balanca where id_parametro_balanca = 902");
+            }
+        } desfaz;
+        TestBench::hostExec("insert into zorva_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, nome_alias) "
+                            "values (902, 2, 'DEMO', 'Balança Serra Azul')");
+        TestBench::hostExec("insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, "
+                            "sequencial_produto, data_movimento, nome_terminal) "
+                            "values (nextval('zorva_pec.sq_pesagem_desossa'), 1, 50, 7008, 1, localtimestamp(0), 'DEMO')");
+        const QString alias = TestBench::hostScalar("select nome_alias from zorva_pcp.parametro_balanca "
+                                                    "where estacao = 'DEMO' and codigo_empresa = 1").toString();
+        const int categorias = TestBench::hostScalar("select count(*) from zorva_pcp.categoria_parada").toInt();
+        QVERIFY(categorias > 0);
+        TF_ControleParadaProducao s;
+        s.gerenciarParada(EntradaProducao, 3);
+        for (int vez = 1; vez <= 2; ++vez) {
+            QString estacao;
+            int itens = -1;
+            DialogScript script;
+            script.expectWindow("F_ControleParadaProducao", [&](QWidget *w) {
+                auto *tela = static_cast<TF_ControleParadaProducao *>(w);
+                estacao = tela->lblEstacaoTrabalho->text();
+                itens = tela->findChild<QScrollArea *>("gridCategoria")->widget()->layout()->count();
+                choose(tela, 0, 0);
+                tela->B_Voltar->click();
+            });
+            s.ativaParadaProducao();
+            VERIFY_SCRIPT(script);
+            QCOMPARE(estacao, alias);
+            QCOMPARE(itens, categorias + 1); // the panels and one stretch under them
+        }
         QCOMPARE(openStops(), 0);
     }
 

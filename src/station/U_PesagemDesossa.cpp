@@ -533,10 +533,11 @@ void TF_PesagemDesossa::FormShow()
         const QSignalBlocker bloqueio(AdrockDateTimeEdit1);
         AdrockDateTimeEdit1->setDate(QDate::currentDate());
     }
+    // The row colours depend on it from the first fill on.
+    v_utiliza_rendimento = BuscaConfig(QStringLiteral("utiliza_rendimento"));
     B_LocalizaClick();
     m_mostrando = true;
 
-    v_utiliza_rendimento = BuscaConfig(QStringLiteral("utiliza_rendimento"));
     const bool rendimento = !v_utiliza_rendimento.isNull() && v_utiliza_rendimento.toInt() == 1;
     B_Encerra->setVisible(!rendimento);
     cxGrid1->setColumnHidden(colunaDe(QStringLiteral("SITUACAO_TABELA_PCP")), !rendimento);
@@ -551,11 +552,12 @@ void TF_PesagemDesossa::FormShow()
 
 void TF_PesagemDesossa::selecionaLinha(double idLinhaProducao)
 {
+    // Moving to another line runs mudouLinha through AfterScroll; the line
+    // already current keeps its process choice.
     if (Q_Linha->Locate(QStringLiteral("ID_LINHA_PRODUCAO"), idLinhaProducao)) {
         const int indice = DBLookupComboBox2->findData(Q_Linha->FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")));
         if (indice >= 0 && DBLookupComboBox2->currentIndex() != indice)
             DBLookupComboBox2->setCurrentIndex(indice);
-        mudouLinha();
     }
 }
 
@@ -708,8 +710,7 @@ void TF_PesagemDesossa::aposAbrirLista()
     cxGrid1->setColumnHidden(colunaDe(QStringLiteral("SITUACAO_TABELA_PCP")), industrial);
     cxGrid1->setColumnHidden(colunaDe(QStringLiteral("SITUACAO_OP")), !industrial);
     B_EncerrarOP->setVisible(industrial);
-    preencheGrade();
-    aposRolarLista();
+    preencheGrade(); // AfterScroll follows and puts the grid on the current row
 }
 
 void TF_PesagemDesossa::preencheGrade()

@@ -191,6 +191,7 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget *parent) : QDialog(
     areaCategorias->setWidgetResizable(true);
     auto *caixaCategorias = new QWidget;
     m_categorias = new QVBoxLayout(caixaCategorias);
+    m_categorias->addStretch(); // the panels go above it
     areaCategorias->setWidget(caixaCategorias);
     esquerda->addWidget(areaCategorias, 1);
     colunas->addLayout(esquerda, 1);
@@ -293,7 +294,7 @@ void TF_ControleParadaProducao::gerenciarParada(TPrograma programa, double linha
                     {{QStringLiteral("operador"), UsuarioBanco()}, {QStringLiteral("id"), m_idParada}});
         Q_ControleParadaProducao->Refresh();
         dataInicial = Q_ControleParadaProducao->FieldByName(QStringLiteral("DATA_HORA_INICIO")).toDateTime();
-        mostraParada();
+        mostraParada(Q_ControleParadaProducao->FieldByName(QStringLiteral("DESCRICAO_ESTACAO_TRABALHO")).toString());
     }
 }
 
@@ -355,6 +356,7 @@ void TF_ControleParadaProducao::abreParada(bool manual)
             QMessageBox::warning(this, tr("Aviso"), tr("ATENÇÃO! Não existe Ordem de Produção Ativa."));
         return;
     }
+    QString estacao;
     try {
         const double id = ProximoSequencial(QStringLiteral("ZORVA_PCP.SQ_CONTROLE_PARADA_PRODUCAO"));
         Query insere;
@@ -382,23 +384,21 @@ void TF_ControleParadaProducao::abreParada(bool manual)
         alias.setParam(QStringLiteral("ESTACAO_TRABALHO"), nomeTerminal);
         alias.setParam(QStringLiteral("CODIGO_EMPRESA"), EmpresaSessao());
         alias.Open();
-        lblEstacaoTrabalho->setText(alias.FieldByName(QStringLiteral("NOME_ALIAS")).toString());
+        estacao = alias.FieldByName(QStringLiteral("NOME_ALIAS")).toString();
     } catch (const std::exception &) {
         QMessageBox::warning(this, tr("Aviso"), tr("Erro na inserção da Parada!"));
         return;
     }
-    mostraParada();
+    mostraParada(estacao);
 }
 
-void TF_ControleParadaProducao::mostraParada()
+void TF_ControleParadaProducao::mostraParada(const QString &estacao)
 {
     vUltimaCategoriaParadaSelecionada = 0;
     vUltimoMotivoParadaSelecioado = 0;
     lblParadoDesde->setText(dataInicial.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     lblLinhaProducao->setText(Q_ControleParadaProducao->FieldByName(QStringLiteral("DESCRICAO_LINHA_PRODUCAO")).toString());
-    const QString estacao = Q_ControleParadaProducao->FieldByName(QStringLiteral("DESCRICAO_ESTACAO_TRABALHO")).toString();
-    if (!estacao.isEmpty() || lblEstacaoTrabalho->text().isEmpty())
-        lblEstacaoTrabalho->setText(estacao);
+    lblEstacaoTrabalho->setText(estacao);
     lblOperador->setText(Q_ControleParadaProducao->FieldByName(QStringLiteral("OPERADOR")).toString());
     m_mostrando = true;
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -413,10 +413,10 @@ void TF_ControleParadaProducao::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     guardEvent([this] {
         Q_CategoriaParada->Close();
-        Q_CategoriaParada->Open();
+        Q_CategoriaParada->Open(); // on the first category, whose motives AfterScroll loads
         preencheCategorias();
-        Q_CategoriaParada->First();
-        preencheMotivos();
+        m_servidorAoMostrar = DataHoraServidor();
+        m_desdeQueMostrou.start();
         cronoTimerTimer();
         cronoTimer->start();
     });
@@ -431,10 +431,9 @@ void TF_ControleParadaProducao::preencheCategorias()
         auto *p = new Painel(this, [this, r] { escolheCategoria(r); });
         p->setObjectName(QStringLiteral("categoria_%1").arg(r));
         p->setText(Q_CategoriaParada->value(r, QStringLiteral("descricao")).toString());
-        m_categorias->addWidget(p);
+        m_categorias->insertWidget(m_categorias->count() - 1, p);
         m_paineisCategoria << p;
     }
-    m_categorias->addStretch();
 }
 
 void TF_ControleParadaProducao::preencheMotivos()
@@ -493,7 +492,7 @@ void TF_ControleParadaProducao::escolheMotivo(int linha)
 
 void TF_ControleParadaProducao::cronoTimerTimer()
 {
-    const qint64 segundos = dataInicial.secsTo(DataHoraServidor());
+    const qint64 segundos = dataInicial.secsTo(m_servidorAoMostrar.addMSecs(m_desdeQueMostrou.elapsed()));
     lblCronometro->setText(duracao(segundos));
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 
@@ -85,7 +86,7 @@ private:
     bool FormCloseQuery();
     void preencheCategorias();
     void preencheMotivos();
-    void mostraParada();
+    void mostraParada(const QString &estacao);
     void retranslate();
     void pressiona(QLabel *painel);
 
@@ -93,6 +94,10 @@ private:
     bool m_vigiando = false;
     bool m_mostrando = false;
     double m_idParada = 0;
+    // The server's time when the screen showed and the time since, for the
+    // stop clock.
+    QDateTime m_servidorAoMostrar;
+    QElapsedTimer m_desdeQueMostrou;
     QVBoxLayout *m_categorias;
     QGridLayout *m_motivos;
     QList<QLabel *> m_paineisCategoria;

@@ -37,20 +37,16 @@ void TF_LoginLiberacaoPesagemDesossa::B_OkClick()
     // The login goes to the same server and database as the station's
     // session; only the user and password are the ones typed. Nothing of the
     // password is kept once the attempt is over.
+    Database_Login->Close();
+    copiaParametrosConexao();
     QStringList params;
     for (const QString &line : Database_Login->Params()) {
         const QString name = line.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
         if (name == QLatin1String("SERVER NAME"))
             params << line;
     }
-    if (params.isEmpty() && DataModule_Library) {
-        const QString server = Database::parameterValue(DataModule_Library->Database1->Params(), QStringLiteral("SERVER NAME"));
-        if (!server.isNull())
-            params << QStringLiteral("SERVER NAME=") + server;
-    }
     bool conectado = false;
     try {
-        Database_Login->Close();
         // Database user names are shown in upper case; the server's roles
         // are the same names in lower case.
         Database_Login->setParams(params + QStringList{QStringLiteral("USER NAME=") + Edit1->text().trimmed().toLower(),
