@@ -8,6 +8,7 @@
 #include "devices/PacketSplitter.h"
 #include "devices/Rotinas.h"
 #include "entry/U_Datamodule_Library.h"
+#include "labels/U_Impressora.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -178,6 +179,36 @@ private slots:
         QCOMPARE(NomePortaDeTexto(QStringLiteral("com1")), QStringLiteral("COM1"));
         QCOMPARE(NomePortaDeTexto(QStringLiteral("/dev/serial/by-id/usb-Scale")),
                  QStringLiteral("/dev/serial/by-id/usb-Scale"));
+    }
+
+    // The name a port is configured with, the name the loader keeps and the
+    // device it opens; Windows names map as on the printer side.
+    void nomesDePorta_data()
+    {
+        QTest::addColumn<QString>("configurado");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("caminho");
+        QTest::newRow("Linux serial name keeps its case") << "ttyS0" << "ttyS0" << "/dev/ttyS0";
+        QTest::newRow("USB adapter") << "ttyUSB0" << "ttyUSB0" << "/dev/ttyUSB0";
+        QTest::newRow("COM1 is the first serial port") << "COM1" << "COM1" << "/dev/ttyS0";
+        QTest::newRow("com12 without case") << "com12" << "COM12" << "/dev/ttyS11";
+        QTest::newRow("COM2: with colon") << "COM2:" << "COM2:" << "/dev/ttyS1";
+        QTest::newRow("lpt1 is the parallel device") << "lpt1" << "LPT1" << "/dev/lp0";
+        QTest::newRow("COM0 is no Windows name") << "COM0" << "COM0" << "/dev/COM0";
+        QTest::newRow("COMPORT is no Windows name") << "comport" << "comport" << "/dev/comport";
+        QTest::newRow("path as written") << "/dev/serial/by-id/usb-Scale" << "/dev/serial/by-id/usb-Scale"
+                                         << "/dev/serial/by-id/usb-Scale";
+        QTest::newRow("relative path") << "./porta" << "./porta" << "./porta";
+    }
+    void nomesDePorta()
+    {
+        QFETCH(QString, configurado);
+        QFETCH(QString, nome);
+        QFETCH(QString, caminho);
+        QCOMPARE(NomePortaDeTexto(configurado), nome);
+        QCOMPARE(CaminhoPorta(nome), caminho);
+        if (!CaminhoDispositivoWindows(nome).isEmpty())
+            QCOMPARE(CaminhoPortaImpressora(nome), caminho);
     }
 
     // ---- ports ------------------------------------------------------------

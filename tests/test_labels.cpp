@@ -193,6 +193,35 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::exception, ItemCampoLayout(c, colunas, VarianteLayout::Tela));
     }
 
+    // A statement that cannot be described raises what the server said; a
+    // connection whose server process ended says so by its state.
+    void descricaoComErro()
+    {
+        try {
+            DescreveColunasLayout("data_base", "select nao_existe from zorva_ven.layout_exp");
+            QFAIL("no error raised");
+        } catch (const DatabaseError &e) {
+            QCOMPARE(e.sqlState(), QStringLiteral("42703"));
+            QVERIFY2(QString::fromUtf8(e.what()).contains("nao_existe"), e.what());
+        }
+
+        SessionDriver *driver = Database::ensureConnection("etiqueta_perdida");
+        driver->setParameters({"SERVER NAME=" + TestBench::conninfo()});
+        struct Remove
+        {
+            ~Remove() { Database::removeConnection("etiqueta_perdida"); }
+        } remove;
+        const int pid = Query::scalar("select pg_backend_pid()", {}, "etiqueta_perdida").toInt();
+        QVERIFY(TestBench::hostExec("select pg_terminate_backend(?)", {pid}));
+        QTest::qWait(100);
+        try {
+            DescreveColunasLayout("etiqueta_perdida", "select 1 a");
+            QFAIL("no error raised");
+        } catch (const DatabaseError &e) {
+            QCOMPARE(e.sqlState(), QStringLiteral("08006"));
+        }
+    }
+
     // -- the weighing screen's labels -------------------------------------------------
 
     void exemploLote()

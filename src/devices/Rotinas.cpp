@@ -70,7 +70,7 @@ TControleFluxo ControleFluxoDeTexto(const QString &texto, TControleFluxo atual)
 
 QString NomePortaDeTexto(const QString &texto)
 {
-    return texto.contains(QLatin1Char('/')) ? texto : texto.toUpper();
+    return CaminhoDispositivoWindows(texto).isEmpty() ? texto : texto.toUpper();
 }
 
 void CarregaParametrosPeriferico(int codigoEmpresa, const QString &estacao, int itemBalanca,

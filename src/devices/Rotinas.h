@@ -145,8 +145,8 @@ void CarregaParametrosPeriferico(int codigoEmpresa, const QString &estacao, int 
 // Rules the loader applies to the configuration texts.
 TParidadePeriferico ParidadeDeTexto(const QString &texto);
 TControleFluxo ControleFluxoDeTexto(const QString &texto, TControleFluxo atual = cfNenhum);
-// Port names are case-sensitive on Linux: a path is kept as written, a bare
-// name (the plant's "com1") is upper-cased.
+// Port names are case-sensitive on Linux: a Windows device name (the
+// plant's "com1") is upper-cased, any other name or path is kept as written.
 QString NomePortaDeTexto(const QString &texto);
 
 // The characters '0' to '9' of texto, in order.
@@ -177,8 +177,14 @@ QString CarregaConfiguracaoPorta(QSerialPort *porta, const QString &pasta, const
 // Whether nome names a terminal device this process can open for reading and
 // writing.
 bool PortaSerialExiste(const QString &nome);
-// The device path QSerialPort opens for a port name.
+// The device path QSerialPort opens for a port name: a path as written, a
+// Windows device name mapped by CaminhoDispositivoWindows, any other name
+// under /dev.
 QString CaminhoPorta(const QString &nome);
+// The Linux device of a Windows device name, without case and with an
+// optional trailing ':' (COM1 -> /dev/ttyS0, LPT1 -> /dev/lp0); "" for any
+// other name.
+QString CaminhoDispositivoWindows(const QString &nome);
 // Gives a TCP scale time to connect; warns and returns false when it did not.
 bool VerificaConexaoBalanca(QTcpSocket *cliente);
 // Opens porta on nome and returns what it received within the probe time.

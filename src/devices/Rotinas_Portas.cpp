@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QSet>
@@ -229,12 +230,26 @@ QString PastaTemporaria()
     return pasta;
 }
 
+QString CaminhoDispositivoWindows(const QString &nome)
+{
+    static const QRegularExpression windows(QStringLiteral("^(LPT|COM)([1-9][0-9]{0,2}):?$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = windows.match(nome);
+    if (!m.hasMatch())
+        return {};
+    const int numero = m.captured(2).toInt() - 1;
+    if (m.captured(1).compare(QLatin1String("LPT"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("/dev/lp%1").arg(numero);
+    return QStringLiteral("/dev/ttyS%1").arg(numero);
+}
+
 QString CaminhoPorta(const QString &nome)
 {
     if (nome.startsWith(QLatin1Char('/')) || nome.startsWith(QLatin1String("./"))
         || nome.startsWith(QLatin1String("../")))
         return nome;
-    return QStringLiteral("/dev/") + nome;
+    const QString windows = CaminhoDispositivoWindows(nome);
+    return windows.isEmpty() ? QStringLiteral("/dev/") + nome : windows;
 }
 
 bool PortaSerialExiste(const QString &nome)
@@ -343,7 +358,7 @@ bool AbrePortaBalanca(QObject *dispositivo, const TParametrizacaoPeriferico &reg
 
     if (auto *porta = qobject_cast<QSerialPort *>(dispositivo)) {
         if (registro.Parametrizado) {
-            porta->setPortName(registro.PortaComunicacao);
+            porta->setPortName(CaminhoPorta(registro.PortaComunicacao));
             AplicaVelocidadeBalanca(*porta, registro.BitsSegundos);
             AplicaBitsDados(*porta, registro.BitsDados);
             AplicaBitsParada(*porta, registro.BitsParada);
@@ -403,7 +418,7 @@ bool AbrePortaLeitor(QObject *porta, PacketSplitter *pacote, const TParametrizac
         return false;
     }
     if (r.Parametrizado) {
-        serial->setPortName(r.PortaComunicacaoLeitor);
+        serial->setPortName(CaminhoPorta(r.PortaComunicacaoLeitor));
         AplicaVelocidadeLeitor(*serial, r.BitsSegundosLeitor);
         AplicaBitsDados(*serial, r.BitsDadosLeitor);
         AplicaBitsParada(*serial, r.BitsParadaLeitor);

@@ -207,6 +207,18 @@ QStringList Query::paramNames() const
     return parseNamedParameters(text()).names;
 }
 
+void throwResultError(PGconn *conn, PGresult *res)
+{
+    QString msg = QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY));
+    if (msg.isEmpty())
+        msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    const QString state = QString::fromLatin1(PQresultErrorField(res, PG_DIAG_SQLSTATE));
+    const QString detail = QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL));
+    PQclear(res);
+    throw DatabaseError(msg, state.isEmpty() && PQstatus(conn) != CONNECTION_OK ? QStringLiteral("08006") : state,
+                        detail);
+}
+
 void Query::run(bool expectRows)
 {
     const ParsedStatement st = parseNamedParameters(text());
@@ -232,16 +244,8 @@ void Query::run(bool expectRows)
     std::lock_guard lock(Database::sessionMutex(conn));
     PGresult *res = PQexecParams(conn, sql.constData(), count, nullptr, values.data(), lengths.data(), formats.data(), 0);
     const ExecStatusType status = PQresultStatus(res);
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        QString msg = QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY));
-        if (msg.isEmpty())
-            msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-        const QString state = QString::fromLatin1(PQresultErrorField(res, PG_DIAG_SQLSTATE));
-        const QString detail = QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL));
-        PQclear(res);
-        throw DatabaseError(msg, state.isEmpty() && PQstatus(conn) != CONNECTION_OK ? QStringLiteral("08006") : state,
-                            detail);
-    }
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+        throwResultError(conn, res);
 
     m_fields.clear();
     m_fieldIndex.clear();

@@ -103,6 +103,14 @@ private:
     int m_rowsAffected = 0;
 };
 
+typedef struct pg_conn PGconn;
+typedef struct pg_result PGresult;
+
+// Raises the DatabaseError of a failed result on conn and clears the result:
+// the server's message, state and detail; a session that is gone has state
+// 08006.
+[[noreturn]] void throwResultError(PGconn *conn, PGresult *res);
+
 // Turns ":name" parameters into "$n" and lists the distinct names in order.
 // Colons inside quotes, comments and "::" casts are left alone.
 struct ParsedStatement

@@ -1,5 +1,7 @@
 #include "U_Impressora.h"
 
+#include "devices/Rotinas.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +10,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <csignal>
@@ -131,17 +132,10 @@ bool PortaGeneric(const QString &porta)
 
 QString CaminhoPortaImpressora(const QString &porta)
 {
-    static const QRegularExpression windows(QStringLiteral("^(LPT|COM)([1-9]):?$"),
-                                            QRegularExpression::CaseInsensitiveOption);
     if (PortaPRN(porta))
         return QStringLiteral("/dev/lp0");
-    const QRegularExpressionMatch m = windows.match(porta);
-    if (!m.hasMatch())
-        return porta;
-    const int numero = m.captured(2).toInt() - 1;
-    if (m.captured(1).compare(QLatin1String("LPT"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("/dev/lp%1").arg(numero);
-    return QStringLiteral("/dev/ttyS%1").arg(numero);
+    const QString windows = CaminhoDispositivoWindows(porta);
+    return windows.isEmpty() ? porta : windows;
 }
 
 QString MensagemAberturaPorta(const QString &porta)
@@ -185,13 +179,13 @@ TSaidaImpressora::~TSaidaImpressora()
         ::close(m_fd);
 }
 
-void TSaidaImpressora::Abre(const QString &porta, Destino destino, Codificacao codificacao)
+void TSaidaImpressora::Abre(const QString &porta, Codificacao codificacao, bool prnEhPadrao)
 {
     if (Aberta())
         Fecha();
     m_codificacao = codificacao;
     m_texto.clear();
-    if (destino == Destino::ImpressoraPadrao) {
+    if (PortaTSPRN(porta) || (prnEhPadrao && PortaPRN(porta))) {
         m_impressora = ImpressoraPadrao();
         if (m_impressora.isEmpty())
             throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Abertura,
@@ -338,9 +332,7 @@ void EnviaTextoImpressora(const QString &texto, const QString &porta)
     }
     try {
         TSaidaImpressora saida;
-        saida.Abre(porta,
-                   PortaTSPRN(porta) ? TSaidaImpressora::Destino::ImpressoraPadrao : TSaidaImpressora::Destino::Arquivo,
-                   TSaidaImpressora::Codificacao::Utf8);
+        saida.Abre(porta, TSaidaImpressora::Codificacao::Utf8);
         saida.EscreveLinha(texto);
         saida.Fecha();
     } catch (const FalhaSaidaImpressora &falha) {
@@ -414,10 +406,7 @@ bool EnviaArquivoPorta(const QString &arquivo, const QString &porta, const Mensa
     }
     try {
         TSaidaImpressora saida;
-        saida.Abre(porta,
-                   PortaTSPRN(porta) || PortaPRN(porta) ? TSaidaImpressora::Destino::ImpressoraPadrao
-                                                        : TSaidaImpressora::Destino::Arquivo,
-                   TSaidaImpressora::Codificacao::Local);
+        saida.Abre(porta, TSaidaImpressora::Codificacao::Local, true);
         saida.EscreveLinha(conteudo);
         saida.Fecha();
     } catch (const FalhaSaidaImpressora &falha) {

@@ -7,8 +7,8 @@
 // job on the first installed printer whose name contains it; the senders of
 // rendered files also take "PRN" as the default printer. Any other name is
 // written as a file: a device path, a FIFO, a plain file; the Windows device
-// names LPT1..LPT9, COM1..COM9 and PRN stand for /dev/lp0.., /dev/ttyS0.. and
-// /dev/lp0 (see CaminhoPortaImpressora). Special names are compared without case.
+// names LPTn, COMn and PRN stand for /dev/lp(n-1), /dev/ttyS(n-1) and /dev/lp0
+// (see CaminhoPortaImpressora). Special names are compared without case.
 
 #include <QString>
 #include <functional>
@@ -53,15 +53,15 @@ class TSaidaImpressora
 {
 public:
     enum class Codificacao { Utf8, Local };
-    enum class Destino { Arquivo, ImpressoraPadrao };
 
     TSaidaImpressora() = default;
     ~TSaidaImpressora();
     TSaidaImpressora(const TSaidaImpressora &) = delete;
     TSaidaImpressora &operator=(const TSaidaImpressora &) = delete;
 
-    // Opens porta as a file, or the default printer with destino ImpressoraPadrao.
-    void Abre(const QString &porta, Destino destino, Codificacao codificacao);
+    // Opens the default printer for "TSPRN" (and "PRN" with prnEhPadrao, as
+    // the senders of rendered files take it), otherwise porta as a file.
+    void Abre(const QString &porta, Codificacao codificacao, bool prnEhPadrao = false);
     void Escreve(const QString &texto);
     void EscreveLinha(const QString &linha);
     void Fecha();

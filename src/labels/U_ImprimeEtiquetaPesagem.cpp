@@ -51,10 +51,7 @@ void imprimeLayout(TTelaImpressaoEtiqueta &tela, const QVariant &layout, const Q
 {
     TSaidaImpressora saida;
     try {
-        saida.Abre(tela.porta,
-                   PortaTSPRN(tela.porta) ? TSaidaImpressora::Destino::ImpressoraPadrao
-                                          : TSaidaImpressora::Destino::Arquivo,
-                   TSaidaImpressora::Codificacao::Local);
+        saida.Abre(tela.porta, TSaidaImpressora::Codificacao::Local);
     } catch (const FalhaSaidaImpressora &falha) {
         throw std::runtime_error(MensagemFalhaSaida(falha, tela.porta).toStdString());
     }
@@ -66,18 +63,8 @@ void imprimeLayout(TTelaImpressaoEtiqueta &tela, const QVariant &layout, const Q
                                             QStringLiteral("ID_LAYOUT_EXP"), QString(), layout)
                                      .toString();
         tela.Q_SQL.Close();
-        tela.Q_SQL.setSQL(sqlDados);
-        const QList<ColunaDadosLayout> colunas = DescreveColunasLayout(tela.Q_SQL.DatabaseName(), sqlDados);
-
-        tela.Q_Campos.Close();
-        tela.Q_Campos.setSQL(SqlCamposLayout(VarianteLayout::Tela));
-        tela.Q_Campos.setParam(QStringLiteral("id_layout_exp"), layout);
-        tela.Q_Campos.Open();
-        for (tela.Q_Campos.First(); !tela.Q_Campos.Eof(); tela.Q_Campos.Next()) {
-            MontaCampoLayout(tela.TempSQL, tela.Q_Campos, colunas);
-            ++tela.campo;
-        }
-
+        MontaItensLayout(tela.Q_SQL.DatabaseName(), tela.Q_Campos, layout, sqlDados, VarianteLayout::Tela,
+                         tela.TempSQL, nullptr, &tela.campo);
         tela.Q_SQL.setSQL(MontaComandoLayout(tela.TempSQL, sqlDados));
         tela.Q_SQL.clearParams();
         vincula(tela.Q_SQL, parametros);
@@ -108,7 +95,7 @@ void ImprimeEtiquetaDestinoAbate(TTelaImpressaoEtiqueta &tela, const TEtiquetaDe
     if (LayoutInativo(dados.ativo)) {
         recusa(tela,
                U_ImprimeEtiquetaPesagem::tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ")
-                   .arg(NumeroLayoutTexto(dados.LAYOUT)));
+                   .arg(VariantParaTexto(dados.LAYOUT)));
         return;
     }
     imprimeLayout(

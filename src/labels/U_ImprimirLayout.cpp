@@ -33,7 +33,7 @@ QVariant dataHora(const QDateTime &v)
 
 TImpressaoLayout::TImpressaoLayout(const QString &conexao)
     : relogio([] { return QDateTime::currentDateTime(); }),
-      m_conexao(conexao.trimmed().isEmpty() ? QStringLiteral("data_base") : conexao.trimmed())
+      m_conexao(conexao.trimmed().isEmpty() ? QString(Database::DefaultConnection) : conexao.trimmed())
 {
 }
 
@@ -82,10 +82,15 @@ void TImpressaoLayout::vinculaParametros(Query &q)
             valor = e.numeroCaixa;
         else if (p == QLatin1String("ID_IDIOMA"))
             valor = real(e.idIdioma);
-        else if (p == QLatin1String("MAQUINA"))
-            valor = BuscaValor(QStringLiteral("ZORVA_PCP.PARAMETRO_BALANCA"), QStringLiteral("ID_PARAMETRO_BALANCA"),
-                               QStringLiteral("UPPER(ESTACAO)"), QString(), NomeTerminal().toUpper())
-                        .toString();
+        else if (p == QLatin1String("MAQUINA")) {
+            // The terminal does not change while the worker runs.
+            if (!m_maquina)
+                m_maquina = BuscaValor(QStringLiteral("ZORVA_PCP.PARAMETRO_BALANCA"),
+                                       QStringLiteral("ID_PARAMETRO_BALANCA"), QStringLiteral("UPPER(ESTACAO)"),
+                                       QString(), NomeTerminal().toUpper())
+                                .toString();
+            valor = *m_maquina;
+        }
         else if (p == QLatin1String("DATA_IMPRESSA"))
             valor = dataHora(e.dataImpressa);
         else if (p == QLatin1String("DATA_PRODUCAO"))
@@ -153,7 +158,7 @@ bool TImpressaoLayout::ImprimirLayout(bool secundario)
         }
         numero = etiqueta.idLayoutImpressaoSecundaria;
     }
-    const QString numeroTexto = NumeroLayoutTexto(numero);
+    const QString numeroTexto = VariantParaTexto(numero);
 
     Query layout(m_conexao);
     layout.SQL() << QStringLiteral(
@@ -194,7 +199,7 @@ bool TImpressaoLayout::ImprimirLayout(bool secundario)
 
 bool TImpressaoLayout::imprimeTexto(double idLayout, const QVariantHash &layout)
 {
-    const QString numeroTexto = NumeroLayoutTexto(idLayout);
+    const QString numeroTexto = VariantParaTexto(idLayout);
     QString arquivo;
     bool enviarArquivo = false;
     bool impresso = false;
@@ -212,14 +217,9 @@ bool TImpressaoLayout::imprimeTexto(double idLayout, const QVariantHash &layout)
                                      : etiqueta.sqlFixaImpressao;
         Query dados(m_conexao, sqlDados);
         vinculaParametros(dados);
-        const QList<ColunaDadosLayout> colunas = DescreveColunasLayout(m_conexao, sqlDados);
-
-        Query campos(m_conexao, SqlCamposLayout(VarianteLayout::Trabalho));
-        campos.setParam(QStringLiteral("id_layout_exp"), idLayout);
-        campos.Open();
+        Query campos(m_conexao);
         QString itens;
-        for (campos.First(); !campos.Eof(); campos.Next())
-            MontaCampoLayoutEtiqueta(itens, campos, colunas, Impressaodll);
+        MontaItensLayout(m_conexao, campos, idLayout, sqlDados, VarianteLayout::Trabalho, itens, &Impressaodll);
 
         Query resultado(m_conexao, MontaComandoLayout(itens, sqlDados));
         const QStringList parametros = dados.paramNames();

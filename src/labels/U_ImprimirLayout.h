@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 // What the renderer takes from the worker's label record.
 struct TEtiquetaLayout
@@ -90,4 +91,6 @@ private:
     void avisa(const QString &texto, int tamanho);
 
     QString m_conexao;
+    // The MAQUINA parameter, looked up on first use.
+    std::optional<QString> m_maquina;
 };

@@ -19,11 +19,6 @@ struct U_LayoutEtiqueta
 // every workstation, whatever the session's settings.
 const QString NLS = QStringLiteral("'NLS_NUMERIC_CHARACTERS='',.'''");
 
-QString textoDe(const QVariant &v)
-{
-    return v.isNull() ? QString() : VariantParaTexto(v);
-}
-
 const ColunaDadosLayout *procuraColuna(const QList<ColunaDadosLayout> &colunas, const QString &nome)
 {
     for (const ColunaDadosLayout &c : colunas)
@@ -97,21 +92,13 @@ QList<ColunaDadosLayout> DescreveColunasLayout(const QString &conexao, const QSt
     const QByteArray texto = st.text.toUtf8();
     PGconn *conn = Database::sessionHandle(conexao);
     std::lock_guard lock(Database::sessionMutex(conn));
-    const auto falha = [conn](PGresult *res) {
-        QString msg = QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY));
-        if (msg.isEmpty())
-            msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-        const QString estado = QString::fromLatin1(PQresultErrorField(res, PG_DIAG_SQLSTATE));
-        PQclear(res);
-        throw DatabaseError(msg, estado);
-    };
     PGresult *res = PQprepare(conn, "", texto.constData(), 0, nullptr);
     if (PQresultStatus(res) != PGRES_COMMAND_OK)
-        falha(res);
+        throwResultError(conn, res);
     PQclear(res);
     res = PQdescribePrepared(conn, "");
     if (PQresultStatus(res) != PGRES_COMMAND_OK)
-        falha(res);
+        throwResultError(conn, res);
     QList<ColunaDadosLayout> colunas;
     for (int c = 0; c < PQnfields(res); ++c)
         colunas.append({QString::fromUtf8(PQfname(res, c)), TipoColunaPorOid(PQftype(res, c))});
@@ -144,8 +131,8 @@ QString ItemCampoLayout(const CampoLayout &campo, const QList<ColunaDadosLayout>
     const bool elimina = trabalho && campo.eliminaEspacoVazio.toInt() == 1;
     const bool ehUnicode = trabalho && campo.tipo == QLatin1String("U");
     const bool ehColuna = campo.tipo == QLatin1String("V") || ehUnicode;
-    const QString tamanho = textoDe(campo.tamanho);
-    QString alias = QStringLiteral("X") + textoDe(campo.ordemRegistro);
+    const QString tamanho = VariantParaTexto(campo.tamanho);
+    QString alias = QStringLiteral("X") + VariantParaTexto(campo.ordemRegistro);
     if (ehUnicode) {
         alias += QStringLiteral("UNICODE");
         if (unicode)
@@ -198,16 +185,19 @@ void AcrescentaItemLayout(QString &comando, const QString &item)
     comando += item;
 }
 
-void MontaCampoLayout(QString &TempSQL, const Query &Q_Campos, const QList<ColunaDadosLayout> &colunas)
+void MontaItensLayout(const QString &conexao, Query &campos, const QVariant &idLayout, const QString &sqlDados,
+                      VarianteLayout variante, QString &itens, bool *unicode, int *processados)
 {
-    AcrescentaItemLayout(TempSQL, ItemCampoLayout(CampoLayout::DaConsulta(Q_Campos), colunas, VarianteLayout::Tela));
-}
-
-void MontaCampoLayoutEtiqueta(QString &comando, const Query &campos, const QList<ColunaDadosLayout> &colunas,
-                              bool &Impressaodll)
-{
-    AcrescentaItemLayout(
-        comando, ItemCampoLayout(CampoLayout::DaConsulta(campos), colunas, VarianteLayout::Trabalho, &Impressaodll));
+    const QList<ColunaDadosLayout> colunas = DescreveColunasLayout(conexao, sqlDados);
+    campos.Close();
+    campos.setSQL(SqlCamposLayout(variante));
+    campos.setParam(QStringLiteral("id_layout_exp"), idLayout);
+    campos.Open();
+    for (campos.First(); !campos.Eof(); campos.Next()) {
+        AcrescentaItemLayout(itens, ItemCampoLayout(CampoLayout::DaConsulta(campos), colunas, variante, unicode));
+        if (processados)
+            ++*processados;
+    }
 }
 
 QString MontaComandoLayout(const QString &itens, const QString &sqlDados)
@@ -255,9 +245,4 @@ bool LayoutInativo(const QVariant &ativo)
         return true;
     const QString t = ativo.toString().trimmed();
     return t.isEmpty() || t == QLatin1String("0") || t.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0;
-}
-
-QString NumeroLayoutTexto(const QVariant &numero)
-{
-    return VariantParaTexto(numero);
 }

@@ -73,11 +73,12 @@ QString ItemCampoLayout(const CampoLayout &campo, const QList<ColunaDadosLayout>
 // first, ", " before the others).
 void AcrescentaItemLayout(QString &comando, const QString &item);
 
-// The weighing screen's step: appends the item of Q_Campos's current row to TempSQL.
-void MontaCampoLayout(QString &TempSQL, const Query &Q_Campos, const QList<ColunaDadosLayout> &colunas);
-// The worker's step; Impressaodll is set by a unicode field.
-void MontaCampoLayoutEtiqueta(QString &comando, const Query &campos, const QList<ColunaDadosLayout> &colunas,
-                              bool &Impressaodll);
+// Appends to itens the item of every field of layout idLayout over the data
+// query sqlDados: describes the data query on conexao, runs the field query
+// in campos; a failing field raises, leaving what was built so far. unicode
+// is set by a worker's 'U' field; processados counts the field rows done.
+void MontaItensLayout(const QString &conexao, Query &campos, const QVariant &idLayout, const QString &sqlDados,
+                      VarianteLayout variante, QString &itens, bool *unicode = nullptr, int *processados = nullptr);
 
 // The statement over the data query: the items, or a single null LINHA
 // column when no field produced one.
@@ -91,6 +92,3 @@ QStringList LinhasLayout(const Query &resultado);
 // Whether a layout's active flag says inactive: 0, 'N' (the form
 // zorva_ven.layout_exp keeps it in), or missing.
 bool LayoutInativo(const QVariant &ativo);
-
-// A layout number as messages show it.
-QString NumeroLayoutTexto(const QVariant &numero);

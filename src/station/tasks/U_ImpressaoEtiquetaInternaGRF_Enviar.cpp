@@ -94,10 +94,7 @@ void TF_ImpressaoEtiquetaInternaGRF_Enviar::envia(TArquivoGRF &arquivo)
     }
     TSaidaImpressora saida;
     try {
-        saida.Abre(m_porta,
-                   PortaTSPRN(m_porta) || PortaPRN(m_porta) ? TSaidaImpressora::Destino::ImpressoraPadrao
-                                                            : TSaidaImpressora::Destino::Arquivo,
-                   TSaidaImpressora::Codificacao::Utf8);
+        saida.Abre(m_porta, TSaidaImpressora::Codificacao::Utf8, true);
     } catch (const FalhaSaidaImpressora &) {
         throw AcessoNegado{};
     }
