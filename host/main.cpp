@@ -145,12 +145,8 @@ private:
             return;
         }
         if (!m_untilName.isEmpty() && textOf(w, m_untilName) != m_untilText) {
-            if (++m_waited > 600) { // 60 s
-                fail(QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(m_untilName, textOf(w, m_untilName), m_untilText));
-                *m_result = 4;
-                m_timer.stop();
-                closeAll();
-            }
+            if (++m_waited > 600) // 60 s
+                giveUp(QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(m_untilName, textOf(w, m_untilName), m_untilText));
             return;
         }
         m_timer.stop();
@@ -159,8 +155,13 @@ private:
 
     void waitOrGiveUp(const QString &why)
     {
-        if (++m_waited <= 300) // 30 s
-            return;
+        if (++m_waited > 300) // 30 s
+            giveUp(why);
+    }
+
+    // Ends the walkthrough as failed, saying why, and closes the station.
+    void giveUp(const QString &why)
+    {
         fail(why);
         if (auto *box = qobject_cast<QMessageBox *>(stationWindow()))
             fail(QStringLiteral("the window on top says: ") + box->text());

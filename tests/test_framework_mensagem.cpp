@@ -5,6 +5,7 @@
 #include "TestBench.h"
 #include "entry/U_Datamodule_Library.h"
 #include "ui/framework/C_Login.h"
+#include "ui/framework/C_Single_Form5.h"
 #include "ui/framework/CaptionPanel.h"
 #include "ui/framework/Som.h"
 #include "ui/framework/U_Erro.h"
@@ -18,9 +19,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -226,6 +229,60 @@ private slots:
             QCOMPARE(openAfterF5, question);
             QCOMPARE(result, question ? int(QDialog::Rejected) : int(QDialog::Accepted));
         }
+    }
+
+    void fittedAndCentred_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("words");
+        QTest::addColumn<QSize>("minimum");
+        QTest::newRow("message, short text") << "lines" << 2 << QSize(720, 360);
+        QTest::newRow("message, text longer than the screen") << "lines" << 600 << QSize(720, 360);
+        QTest::newRow("standard message, short text") << "padrao" << 2 << QSize(480, 200);
+        QTest::newRow("standard message, text longer than the screen") << "padrao" << 600 << QSize(480, 200);
+        QTest::newRow("usual screen") << "single" << 0 << QSize(0, 0);
+    }
+    // Message screens take their minimum size or their contents' size, never
+    // more than the screen, and come up in its middle, as centred screens do.
+    void fittedAndCentred()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, words);
+        QFETCH(QSize, minimum);
+        qputenv("ZORVA_SOM_ERRO", dir.filePath("nao_existe.wav").toUtf8());
+        QStringList text;
+        for (int i = 0; i < words; ++i)
+            text << QStringLiteral("pesagem");
+        std::unique_ptr<QWidget> w;
+        if (kind == "lines") {
+            auto m = std::make_unique<TF_Mensagem>();
+            m->Panel1->hide();
+            m->pnlMsgLinhas->show();
+            m->lblPnlMsg->setText(text.join(' '));
+            w = std::move(m);
+        } else if (kind == "padrao") {
+            auto m = std::make_unique<TF_MensagemPadrao>();
+            m->lblMsg->setText(text.join(' '));
+            w = std::move(m);
+        } else {
+            w = std::make_unique<TF_Single_Form5>();
+            w->resize(300, 200);
+        }
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QRect available = w->screen()->availableGeometry();
+        const QRect shown = w->geometry();
+        QVERIFY2(available.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
+                                                           .arg(shown.width()).arg(shown.height())));
+        QVERIFY(shown.width() >= minimum.width() && shown.height() >= minimum.height());
+        if (words > 100)
+            QCOMPARE(shown.height(), available.height() * 9 / 10);
+        else if (words > 0)
+            QCOMPARE(shown.size(), minimum);
+        // Centred to a few pixels: the frame and odd sizes round.
+        const QRect frame = w->frameGeometry();
+        QVERIFY(qAbs((frame.left() - available.left()) - (available.right() - frame.right())) <= 4);
+        QVERIFY(qAbs((frame.top() - available.top()) - (available.bottom() - frame.bottom())) <= 4);
     }
 
     void screenshots_data()

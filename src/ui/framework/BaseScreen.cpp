@@ -42,7 +42,30 @@ QHeaderView *columnHeader(QAbstractItemView *grid)
     return nullptr;
 }
 
+QRect availableArea(const QWidget *window)
+{
+    const QScreen *s = window->screen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1280, 800);
+}
+
 } // namespace
+
+void centreOnScreen(QWidget *window)
+{
+    window->move(availableArea(window).center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+void fitAndCentre(QWidget *window, QSize minimum)
+{
+    const QRect available = availableArea(window);
+    const QSize hint = window->sizeHint();
+    const int w = qBound(minimum.width(), hint.width(), qMax(minimum.width(), available.width() * 9 / 10));
+    const QLayout *layout = window->layout();
+    int h = layout && layout->hasHeightForWidth() ? layout->totalHeightForWidth(w) : hint.height();
+    h = qBound(minimum.height(), h, qMax(minimum.height(), available.height() * 9 / 10));
+    window->resize(w, h);
+    centreOnScreen(window);
+}
 
 BaseScreen::BaseScreen(QWidget *parent) : QDialog(parent)
 {
@@ -188,10 +211,7 @@ bool BaseScreen::enterToNext(EnterRule rule)
         return false;
     if (rule == EnterRule::Filter) {
         IgnoreFailures ignore;
-        try {
-            focusNextChild();
-        } catch (...) {
-        }
+        guardEvent([this] { focusNextChild(); });
     } else {
         focusNextChild();
     }
@@ -262,10 +282,8 @@ void BaseScreen::showEvent(QShowEvent *event)
         m_shownOnce = true;
         if (m_fixedBorder)
             setFixedSize(size());
-        if (m_centred) {
-            if (QScreen *s = screen())
-                move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-        }
+        if (m_centred)
+            centreOnScreen(this);
     }
     FormShow();
 }

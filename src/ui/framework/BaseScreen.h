@@ -30,6 +30,12 @@ enum ModalResult {
     mrNo = 7,
 };
 
+// Puts a window in the middle of the free area of its screen.
+void centreOnScreen(QWidget *window);
+// Sizes a window to its contents, no smaller than minimum and no larger than
+// nine tenths of its screen, and centres it.
+void fitAndCentre(QWidget *window, QSize minimum);
+
 class BaseScreen : public QDialog
 {
     Q_OBJECT

@@ -3,7 +3,6 @@
 #include "EventGuard.h"
 
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QToolButton>
 
 TF_Consult_Form5::TF_Consult_Form5(QWidget *parent) : TF_Single_Form5(parent)
@@ -21,7 +20,6 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget *parent) : TF_Single_Form5(parent)
 TF_Consult_Form5::~TF_Consult_Form5()
 {
     delete m_printDialog;
-    delete m_printer;
 }
 
 void TF_Consult_Form5::retranslate()
@@ -40,13 +38,6 @@ void TF_Consult_Form5::B_LocalizaClick()
 {
     if (!removeFocus())
         SilentAbort();
-}
-
-QPrinter *TF_Consult_Form5::Printer()
-{
-    if (!m_printer)
-        m_printer = new QPrinter(QPrinter::HighResolution);
-    return m_printer;
 }
 
 QPrintDialog *TF_Consult_Form5::PrintDialog1()

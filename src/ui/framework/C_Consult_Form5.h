@@ -5,7 +5,6 @@
 #include "C_Single_Form5.h"
 
 class QPrintDialog;
-class QPrinter;
 
 class TF_Consult_Form5 : public TF_Single_Form5
 {
@@ -24,14 +23,12 @@ public:
     // when the control refuses to be left.
     virtual void B_LocalizaClick();
 
-    // The printer the screen prints on, and the dialog that chooses it.
-    QPrinter *Printer();
+    // The dialog that chooses the screen's printer.
     QPrintDialog *PrintDialog1();
 
 protected:
     void retranslate() override;
 
 private:
-    QPrinter *m_printer = nullptr;
     QPrintDialog *m_printDialog = nullptr;
 };

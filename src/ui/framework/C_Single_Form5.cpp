@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPrinter>
 #include <QToolButton>
 
 TF_Single_Form5::TF_Single_Form5(QWidget *parent) : TF_Global_Form5(parent)
@@ -23,6 +24,8 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent) : TF_Global_Form5(parent)
     TF_Single_Form5::retranslate();
 }
 
+TF_Single_Form5::~TF_Single_Form5() = default;
+
 void TF_Single_Form5::retranslate()
 {
     TF_Global_Form5::retranslate();
@@ -39,6 +42,13 @@ void TF_Single_Form5::B_SairClick()
 void TF_Single_Form5::Sair1Click()
 {
     B_Sair->click();
+}
+
+QPrinter *TF_Single_Form5::Printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return m_printer.get();
 }
 
 void TF_Single_Form5::FormCreate()

@@ -4,7 +4,10 @@
 
 #include "C_Global_Form5.h"
 
+#include <memory>
+
 class QAction;
+class QPrinter;
 class QToolButton;
 
 class TF_Single_Form5 : public TF_Global_Form5
@@ -12,6 +15,7 @@ class TF_Single_Form5 : public TF_Global_Form5
     Q_OBJECT
 public:
     explicit TF_Single_Form5(QWidget *parent = nullptr);
+    ~TF_Single_Form5() override;
 
     QToolButton *B_Sair;
     QAction *Sair1;
@@ -21,6 +25,10 @@ public:
     // Esc: clicks B_Sair.
     void Sair1Click();
 
+    // The printer the screen prints on (made on first use; its print dialog
+    // starts from it).
+    QPrinter *Printer();
+
 protected:
     // Lets pending repaints happen before the screen goes on.
     void FormCreate() override;
@@ -28,4 +36,7 @@ protected:
     // keeps it.
     bool FormKeyPress(QKeyEvent *event) override;
     void retranslate() override;
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
 };

@@ -15,8 +15,6 @@ public:
 
     QString Caption() const;
     void setCaption(const QString &caption);
-    // The label that shows the caption (its font follows the panel's).
-    QLabel *captionLabel() const { return m_caption; }
     // Where the panel's other controls go, under the caption.
     QVBoxLayout *contentLayout() const { return m_content; }
 

@@ -70,12 +70,5 @@ template <typename Sender, typename Signal, typename Receiver, typename Method>
     requires std::is_member_function_pointer_v<Method>
 QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, Receiver *receiver, Method method)
 {
-    return QObject::connect(sender, signal, receiver, [receiver, method](auto &&...args) {
-        guardEvent([&] {
-            if constexpr (std::is_invocable_v<Method, Receiver *, decltype(args)...>)
-                std::invoke(method, receiver, std::forward<decltype(args)>(args)...);
-            else
-                std::invoke(method, receiver);
-        });
-    });
+    return connectGuarded(sender, signal, receiver, std::bind_front(method, receiver));
 }

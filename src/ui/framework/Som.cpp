@@ -75,9 +75,3 @@ bool SoundPlayer::Play()
     }
     return true;
 }
-
-void SoundPlayer::Stop()
-{
-    if (m_effect)
-        m_effect->stop();
-}

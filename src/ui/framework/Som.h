@@ -34,8 +34,6 @@ public:
     // Plays the file when it exists, else beeps. Returns whether the file was
     // started (false: it beeped).
     bool Play();
-    // Stops the sound, if any.
-    void Stop();
 
     // How many times this process started a sound file.
     static int playCount();

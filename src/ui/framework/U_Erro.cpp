@@ -26,11 +26,11 @@ TF_Erro::TF_Erro(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    m_icone = new QLabel(this);
-    m_icone->setObjectName(QStringLiteral("Image1"));
-    m_icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
-    m_icone->setAlignment(Qt::AlignTop);
-    top->addWidget(m_icone);
+    auto *icone = new QLabel(this);
+    icone->setObjectName(QStringLiteral("Image1"));
+    icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
+    icone->setAlignment(Qt::AlignTop);
+    top->addWidget(icone);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
@@ -184,14 +184,4 @@ QString TF_Erro::informacoesTecnicas() const
 void TF_Erro::Copiarinformaestcnicas1Click()
 {
     QApplication::clipboard()->setText(informacoesTecnicas());
-}
-
-QString TF_Erro::textoMensagem() const
-{
-    return Memo1->toPlainText();
-}
-
-QString TF_Erro::textoTecnico() const
-{
-    return sMensagemTecnica;
 }

@@ -9,7 +9,6 @@
 #include <exception>
 
 class QAction;
-class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -42,16 +41,12 @@ public:
     // The four parts Copiarinformaestcnicas1Click puts on the clipboard.
     QString informacoesTecnicas() const;
 
-    QString textoMensagem() const;
-    QString textoTecnico() const;
-
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void retranslate();
     void processaInconsistenciaContabil(const std::exception &e);
-    QLabel *m_icone;
 };
 
 extern TF_Erro *F_Erro;

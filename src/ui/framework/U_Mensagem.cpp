@@ -1,5 +1,6 @@
 #include "U_Mensagem.h"
 
+#include "BaseScreen.h"
 #include "CaptionPanel.h"
 #include "Som.h"
 
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -154,12 +154,7 @@ void TF_Mensagem::changeEvent(QEvent *event)
 
 void TF_Mensagem::fitToContents()
 {
-    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
-    int w = qBound(720, sizeHint().width(), qMax(720, available.width() * 9 / 10));
-    int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : sizeHint().height();
-    h = qBound(360, h, qMax(360, available.height() * 9 / 10));
-    resize(w, h);
-    move(available.center() - QPoint(w / 2, h / 2));
+    fitAndCentre(this, QSize(720, 360));
 }
 
 void TF_Mensagem::showEvent(QShowEvent *event)
@@ -172,11 +167,7 @@ void TF_Mensagem::showEvent(QShowEvent *event)
     }
     fitToContents();
     QDialog::showEvent(event);
-    try {
-        PlayerErro->Play();
-    } catch (...) {
-        // A sound never keeps a message from showing.
-    }
+    PlayerErro->Play();
 }
 
 void TF_Mensagem::keyPressEvent(QKeyEvent *event)

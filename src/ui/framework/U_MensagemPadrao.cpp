@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -67,20 +66,10 @@ void TF_MensagemPadrao::changeEvent(QEvent *event)
 
 void TF_MensagemPadrao::showEvent(QShowEvent *event)
 {
-    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
-    const int w = qBound(480, sizeHint().width(), qMax(480, available.width() * 9 / 10));
-    int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : sizeHint().height();
-    h = qBound(200, h, qMax(200, available.height() * 9 / 10));
-    resize(w, h);
-    move(available.center() - QPoint(w / 2, h / 2));
+    fitAndCentre(this, QSize(480, 200));
     QDialog::showEvent(event);
-    if (DisparaSomErro) {
-        try {
-            PlayerErro->Play();
-        } catch (...) {
-            // A sound never keeps a message from showing.
-        }
-    }
+    if (DisparaSomErro)
+        PlayerErro->Play();
     // Pending repaints only: running timers or queued calls in the middle of
     // showing could close the screen before its loop starts.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);

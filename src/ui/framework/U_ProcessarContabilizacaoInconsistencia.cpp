@@ -78,8 +78,11 @@ int TRelatorioInconsistencia::Print(QPrinter *printer, Query *dados) const
     QList<int> inicios{0};
     int usado = 0;
     const int rows = dados->RecordCount();
+    QList<int> alturas;
+    alturas.reserve(rows);
     for (int r = 0; r < rows; ++r) {
         const int h = rowHeight(r);
+        alturas << h;
         if (usado + h > corpo && usado > 0) {
             inicios << r;
             usado = 0;
@@ -117,7 +120,7 @@ int TRelatorioInconsistencia::Print(QPrinter *printer, Query *dados) const
         const int fim = p + 1 < paginas ? inicios[p + 1] : rows;
         painter.setFont(normal);
         for (int r = inicios[p]; r < fim; ++r) {
-            const int h = rowHeight(r);
+            const int h = alturas[r];
             x = 0;
             for (const Coluna &c : cols) {
                 painter.drawText(QRectF(x, y, int(area.width() * c.largura) - gap, h), cellText(r, c.campo), wrap);
@@ -184,7 +187,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia()
 {
     delete Relatorio;
-    delete m_printer;
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::retranslate()
@@ -208,13 +210,6 @@ void TF_ProcessarContabilizacaoInconsistencia::configuraGrade()
     DBGrid1->resizeColumnsToContents();
     lblTotal->setText(tr("Total:") + QLatin1Char(' ')
                       + FormatoNumero::FormatFloat(Q_Inconsistencia->RecordCount(), 0, true));
-}
-
-QPrinter *TF_ProcessarContabilizacaoInconsistencia::Printer()
-{
-    if (!m_printer)
-        m_printer = new QPrinter(QPrinter::HighResolution);
-    return m_printer;
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()

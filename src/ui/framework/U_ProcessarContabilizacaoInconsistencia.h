@@ -55,13 +55,9 @@ public:
     int Imprime(QPrinter *printer);
     void RelatorioBeforePrint();
 
-    // The printer B_Imprime prints on (its dialog starts from it).
-    QPrinter *Printer();
-
 protected:
     void retranslate() override;
 
 private:
     void configuraGrade();
-    QPrinter *m_printer = nullptr;
 };
