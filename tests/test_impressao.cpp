@@ -293,6 +293,7 @@ private slots:
         TF_Impressao2Via tela;
         tela.idLoteEntrada = caixa;
         DialogScript script;
+        script.ignore(&tela);
         script.expectWindow("F_ImpressaoEtiquetasMensagem",
                             respondeMensagem("Número de Etiqueta inexistente ou já expedida!\n"
                                              "Caso a etiqueta for expedida, utilize a reimpressão."));

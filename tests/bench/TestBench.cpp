@@ -196,6 +196,12 @@ DialogScript &DialogScript::expectWindow(const QString &objectName, std::functio
     return *this;
 }
 
+DialogScript &DialogScript::ignore(QWidget *window)
+{
+    m_ignored.append(window);
+    return *this;
+}
+
 bool DialogScript::done() const
 {
     return m_steps.isEmpty() && m_problems.isEmpty();
@@ -207,7 +213,7 @@ void DialogScript::poll()
         return;
     m_handled.removeIf([](const QPointer<QWidget> &w) { return w.isNull() || !w->isVisible(); });
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || m_handled.contains(modal))
+    if (!modal || !modal->isVisible() || m_handled.contains(modal) || m_ignored.contains(modal))
         return;
     m_handled.append(modal);
     auto *box = qobject_cast<QMessageBox *>(modal);

@@ -55,6 +55,9 @@ public:
     // Expect a dialog or window with that objectName and run action on it
     // (which must close it, e.g. by reject()).
     DialogScript &expectWindow(const QString &objectName, std::function<void(QWidget *)> action);
+    // The window the test itself runs: never taken for a dialog to answer,
+    // however long it stays on top before its own dialogs come.
+    DialogScript &ignore(QWidget *window);
 
     // Whether every step was met and nothing unexpected showed.
     bool done() const;
@@ -76,6 +79,7 @@ private:
     QStringList m_seen;
     QTimer m_timer;
     QList<QPointer<QWidget>> m_handled; // shown and answered, not yet hidden
+    QList<QPointer<QWidget>> m_ignored;
 };
 
 // Fails the current test with the script's problems unless it was met.
