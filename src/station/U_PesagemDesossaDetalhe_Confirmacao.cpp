@@ -603,6 +603,8 @@ void TF_PesagemDesossaDetalhe::falhaGravacao(const QString &erro)
     caixa.setObjectName(QStringLiteral("MessageBoxErroConfirmacao"));
     caixa.exec();
     try {
+        // The numbers the rolled-back pieces took are free again.
+        AtualizaNumeroCarcaca();
         LimpezaGravacao();
     } catch (const std::exception &) {
         // The screen is reset as far as the database lets it.
@@ -851,7 +853,7 @@ bool TF_PesagemDesossaDetalhe::EtiquetaExpedida(int forma)
 
 TTelaImpressaoEtiqueta TF_PesagemDesossaDetalhe::telaImpressao()
 {
-    TTelaImpressaoEtiqueta tela{*Q_SQL, *Q_Campos, TempSQL, campo, v_erro, erroUSB};
+    TTelaImpressaoEtiqueta tela{*Q_SQL, *Q_Campos, TempSQL, campo, v_erro, erroUSB, false, QString(), {}};
     tela.leitorTeclado = CheckBox2->isChecked() && formaLeitor() && parametroPeriferico.TipoLeitor == QLatin1String("L");
     tela.porta = F_PesagemQuarteioImpressora->ComboBox1->currentText();
     return tela;
