@@ -12,6 +12,8 @@ sim=$2
 out=$3
 . "$(dirname "$0")/host_plant.sh"
 host_plant t_host_weighing "$sim" "remove 0.5; wait 1; place 18.430 0.5; wait 4; loop"
+# The operator confirms by hand here: the armed weight stays on the screen.
+host_sql "update zorva_rh.funcionario set permitir_pesagem_desossa_aut = 0"
 
 mkdir -p "$out"
 for lang in 1 3; do
