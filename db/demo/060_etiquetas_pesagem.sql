@@ -104,4 +104,4 @@ insert into zorva_ven.ordem_venda (id_ordem_venda, codigo_empresa, id_destino_ab
     (1, 1, 3, 'PEDIDO 1001 - REDE DE SUPERMERCADOS DEMONSTRAÇÃO');
 
 insert into zorva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, quantidade, id_ordem_venda) values
-    (1, 5001, 1, 4000, 1);
+    (501, 5001, 1, 4000, 1);
