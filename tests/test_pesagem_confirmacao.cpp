@@ -414,7 +414,7 @@ private slots:
         exec("insert into zorva_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) "
              "values (9701, 9701, 1, 0), (9702, 9701, 2, 0)");
         exec("insert into zorva_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, "
-             "tamanho, conteudo) values (9701, 9701, 1, 'T', null, 6, 'PECA '), (9702, 9701, 2, 'V', '0000', 4, 'numero'), "
+             "tamanho, conteudo) values (9701, 9701, 1, 'T', null, 6, 'PECA '), (9702, 9701, 2, 'V', 'FM0000', 4, 'numero'), "
              "(9703, 9702, 1, 'V', null, 30, 'descricao'), (9704, 9702, 2, 'T', null, 1, ' '), "
              "(9705, 9702, 3, 'V', 'FM990D000', 10, 'peso')");
         exec("update zorva_pec.destino_abate set imprime_etiqueta = 1, layout_etiqueta = 9701");
