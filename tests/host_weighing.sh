@@ -36,6 +36,8 @@ for i in $(seq 50); do grep -q '^ready' "$work/reader.log" && break; sleep 0.1; 
 psql -X -q -d "$db" -v port="$port" -v leitor="$work/leitor" <<'SQL'
 update zorva_pcp.parametro_balanca_item set ip_porta = :port where padrao = 1 and comunicacao = 'I';
 update zorva_pcp.parametro_balanca set porta_leitor = :'leitor' where estacao = 'DEMO';
+-- The operator confirms by hand here: the armed weight stays on the screen.
+update zorva_rh.funcionario set permitir_pesagem_desossa_aut = 0;
 SQL
 
 mkdir -p "$out"

@@ -56,6 +56,7 @@ private slots:
         exec("update zorva_pcp.parametros set utiliza_controle_paradas = 0, tara_fixa_desossa = 0");
         exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'B'");
         exec("update zorva.config_zorva set versao_controle_estoque = 1, utiliza_rendimento = 0");
+        semEtiquetas();
         exec("update zorva_pcp.parametro_balanca set balanca = 'TOLEDO', inicio_string = 2, fim_string = 13, "
              "numero_decimais = 3, posicoes_estab = 2, posicoes_peso = 3, tamanho_string = 6, caracter_estab = 'E' "
              "where id_parametro_balanca = 1");
@@ -69,7 +70,7 @@ private slots:
         Estacao e(7001);
         QVERIFY(qobject_cast<QSerialPort *>(e->ComPortBalanca)->isOpen());
         QVERIFY(!e->CheckBox1->isVisible()); // no automatic weighing for this operator
-        QSignalSpy confirmacoes(e.tela.get(), &TF_PesagemDesossaDetalhe::confirmacaoSolicitada);
+        const int antes = pesagens(7001);
         tecla(e, Qt::Key_F1);
         QVERIFY(e->Pesando);
 
@@ -91,7 +92,7 @@ private slots:
         QCOMPARE(cor(e->Label22), QStringLiteral("#00d000"));
         QCOMPARE(e->Edit2->Value(), 93.1);
         QCOMPARE(e->Peso_Gravar, 93.1);
-        QCOMPARE(confirmacoes.count(), 0);
+        QCOMPARE(pesagens(7001), antes); // the operator confirms with F5
 
         // Closed, the scale's data is not shown.
         tecla(e, Qt::Key_F1);
@@ -100,7 +101,7 @@ private slots:
         QCOMPARE(e->Label8->text(), QStringLiteral("0.000"));
     }
 
-    // Automatic weighing confirms a new settled load once; the scale must be
+    // Automatic weighing records a new settled load once; the scale must be
     // emptied before the next one is taken.
     void pesagemAutomaticaNaBalancaDeRede()
     {
@@ -111,46 +112,64 @@ private slots:
         QVERIFY(balanca.conectada());
         QVERIFY(e->CheckBox1->isVisible());
         QVERIFY(e->CheckBox1->isChecked());
-        QList<QObject *> remetentes;
-        // What the confirmation does with the flag: the load has been taken.
-        connect(e.tela.get(), &TF_PesagemDesossaDetalhe::confirmacaoSolicitada, this, [&](QObject *s) {
-            remetentes << s;
-            e->Nova_Pesagem = false;
-        });
-        tecla(e, Qt::Key_F1);
+        produto(e, "101"); // the product accepted opens the weighing
+        QVERIFY(e->Pesando);
+        const int antes = pesagens(7001);
         balanca.envia(quadro(0.2, false));
         QTRY_VERIFY(e->Nova_Pesagem);
         balanca.envia(quadro(101.25));
-        QTRY_COMPARE(remetentes.size(), 1);
-        QCOMPARE(remetentes.first(), static_cast<QObject *>(e->B_Confirma));
-        QCOMPARE(e->Edit2->Value(), 97.95);
+        QTRY_COMPARE(pesagens(7001), antes + 1);
+        QCOMPARE(TestBench::hostScalar("select peso from zorva_pec.pesagem_desossa where id_ordem_producao = 7001 "
+                                       "order by numero desc limit 1").toDouble(),
+                 97.95);
+        QVERIFY(e->Label28->isVisible()); // "Peso Confirmado!"
+        // The same load, still on the scale, is not taken again.
         balanca.envia(quadro(101.25));
         balanca.envia(quadro(101.25));
-        QTest::qWait(150);
-        QCOMPARE(remetentes.size(), 1);
+        QTest::qWait(200);
+        QCOMPARE(pesagens(7001), antes + 1);
+        // The scale is emptied and the next quarter settles: the scale works on.
         balanca.envia(quadro(0.0, false));
         balanca.envia(quadro(88.0));
-        QTRY_COMPARE(remetentes.size(), 2);
-        QCOMPARE(e->Edit2->Value(), 84.7);
+        QTRY_COMPARE(pesagens(7001), antes + 2);
+        QCOMPARE(TestBench::hostScalar("select peso from zorva_pec.pesagem_desossa where id_ordem_producao = 7001 "
+                                       "order by numero desc limit 1").toDouble(),
+                 84.7);
+        QCOMPARE(e->Edit1->text(), QString::number(antes + 3));
     }
 
-    // A Prix scale sends finished weighings: every packet is a confirmation,
-    // and automatic weighing is not offered.
+    // A Prix scale weighs by itself: F5 writes its read command to the scale
+    // port, and the weighing it sends back is recorded at once.
     void balancaPrix()
     {
         Pty balanca;
         umaBalanca("S", balanca.path, QVariant(), QVariant(), 1);
+        exec("update zorva_pcp.parametro_balanca_item set comando_leitura_balanca = 5 where id_parametro_balanca_item = 11");
         permissoes(1, 1, 1, 1);
         Estacao e(7001);
+        e->EsperaPrixMs = 100;
         QVERIFY(!e->CheckBox1->isVisible());
         QVERIFY(!e->CheckBox1->isChecked());
         QVERIFY(e->lblAguardandoPesagem->isVisible());
-        QSignalSpy confirmacoes(e.tela.get(), &TF_PesagemDesossaDetalhe::confirmacaoSolicitada);
-        tecla(e, Qt::Key_F1);
+        produto(e, "101"); // the product accepted opens the weighing
+        QVERIFY(e->Pesando);
+        const int antes = pesagens(7001);
         QVERIFY(e->B_Confirma->isEnabled());
-        balanca.envia(quadro(45.5));
-        QTRY_COMPARE(confirmacoes.count(), 1);
-        QCOMPARE(confirmacoes.first().first().value<QObject *>(), static_cast<QObject *>(e->ComDataPacketBalanca));
+        tecla(e, Qt::Key_F5);
+        QCOMPARE(pesagens(7001), antes); // only asked for
+        QByteArray pedido;
+        QTRY_VERIFY((pedido += balanca.recebe()).contains('\x05'));
+        balanca.envia(quadro(95.5));
+        QTRY_COMPARE(pesagens(7001), antes + 1);
+        QCOMPARE(TestBench::hostScalar("select peso from zorva_pec.pesagem_desossa where id_ordem_producao = 7001 "
+                                       "order by numero desc limit 1").toDouble(),
+                 92.2);
+        // Packets that come while the scale is left alone record nothing.
+        balanca.envia(quadro(95.5));
+        QTest::qWait(50);
+        QTRY_VERIFY(e->lblAguardandoPesagem->isVisible());
+        QTRY_VERIFY(e->B_Confirma->isEnabled());
+        QCOMPARE(pesagens(7001), antes + 1);
     }
 
     // Two serial scales and a network scale: three chooser rows, each serial
@@ -447,12 +466,14 @@ private slots:
     }
 
     // "Pesagem Manual" with the reader and scale form: the operator types
-    // the weight; leaving the field asks for the confirmation.
+    // the weight; leaving the field records it.
     void pesagemManualComLeitorEBalanca()
     {
         BalancaTcp semUso;
         umaBalanca("I", QVariant(), "127.0.0.1", semUso.porta());
         exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'A' where id_linha_producao = 1");
+        // Without label reading the cold-loss rule lets a weight go without a traceability label.
+        exec("update zorva_pcp.parametros set utiliza_quebra_frio_desossa = 1");
         Estacao e(7001);
         QVERIFY(e->ChkPesagemManual->isVisible());
         QTest::mouseClick(e->ChkPesagemManual, Qt::LeftButton);
@@ -460,11 +481,16 @@ private slots:
         QVERIFY(e->B_Confirma->isEnabled());
         QVERIFY(!e->Panel9->isVisible());
         QVERIFY(!e->Pesando);
-        QSignalSpy confirmacoes(e.tela.get(), &TF_PesagemDesossaDetalhe::confirmacaoSolicitada);
+        produto(e, "101");
+        e->Edit6->setText("R0000000001");
+        const int antes = pesagens(7001);
         e->Edit2->setValue(50);
         e->Edit2Exit();
-        QCOMPARE(confirmacoes.count(), 1);
-        QCOMPARE(e->Edit2->Value(), -3.3); // nothing was recorded: the tare display's value
+        QCOMPARE(pesagens(7001), antes + 1);
+        QCOMPARE(TestBench::hostScalar("select peso::text || forma_entrada from zorva_pec.pesagem_desossa "
+                                       "where id_ordem_producao = 7001 order by numero desc limit 1").toString(),
+                 QStringLiteral("50.000A"));
+        exec("update zorva_pcp.parametros set utiliza_quebra_frio_desossa = 0");
         QTest::mouseClick(e->ChkPesagemManual, Qt::LeftButton);
         QVERIFY(e->Edit2->isReadOnly());
         QVERIFY(!e->B_Confirma->isEnabled());
@@ -472,6 +498,7 @@ private slots:
         QVERIFY(e->Pesando);
     }
 
+    // Leaving the quantity of a manual entry records the pieces.
     void quantidadeManual()
     {
         BalancaTcp semUso;
@@ -479,14 +506,15 @@ private slots:
         exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M' where id_linha_producao = 1");
         Estacao e(7001);
         QVERIFY(e->pnlQtdManual->isVisible());
-        QSignalSpy confirmacoes(e.tela.get(), &TF_PesagemDesossaDetalhe::confirmacaoSolicitada);
+        produto(e, "101");
+        const int antes = pesagens(7001);
         e->Edit2->setValue(0);
         e->nEdtQtdManualExit();
-        QCOMPARE(confirmacoes.count(), 0);
-        e->Edit2->setValue(10);
-        e->nEdtQtdManual->setValue(3);
+        QCOMPARE(pesagens(7001), antes);
+        e->Edit2->setValue(100);
+        e->nEdtQtdManual->setValue(2);
         e->nEdtQtdManualExit();
-        QCOMPARE(confirmacoes.count(), 1);
+        QCOMPARE(pesagens(7001), antes + 2);
     }
 
     // ---- numbering --------------------------------------------------------------------

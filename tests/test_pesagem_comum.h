@@ -61,6 +61,28 @@ inline bool exec(const QString &sql, const QVariantList &valores = {})
     return TestBench::hostExec(sql, valores);
 }
 
+// How many weighings an order has in the database.
+inline int pesagens(int ordem)
+{
+    return TestBench::hostScalar("select count(*) from zorva_pec.pesagem_desossa where id_ordem_producao = ?", {ordem})
+        .toInt();
+}
+
+// No label is printed after a confirmation: neither the order's destinations
+// nor the line ask for one.
+inline void semEtiquetas()
+{
+    exec("update zorva_pec.destino_abate set imprime_etiqueta = 0");
+    exec("update zorva_pcp.linha_producao set localiza_op_said_prod_codbarra = 0");
+}
+
+// The product typed into the weighing screen as the operator does.
+template <class Tela> void produto(Tela &tela, const QString &codigo)
+{
+    tela->Edit3->setText(codigo);
+    tela->Edit3Exit();
+}
+
 // The terminal DEMO with one scale item (the default one); the others go.
 // comunicacao 'S' with a port path (or none), or 'I' with an IP and port.
 inline void umaBalanca(const QString &comunicacao, const QVariant &porta, const QVariant &ip = QVariant(),

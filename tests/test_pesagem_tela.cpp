@@ -370,9 +370,12 @@ private slots:
         QCOMPARE(e->cbGancheira->isChecked(), agem);
         tecla(e, Qt::Key_F12);
         QCOMPARE(e->CheckBox2->isChecked(), agem);
-        QSignalSpy confirmacoes(e.tela.get(), &TF_PesagemDesossaDetalhe::confirmacaoSolicitada);
+        // F5 confirms (and refuses: no product of the lot's family) only while the lot is open.
+        DialogScript script;
+        if (agem)
+            respondeMensagem(script, QStringLiteral("não pertence à Família"));
         tecla(e, Qt::Key_F5);
-        QCOMPARE(confirmacoes.count(), agem ? 1 : 0);
+        VERIFY_SCRIPT(script);
     }
 
     void modificadoresDasTeclas()

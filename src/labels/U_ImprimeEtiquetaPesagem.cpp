@@ -63,8 +63,15 @@ void imprimeLayout(TTelaImpressaoEtiqueta &tela, const QVariant &layout, const Q
                                             QStringLiteral("ID_LAYOUT_EXP"), QString(), layout)
                                      .toString();
         tela.Q_SQL.Close();
-        MontaItensLayout(tela.Q_SQL.DatabaseName(), tela.Q_Campos, layout, sqlDados, VarianteLayout::Tela,
-                         tela.TempSQL, nullptr, &tela.campo);
+        const QList<ColunaDadosLayout> colunas = DescreveColunasLayout(tela.Q_SQL.DatabaseName(), sqlDados);
+        tela.Q_Campos.Close();
+        tela.Q_Campos.setSQL(SqlCamposLayout(VarianteLayout::Tela));
+        tela.Q_Campos.setParam(QStringLiteral("id_layout_exp"), layout);
+        tela.Q_Campos.Open();
+        for (tela.Q_Campos.First(); !tela.Q_Campos.Eof(); tela.Q_Campos.Next()) {
+            MontaCampoLayout(tela, colunas);
+            ++tela.campo;
+        }
         tela.Q_SQL.setSQL(MontaComandoLayout(tela.TempSQL, sqlDados));
         tela.Q_SQL.clearParams();
         vincula(tela.Q_SQL, parametros);
@@ -83,6 +90,11 @@ void imprimeLayout(TTelaImpressaoEtiqueta &tela, const QVariant &layout, const Q
 }
 
 } // namespace
+
+void MontaCampoLayout(TTelaImpressaoEtiqueta &tela, const QList<ColunaDadosLayout> &colunas)
+{
+    AcrescentaItemLayout(tela.TempSQL, ItemCampoLayout(CampoLayout::DaConsulta(tela.Q_Campos), colunas, VarianteLayout::Tela));
+}
 
 void ImprimeEtiquetaDestinoAbate(TTelaImpressaoEtiqueta &tela, const TEtiquetaDestinoAbate &dados)
 {

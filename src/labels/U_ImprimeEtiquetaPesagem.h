@@ -6,11 +6,13 @@
 // these, handing over its queries, state and current values.
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
 
 class Query;
+struct ColunaDadosLayout;
 
 // What the routines use of the weighing screen.
 struct TTelaImpressaoEtiqueta
@@ -51,6 +53,11 @@ struct TEtiquetaLinhaProducao
     QVariant DESCRICAO_ETIQUETA;
     QVariant ID_ORDEM_PRODUCAO;
 };
+
+// Appends the select item of the field query's current row (tela.Q_Campos)
+// to the statement under construction (tela.TempSQL); colunas are the data
+// query's columns.
+void MontaCampoLayout(TTelaImpressaoEtiqueta &tela, const QList<ColunaDadosLayout> &colunas);
 
 // Print, or show the missing/inactive layout message and set the error
 // flags. Database and printer failures are raised with their text.

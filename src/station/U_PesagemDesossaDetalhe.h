@@ -16,7 +16,9 @@
 //                                         manual weighing, tares, numbering
 //   U_PesagemDesossaDetalhe_Produto.cpp   order, product and lot choice
 //   U_PesagemDesossaDetalhe_Registros.cpp LimpaDados, the log, and the entry
-//                                         points of confirmation and label reading
+//                                         point of label reading
+//   U_PesagemDesossaDetalhe_Confirmacao.cpp the confirmation of a weighing: its
+//                                         checks, the records, the labels
 
 #include "devices/Rotinas.h"
 #include "ui/framework/C_DetailGrid5.h"
@@ -45,6 +47,7 @@ class TNumEdit;
 class TOnOffSwitch;
 class TRadioGroup;
 class TRegistrosPesagem;
+struct TTelaImpressaoEtiqueta;
 
 // Layout ancestor ("Detalhes da Pesagem da Carcaça"): the detail dialog whose
 // new and save buttons the weighing screen does not use.
@@ -288,6 +291,20 @@ public:
     Query *Q_NovaLoteEntrada;
     Query *Q_GravaLog;
     Query *Q_AtualizaOrdemProducao;
+    // Read by the confirmation.
+    Query *Q_TabelaPcp;              // the situation of the order's production table
+    Query *Q_Lote;                   // the lot allowed for the species, user and family
+    Query *Q_LoteEntrada;            // the box of the label read (label reading opens it)
+    Query *Q_RegistroAbate;          // the carcass of the label read (label reading opens it)
+    Query *Q_RegistroQuarteio;       // an earlier quartering of the carcass read
+    Query *Q_VerificaQuarteioAutomatico;
+    Query *Q_Tara;                   // the packaging tares of a quartering box
+    Query *Q_ParametroRendimento;    // the family of a piece type
+    Query *Q_ProdutoGrava;           // the product recorded
+    Query *Q_SQL;                    // label data
+    Query *Q_Campos;                 // label layout fields
+    QString TempSQL;                 // label statement under construction
+    int campo = 0;                   // label layout fields processed
 
     // ---- set-up, keys, grids (U_PesagemDesossaDetalhe_Setup.cpp) -------------
     void cxRadioGroup1Click();
@@ -333,6 +350,8 @@ public:
     void CriaListaBalancas();
     QObject *ConexaoBalanca(int posicao);
     void ConectaBalanca(const TParametrizacaoPeriferico &registro, bool abre);
+    // Opens the chosen scale's connection when it is not open on that scale.
+    void garanteConexaoBalanca();
     void cmbBalancaClick();
     void ComDataPacketBalancaPacket(const QString &texto);
     // A frame of the network scale.
@@ -392,6 +411,21 @@ public:
     // rack): the checks and the records. Sender: the button, the screen or
     // the scale packet splitter.
     void B_ConfirmaClick(QObject *Sender);
+    // Confirmation checks also run by label reading; true = accepted.
+    bool ValidaRecepcaoProduto(const QVariant &codigoProduto, const QVariant &idOrdemProducao, const QVariant &idTabelaPcp);
+    bool ValidaFamiliaProduto(const QVariant &codigoProduto);
+    bool ValidaDataAbateCaixa();
+    bool MateriaPrimaSobra();
+    bool ExigeDataAbateDestino();
+    bool CaixaSemQuarteio(const QString &numeroCaixa);
+    // Labels after a confirmation: the order's slaughter destination's and
+    // the production line's entry label, to the chosen printer port.
+    void ImprimeEtiquetaDestinoAbate();
+    void ImprimeEtiquetaLinhaProducao();
+    // The release screen with a refusal; true when it stands (always, once closed).
+    bool MostraLiberacao(const QString &texto, int tamanhoFonte);
+    // How long a Prix scale is left alone after a weighing.
+    int EsperaPrixMs = 3000;
     // A label read (serial reader, typed, Shift+Ctrl+E, batch reading).
     void DataPacketLeitorPacket(QObject *Sender, const QString &Str);
 
@@ -402,9 +436,6 @@ public:
     int codigoEmpresa() const;
 
 signals:
-    // A confirmation was asked for (with its sender); the confirmation
-    // builds on B_ConfirmaClick.
-    void confirmacaoSolicitada(QObject *Sender);
     // A label text reached the reader's packet handler.
     void etiquetaRecebida(const QString &texto);
 
@@ -444,6 +475,34 @@ private:
     double valorRotulo(const QLabel *rotulo) const;
     bool chamadaPelaTecla() const { return m_pelaTecla; }
     void MostraMensagemPainel(const QString &texto);
+
+    // The confirmation's steps (U_PesagemDesossaDetalhe_Confirmacao.cpp).
+    enum class Verificacao { Encerra, Pronta, Grava };
+    Verificacao verificaConfirmacao(QObject *Sender);
+    void GravaConfirmacao();
+    void GravaPeca(int indice, const QVariant &sequencial);
+    void verificaFamiliaNaGravacao(int forma, const QString &codigoProduto);
+    bool EtiquetaExpedida(int forma);
+    bool LoteDaEspecie(const QVariant &especie);
+    void falhaGravacao(const QString &erro);
+    void encerraTransacaoGravacao(bool grava);
+    void PassosFinais();
+    void PassosProntos();
+    void LimpezaGravacao();
+    bool formaLeitor() const;
+    void bandeiraLeitor();
+    void bandeiraGancheira();
+    void liberaEtiqueta();
+    void recusaConfirmacao(const QString &texto, int tamanhoFonte);
+    void pedeLeituraPrix();
+    void esperaPrix(bool pesando);
+    TTelaImpressaoEtiqueta telaImpressao();
+    bool m_confirmando = false;
+    bool m_transacaoConfirmacao = false;
+    bool m_esperandoPrix = false;
+    int m_qtd = 1;
+    QList<double> m_pesos;
+    double m_idPesagem = 0;
 
     bool m_f1Encerrar = false;
     bool m_pelaTecla = false;    // the current handler was started by its key or button

@@ -113,7 +113,12 @@ void TF_PesagemDesossaDetalhe::ConectaBalanca(const TParametrizacaoPeriferico &r
         ComDataPacketBalanca->setComPort(qobject_cast<QIODevice *>(ComPortBalanca));
         ComDataPacketBalanca->setStartString(registro.CaracterInicio ? QString(QChar(registro.CaracterInicio)) : QString());
         ComDataPacketBalanca->setStopString(registro.CaracterFim ? QString(QChar(registro.CaracterFim)) : QString());
-        if (abre) {
+        // A port already open on the scale's device stays open: reopening it
+        // would drop what the scale is sending (a Prix scale's answer to the
+        // request written a moment ago).
+        auto *porta = qobject_cast<QSerialPort *>(ComPortBalanca);
+        const bool aberta = porta && porta->isOpen() && porta->portName() == CaminhoPorta(registro.PortaComunicacao);
+        if (abre && !aberta) {
             AbrePortaBalanca(ComPortBalanca, registro);
             DetectaPortaSerial(registro, qobject_cast<QSerialPort *>(ComPortBalanca));
         }
@@ -134,6 +139,20 @@ void TF_PesagemDesossaDetalhe::ConectaBalanca(const TParametrizacaoPeriferico &r
                 AbrePortaBalanca(ssClientBalanca, registro);
         }
     }
+}
+
+void TF_PesagemDesossaDetalhe::garanteConexaoBalanca()
+{
+    if (parametroPeriferico.TerminalSemPortaSerial != 0)
+        return;
+    // A network scale chosen after another one was connected gets its own
+    // connection.
+    if (parametroPeriferico.balancaComunicacao == QLatin1String("I")
+        && ssClientBalanca->state() != QAbstractSocket::UnconnectedState
+        && (ssClientBalanca->peerName() != parametroPeriferico.balancaIP
+            || ssClientBalanca->peerPort() != parametroPeriferico.balancaIpPorta))
+        FechaPorta(ssClientBalanca);
+    ConectaBalanca(parametroPeriferico, true);
 }
 
 void TF_PesagemDesossaDetalhe::cmbBalancaClick()
@@ -165,7 +184,8 @@ void TF_PesagemDesossaDetalhe::cmbBalancaClick()
 
 void TF_PesagemDesossaDetalhe::ComDataPacketBalancaPacket(const QString &texto)
 {
-    if (!Pesando)
+    // After a Prix weighing the scale is left alone for a moment.
+    if (!Pesando || m_esperandoPrix)
         return;
     AjustaSeparadores();
     if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))

@@ -1,6 +1,5 @@
 // The weighing screen's reset after a refusal or a recording, its weighing
-// log, and the two entries other events reach the confirmation and the
-// label reading through.
+// log, and the entry other events reach the label reading through.
 
 #include "U_PesagemDesossaDetalhe.h"
 
@@ -44,11 +43,6 @@ void TF_PesagemDesossaDetalhe::GravaLog()
     Registros->GravaLog(Q_Principal->Active() ? Q_Principal->FieldByName(QStringLiteral("ID_PESAGEM_DESOSSA")) : QVariant(),
                         QDateTime::currentDateTime(), Usuario_conectado, Mensagem.left(250),
                         ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
-}
-
-void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject *Sender)
-{
-    emit confirmacaoSolicitada(Sender);
 }
 
 void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QString &Str)

@@ -325,6 +325,72 @@ void TF_PesagemDesossaDetalhe::criaConsultas()
     Q_PesoBruto = cria(QStringLiteral("Q_PesoBruto"));
     Q_PesoBruto->SQL() << QStringLiteral("SELECT /*PRG #5107*/ PESO_BRUTO FROM ZORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :PRODUTO");
 
+    // ---- read by the confirmation ----
+    Q_TabelaPcp = cria(QStringLiteral("Q_TabelaPcp"));
+    Q_TabelaPcp->SQL() << QStringLiteral("SELECT /*PRG #5107*/ SITUACAO FROM ZORVA_PCP.TABELA_PCP WHERE ID_TABELA_PCP = :ID_TABELA_PCP");
+
+    // The lot chosen is allowed for the species, the user and the order's family.
+    Q_Lote = cria(QStringLiteral("Q_Lote"));
+    Q_Lote->SQL()
+        << QStringLiteral("SELECT /*PRG #5107*/ PL.ID_PARAMETRO_LOTE, PL.NUMERO_LOTE, PL.DESCRICAO")
+        << QStringLiteral("  FROM ZORVA_PCP.PARAMETRO_LOTE PL")
+        << QStringLiteral(" WHERE PL.CODIGO_EMPRESA = :CODIGO_EMPRESA")
+        << QStringLiteral("   AND PL.ID_PARAMETRO_LOTE = :ID_PARAMETRO_LOTE")
+        << QStringLiteral("   AND (:ID_ESPECIE_GADO IS NULL OR EXISTS (SELECT 1 FROM ZORVA_PCP.PARAMETRO_LOTE_ESPECIE E")
+        << QStringLiteral("        WHERE E.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE AND E.ID_ESPECIE_GADO = :ID_ESPECIE_GADO))")
+        << QStringLiteral("   AND EXISTS (SELECT 1 FROM ZORVA_PCP.PARAMETRO_LOTE_USUARIO U")
+        << QStringLiteral("                WHERE U.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE AND U.USUARIO = TRIM(:USUARIO))")
+        << QStringLiteral("   AND (:ID_FAMILIA IS NULL OR EXISTS (SELECT 1 FROM ZORVA_PCP.FAMILIA_LOTE F")
+        << QStringLiteral("        WHERE F.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE AND F.ID_FAMILIA = :ID_FAMILIA))");
+
+    // Opened by label reading for the box and the carcass of a label.
+    Q_LoteEntrada = cria(QStringLiteral("Q_LoteEntrada"));
+    Q_RegistroAbate = cria(QStringLiteral("Q_RegistroAbate"));
+
+    // The box of an earlier quartering of the carcass, piece and side read.
+    Q_RegistroQuarteio = cria(QStringLiteral("Q_RegistroQuarteio"));
+    Q_RegistroQuarteio->SQL()
+        << QStringLiteral("SELECT /*PRG #5107*/ LE.NUMERO_CAIXA CODBARRA, LE.ID_LOTE_ENTRADA")
+        << QStringLiteral("  FROM ZORVA_PCP.QUARTEIO Q")
+        << QStringLiteral("  JOIN ZORVA_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = Q.ID_LOTE_ENTRADA")
+        << QStringLiteral(" WHERE Q.ID_REGISTRO_ABATE = :ID_REGISTRO_ABATE")
+        << QStringLiteral("   AND Q.BANDA = :BANDA")
+        << QStringLiteral("   AND (Q.TIPO_PECA = :TIPO_PECA OR (Q.TIPO_PECA IS NULL AND LE.NUMERO_CAIXA = :NUMERO_CAIXA))")
+        << QStringLiteral("   AND LE.CANCELADO = 0 AND LE.EXPEDIDO = 0")
+        << QStringLiteral(" ORDER BY LE.ID_LOTE_ENTRADA DESC");
+
+    Q_VerificaQuarteioAutomatico = cria(QStringLiteral("Q_VerificaQuarteioAutomatico"));
+    Q_VerificaQuarteioAutomatico->SQL()
+        << QStringLiteral("SELECT /*PRG #5107*/ P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO,")
+        << QStringLiteral("       PKG_REGRA_QUARTEIO_AUTOMATICO.PRODUTO_QUARTEIO_AUTOMATICO(P.SEQUENCIAL_PRODUTO) QUARTEIO_AUTOMATICO")
+        << QStringLiteral("  FROM ZORVA_VEN.PRODUTO P")
+        << QStringLiteral(" WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO");
+
+    // Packaging of a quartering box: the product's one individual package.
+    Q_Tara = cria(QStringLiteral("Q_Tara"));
+    Q_Tara->SQL()
+        << QStringLiteral("SELECT /*PRG #5107*/ ZORVA_VEN.PESO_BRUTO_PRODUTO(P.SEQUENCIAL_PRODUTO, 0, 1, 1) TARA_TOTAL,")
+        << QStringLiteral("       COALESCE(E.PESO, 0) TARA_EMBALAGEM, COALESCE(E.PESO, 0) TARA_CAIXA, P.DIAS_VALIDADE")
+        << QStringLiteral("  FROM ZORVA_VEN.PRODUTO P")
+        << QStringLiteral("  LEFT JOIN ZORVA_VEN.EMBALAGEM E ON E.ID_EMBALAGEM = P.ID_EMBALAGEM")
+        << QStringLiteral(" WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO");
+
+    Q_ParametroRendimento = cria(QStringLiteral("Q_ParametroRendimento"));
+    Q_ParametroRendimento->SQL()
+        << QStringLiteral("SELECT /*PRG #5107*/ F.ID_FAMILIA")
+        << QStringLiteral("  FROM ZORVA_PCP.FAMILIA F")
+        << QStringLiteral("  JOIN ZORVA_PCP.FAMILIA_MATERIA_PRIMA FM ON FM.ID_FAMILIA = F.ID_FAMILIA")
+        << QStringLiteral("  JOIN ZORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = FM.CODIGO_MATERIAL")
+        << QStringLiteral(" WHERE F.REFERENCIA_RASTREABILIDADE = :TIPO_PECA")
+        << QStringLiteral("   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO");
+
+    Q_ProdutoGrava = cria(QStringLiteral("Q_ProdutoGrava"));
+    Q_ProdutoGrava->SQL() << QStringLiteral("Select /*PRG #5107*/ sequencial_produto, descricao, codigo_produto from zorva_ven.produto ")
+                          << QStringLiteral(" Where codigo_produto = :codigo_produto ");
+
+    Q_SQL = cria(QStringLiteral("Q_SQL"));
+    Q_Campos = cria(QStringLiteral("Q_Campos"));
+
     Q_ParametoCodigoBarras = cria(QStringLiteral("Q_ParametoCodigoBarras"));
     Q_ParametoCodigoBarras->SQL()
         << QStringLiteral("SELECT /*PRG #5107*/ I.*")
@@ -952,6 +1018,9 @@ void TF_PesagemDesossaDetalhe::SpeedButton10Click()
         }
     }
     if (!m_f1Encerrar && (forma == FormaBalanca || forma == FormaLeitorBalanca)) {
+        // The scale chosen may not be connected yet (another entry form at
+        // show, another scale in the chooser, a connection that dropped).
+        garanteConexaoBalanca();
         b_Liga->setState(true);
         setCaptionF1(true);
         Pesando = true;

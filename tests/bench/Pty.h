@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <pty.h>
+#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -39,6 +40,25 @@ struct Pty
     bool envia(const QByteArray &dados) const
     {
         return ::write(master, dados.constData(), size_t(dados.size())) == dados.size();
+    }
+    // What the station wrote to the device so far (without waiting).
+    QByteArray recebe() const
+    {
+        QByteArray lido;
+        char buffer[256];
+        for (;;) {
+            fd_set leitura;
+            FD_ZERO(&leitura);
+            FD_SET(master, &leitura);
+            timeval nada{0, 0};
+            if (::select(master + 1, &leitura, nullptr, nullptr, &nada) <= 0)
+                break;
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            lido.append(buffer, qsizetype(n));
+        }
+        return lido;
     }
     // The line settings the station left on the device.
     termios modo() const
