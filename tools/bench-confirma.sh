@@ -8,7 +8,8 @@
 #
 # For each size it builds bench_confirma, fills a throwaway plant with the
 # demo data plus the given years of history (about a million weighings a
-# year, a box row for every box the plant made, a catalogue of two thousand
+# year, a box row for every box the plant made, the quartering records of
+# the quarters weighed from their labels, a catalogue of two thousand
 # products, five lines, thirteen production tables a day), then today's
 # tables, boxes and weighings after the history, as a plant that has been
 # running that long has them; the indexes are built after the load and the
@@ -45,7 +46,8 @@ set max_parallel_maintenance_workers = 0;
 create temp table indices_adiados as
 select i.indexrelid::regclass::text nome, pg_get_indexdef(i.indexrelid) definicao
   from pg_index i
- where i.indrelid in ('zorva_pec.pesagem_desossa'::regclass, 'zorva_pcp.lote_entrada'::regclass)
+ where i.indrelid in ('zorva_pec.pesagem_desossa'::regclass, 'zorva_pcp.lote_entrada'::regclass,
+                      'zorva_pcp.quarteio'::regclass)
    and not exists (select from pg_constraint c where c.conindid = i.indexrelid);
 select format('drop index %s', nome) from indices_adiados \gexec
 
@@ -97,14 +99,15 @@ insert into zorva_pcp.ordem_producao
     (id_ordem_producao, id_tabela_pcp, codigo_empresa, id_procedencia, sequencial_produto, id_parametro_lote,
      data, quantidade, codigo_unidade_medida, situacao, sif)
 select 1000000 + (t.id_tabela_pcp - 100000) * 4 + n, t.id_tabela_pcp, 1, 1,
-       case when t.origem = 'I' then 4 else n + 1 end, 1, t.data_programacao, 8000, 'KG',
+       case when t.origem = 'I' then 4 else n + 1 end, 1, t.data_programacao, 10000, 'KG',
        case when t.situacao = 'C' then 'A' else 'N' end, 1234
   from zorva_pcp.tabela_pcp t
  cross join generate_series(0, 2) n
  where t.id_tabela_pcp >= 100000
    and (t.origem <> 'I' or n = 0)
  order by t.id_tabela_pcp, n;
-update zorva_pcp.ordem_producao set situacao = 'P' where id_ordem_producao = :ordem;
+-- The benchmark's order: three thousand forequarters, being weighed.
+update zorva_pcp.ordem_producao set situacao = 'P', quantidade = 285000 where id_ordem_producao = :ordem;
 
 -- What each order weighed: 50 to 99 pieces a day in the history (about a
 -- million a year), half of that so far today, and the benchmark's order.
@@ -190,6 +193,19 @@ select pg_temp.carrega_caixas(365 * :anos, 1, 365 * :anos);
 select pg_temp.carrega_caixas(0, 0, 365 * :anos);
 select pg_temp.carrega_pesagens(0, 0, 365 * :anos);
 
+-- The boxes the weighings consumed were quarters of carcasses, each with its
+-- quartering record (a carcass has two sides of two quarters), in the boxes'
+-- order.
+insert into zorva_pcp.quarteio
+    (id_quarteio, codigo_almoxarifado, id_endereco_almoxarifado, sequencial_produto, data_movimentacao, peso, tara,
+     usuario_criacao, id_linha_producao, forma_pesagem, tipo_peca, id_registro_abate, banda, origem, nome_terminal,
+     id_tabela_pcp, id_lote_entrada)
+select le.id_lote_entrada, le.codigo_almoxarifado, le.id_endereco_almoxarifado, le.sequencial_produto,
+       le.data_etiqueta, le.peso, -3.3, le.usuario_criacao, le.id_linha_producao, 'Q', 1 + le.id_lote_entrada / 2 % 2,
+       le.id_lote_entrada / 4, 1 + le.id_lote_entrada % 2, 'D', le.nome_terminal, le.id_tabela_pcp, le.id_lote_entrada
+  from zorva_pcp.lote_entrada le
+ where le.cancelado = 1 and le.id_lote_entrada >= 1000;
+select setval('zorva_pcp.sq_quarteio', (select max(id_quarteio) from zorva_pcp.quarteio));
 select setval('zorva_pcp.sq_lote_entrada', (select max(id_lote_entrada) from zorva_pcp.lote_entrada));
 select setval('zorva_pcp.sq_numero_caixa', (select max(id_lote_entrada) from zorva_pcp.lote_entrada));
 
@@ -197,7 +213,7 @@ select setval('zorva_pcp.sq_numero_caixa', (select max(id_lote_entrada) from zor
 select definicao from indices_adiados \gexec
 reset session_replication_role;
 \echo vacuum and analyze ...
-vacuum (analyze) zorva_pec.pesagem_desossa, zorva_pcp.lote_entrada;
+vacuum (analyze) zorva_pec.pesagem_desossa, zorva_pcp.lote_entrada, zorva_pcp.quarteio;
 analyze;
 -- The load's writes reach the disk now rather than during the timed runs.
 checkpoint;
@@ -205,6 +221,7 @@ SQL
     psql -X -At -F' ' <<'SQL'
 select 'plant:', (select count(*) from zorva_pec.pesagem_desossa) || ' weighings,',
        (select count(*) from zorva_pcp.lote_entrada) || ' boxes,',
+       (select count(*) from zorva_pcp.quarteio) || ' quarterings,',
        (select count(*) from zorva_pcp.ordem_producao) || ' orders in',
        (select count(*) from zorva_pcp.tabela_pcp) || ' tables,',
        pg_size_pretty(pg_database_size(current_database()));

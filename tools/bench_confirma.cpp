@@ -12,8 +12,11 @@
 //     with a new id and the next number, in a transaction of its own,
 //     committed.
 // The two alternate run by run, after a few warm-up runs of each. Reported:
-// median, 99th percentile and maximum of each and the ratio of the 99th
-// percentiles. Then one more confirmation runs under the server's
+// median, 99th percentile and maximum of each, the ratio of the 99th
+// percentiles, and how much of a confirmation was spent waiting for the
+// database (every statement the module sends passes through libpq's PQexec
+// or PQexecParams, which this program wraps to time them; the rest is the
+// screen's own work). Then one more confirmation runs under the server's
 // auto_explain and the plans of every statement it ran (those inside the
 // database's functions and triggers included) are printed, each sequential
 // scan of a table that grows with production marked.
@@ -38,15 +41,81 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
+#include <dlfcn.h>
+#include <functional>
 #include <libpq-fe.h>
 #include <memory>
 
 using bancada::Resultado;
+
+namespace {
+
+// Time spent in the database calls while a run is being timed: the
+// statements' round trips and the server's work; with porComando, also each
+// statement's times (by its text, in the order first sent).
+struct TempoBanco
+{
+    bool contando = false;
+    bool detalha = false;
+    qint64 ns = 0;
+    int comandos = 0;
+    QHash<QByteArray, QList<double>> porComando;
+    QList<QByteArray> ordem;
+
+    void conta(const char *sql, qint64 decorrido)
+    {
+        if (!contando)
+            return;
+        ns += decorrido;
+        ++comandos;
+        if (detalha) {
+            QList<double> &tempos = porComando[QByteArray(sql)];
+            if (tempos.isEmpty())
+                ordem << QByteArray(sql);
+            tempos << decorrido / 1e6;
+        }
+    }
+} tempoBanco;
+
+template <typename F>
+F funcaoLibpq(const char *nome)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, nome));
+}
+
+} // namespace
+
+// The module's statements reach libpq through these two functions; defined
+// here, they take the place of libpq's for the module linked into this
+// program, time the call and hand it on to libpq's own.
+extern "C" PGresult *PQexec(PGconn *conn, const char *query)
+{
+    static const auto libpq = funcaoLibpq<PGresult *(*)(PGconn *, const char *)>("PQexec");
+    QElapsedTimer t;
+    t.start();
+    PGresult *r = libpq(conn, query);
+    tempoBanco.conta(query, t.nsecsElapsed());
+    return r;
+}
+
+extern "C" PGresult *PQexecParams(PGconn *conn, const char *command, int nParams, const Oid *paramTypes,
+                                  const char *const *paramValues, const int *paramLengths, const int *paramFormats,
+                                  int resultFormat)
+{
+    static const auto libpq = funcaoLibpq<PGresult *(*)(PGconn *, const char *, int, const Oid *, const char *const *,
+                                                        const int *, const int *, int)>("PQexecParams");
+    QElapsedTimer t;
+    t.start();
+    PGresult *r = libpq(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat);
+    tempoBanco.conta(command, t.nsecsElapsed());
+    return r;
+}
 
 namespace {
 
@@ -127,6 +196,7 @@ class Planos
 public:
     explicit Planos(PGconn *conn) : m_conn(conn) {}
 
+    // Loads auto_explain on the session and starts receiving its plans.
     bool liga()
     {
         try {
@@ -137,18 +207,20 @@ public:
         }
         for (const char *s : {"set auto_explain.log_level = notice", "set auto_explain.log_analyze = on",
                               "set auto_explain.log_buffers = on", "set auto_explain.log_timing = on",
-                              "set auto_explain.log_nested_statements = on", "set auto_explain.log_format = text",
-                              "set auto_explain.log_min_duration = 0"})
+                              "set auto_explain.log_nested_statements = on", "set auto_explain.log_format = text"})
             Query::exec(QString::fromLatin1(s));
         m_anterior = PQsetNoticeReceiver(m_conn, &Planos::recebe, this);
         return true;
     }
 
-    void desliga()
+    // Plans of the statements that run between grava(true) and grava(false).
+    void grava(bool sim)
     {
-        Query::exec(QStringLiteral("set auto_explain.log_min_duration = -1"));
-        PQsetNoticeReceiver(m_conn, m_anterior, nullptr);
+        Query::exec(sim ? QStringLiteral("set auto_explain.log_min_duration = 0")
+                        : QStringLiteral("set auto_explain.log_min_duration = -1"));
     }
+
+    void desliga() { PQsetNoticeReceiver(m_conn, m_anterior, nullptr); }
 
     const QStringList &textos() const { return m_textos; }
 
@@ -165,6 +237,24 @@ private:
     QStringList m_textos;
 };
 
+// A statement on one line of at most 160 characters.
+QString umaLinha(const QString &sql)
+{
+    QString linha = sql.simplified();
+    if (linha.size() > 160)
+        linha = linha.left(157) + QStringLiteral("...");
+    return linha;
+}
+
+// The machine is shared: the load average says how far the figures are the
+// station's alone.
+QString cargaMaquina()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 2)
+                                       : QStringLiteral("unknown");
+}
+
 // Prints each plan under a one-line form of its statement and returns the
 // sequential scans of growing tables it found.
 QStringList imprimePlanos(const QStringList &planos, const QHash<QString, double> &linhasPorTabela)
@@ -179,11 +269,8 @@ QStringList imprimePlanos(const QStringList &planos, const QHash<QString, double
         qsizetype raiz = 0;
         while (raiz < linhas.size() && !linhas.at(raiz).contains(QLatin1String("(cost=")))
             ++raiz;
-        QString sql = linhas.mid(0, raiz).join(QLatin1Char(' ')).simplified();
-        sql.remove(0, sql.indexOf(QLatin1Char(':')) + 1);
-        sql = sql.trimmed();
-        if (sql.size() > 160)
-            sql = sql.left(157) + QStringLiteral("...");
+        QString sql = linhas.mid(0, raiz).join(QLatin1Char(' '));
+        sql = umaLinha(sql.mid(sql.indexOf(QLatin1Char(':')) + 1));
         std::printf("\n[%d] %s: %s\n", ++n, qPrintable(duracao), qPrintable(sql));
         for (qsizetype i = raiz; i < linhas.size(); ++i) {
             const QString &l = linhas.at(i);
@@ -204,7 +291,13 @@ QStringList imprimePlanos(const QStringList &planos, const QHash<QString, double
 
 void relata(const char *nome, const Resultado &r, int runs)
 {
-    std::printf("%-28s median %7.2f ms, p99 %7.2f ms, max %7.2f ms (%d runs)\n", nome, r.mediana, r.p99, r.maximo, runs);
+    std::printf("%-30s median %7.2f ms, p99 %7.2f ms, max %7.2f ms (%d runs)\n", nome, r.mediana, r.p99, r.maximo, runs);
+}
+
+void relataBanco(const Resultado &r, const QList<double> &comandos)
+{
+    std::printf("%-30s median %7.2f ms, p99 %7.2f ms (%.0f statements)\n", "  of which in the database", r.mediana, r.p99,
+                bancada::resume(comandos).mediana);
 }
 
 } // namespace
@@ -281,24 +374,52 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    // What the timed runs of one kind took: in all, in the database, and
+    // how many statements they sent.
+    struct Medidas
+    {
+        QList<double> ms, banco, comandos;
+    };
+    // Times f, counting the database calls it makes.
+    const auto cronometra = [](Medidas *m, const std::function<void()> &f) {
+        tempoBanco.contando = true;
+        tempoBanco.ns = 0;
+        tempoBanco.comandos = 0;
+        QElapsedTimer t;
+        t.start();
+        f();
+        const double decorrido = t.nsecsElapsed() / 1e6;
+        tempoBanco.contando = false;
+        if (m) {
+            m->ms << decorrido;
+            m->banco << tempoBanco.ns / 1e6;
+            m->comandos << tempoBanco.comandos;
+        }
+    };
+
     // One confirmation of a weight: true when it committed exactly one row
-    // and the grid shows the order's rows.
+    // and the grid shows the order's rows. With planos, the plans of what it
+    // ran are kept.
     int pecas = 0;
     QString falha;
-    const auto confirma = [&](QList<double> *ms) {
+    const auto confirma = [&](Medidas *m, Planos *planos = nullptr) {
         const int antes = contaPesagens(ordem);
         const int mensagensAntes = bancada::mensagens();
         tela->Edit2->setValue(90 + (pecas++ % 21) * 0.5);
-        QElapsedTimer t;
-        t.start();
+        if (planos)
+            planos->grava(true);
         try {
-            tela->B_ConfirmaClick(tela.get());
-            app.processEvents();
+            cronometra(m, [&] {
+                tela->B_ConfirmaClick(tela.get());
+                app.processEvents();
+            });
         } catch (const std::exception &e) {
             falha = QStringLiteral("the confirmation failed: %1").arg(QString::fromUtf8(e.what()));
-            return false;
         }
-        const double decorrido = t.nsecsElapsed() / 1e6;
+        if (planos)
+            planos->grava(false);
+        if (!falha.isEmpty())
+            return false;
         const int depois = contaPesagens(ordem);
         if (Database::inTransaction())
             falha = QStringLiteral("the confirmation left its transaction open");
@@ -308,57 +429,62 @@ int main(int argc, char **argv)
             falha = QStringLiteral("the grid shows %1 weighings of the %2 recorded").arg(tela->Q_Principal->RecordCount()).arg(depois);
         else if (bancada::mensagens() != mensagensAntes)
             falha = QStringLiteral("the screen showed a message");
-        if (!falha.isEmpty())
-            return false;
-        if (ms)
-            *ms << decorrido;
-        return true;
+        return falha.isEmpty();
     };
 
     std::unique_ptr<InsercaoSimples> insercao;
-    const auto insereSimples = [&](QList<double> *ms) {
+    const auto insereSimples = [&](Medidas *m) {
         const QVariantHash linha = ultimaPesagem(ordem);
         if (!insercao)
             insercao = std::make_unique<InsercaoSimples>(linha.keys());
         insercao->prepara(linha);
-        QElapsedTimer t;
-        t.start();
-        insercao->grava();
-        if (ms)
-            *ms << t.nsecsElapsed() / 1e6;
+        cronometra(m, [&] { insercao->grava(); });
     };
 
-    QList<double> msConfirma, msInsercao;
+    Medidas mConfirma, mInsercao;
     bool confirmou = true;
     for (int i = 0; i < aquecimento + runs && confirmou; ++i) {
-        confirmou = confirma(i < aquecimento ? nullptr : &msConfirma);
-        insereSimples(i < aquecimento ? nullptr : &msInsercao);
+        tempoBanco.detalha = i >= aquecimento;
+        confirmou = confirma(i < aquecimento ? nullptr : &mConfirma);
+        tempoBanco.detalha = false;
+        insereSimples(i < aquecimento ? nullptr : &mInsercao);
     }
     if (!confirmou) {
         // The bare inserts still give the server's figure.
         std::fprintf(stderr, "%s\n", qPrintable(falha));
-        msInsercao.clear();
+        mInsercao = {};
         for (int i = 0; i < aquecimento + runs; ++i)
-            insereSimples(i < aquecimento ? nullptr : &msInsercao);
+            insereSimples(i < aquecimento ? nullptr : &mInsercao);
     }
 
-    const Resultado rConfirma = bancada::resume(msConfirma);
-    const Resultado rInsercao = bancada::resume(msInsercao);
+    const Resultado rConfirma = bancada::resume(mConfirma.ms);
+    const Resultado rInsercao = bancada::resume(mInsercao.ms);
     std::printf("\n");
-    if (confirmou)
+    if (confirmou) {
         relata("confirmation at the screen", rConfirma, runs);
-    relata("bare insert of the same row", rInsercao, int(msInsercao.size()));
+        relataBanco(bancada::resume(mConfirma.banco), mConfirma.comandos);
+    }
+    relata("bare insert of the same row", rInsercao, int(mInsercao.ms.size()));
+    relataBanco(bancada::resume(mInsercao.banco), mInsercao.comandos);
     const double razao = rInsercao.p99 > 0 ? rConfirma.p99 / rInsercao.p99 : 0;
     bool atinge = confirmou && rConfirma.p99 < limiteP99Ms && razao < limiteRazao;
-    if (confirmou)
-        std::printf("%-28s %.1f at the 99th percentile, %.1f at the median\n", "confirmation / bare insert", razao,
+    if (confirmou) {
+        std::printf("%-30s %.1f at the 99th percentile, %.1f at the median\n", "confirmation / bare insert", razao,
                     rInsercao.mediana > 0 ? rConfirma.mediana / rInsercao.mediana : 0);
+        std::printf("\n-- a confirmation's statements (median time of one round trip, times sent per confirmation):\n");
+        for (const QByteArray &sql : std::as_const(tempoBanco.ordem)) {
+            const QList<double> &tempos = tempoBanco.porComando.value(sql);
+            std::printf("%7.2f ms  x%-3lld %s\n", bancada::resume(tempos).mediana, qlonglong(tempos.size() / runs),
+                        qPrintable(umaLinha(QString::fromUtf8(sql))));
+        }
+    }
+    std::printf("load average of the machine: %s\n", qPrintable(cargaMaquina()));
 
     // The plans of one more confirmation.
     Planos planos(Database::sessionHandle(Database::DefaultConnection));
     QStringList varreduras;
     if (confirmou && planos.liga()) {
-        const bool ok = confirma(nullptr);
+        const bool ok = confirma(nullptr, &planos);
         planos.desliga();
         std::printf("\n-- plans of the %lld statements one confirmation ran%s:\n", qlonglong(planos.textos().size()),
                     ok ? "" : " (it failed)");
