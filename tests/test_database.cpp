@@ -78,6 +78,27 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, q.FieldByName("nao_existe"));
     }
 
+    // A double reaches an integer column whatever its size: ids are held as
+    // doubles, and "1e+06" is no integer.
+    void doublesAsText_data()
+    {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("lido");
+        QTest::newRow("a million, integer") << 1000000.0 << "integer" << "1000000";
+        QTest::newRow("twelve million, integer") << 12000000.0 << "integer" << "12000000";
+        QTest::newRow("negative, bigint") << -3000000000.0 << "bigint" << "-3000000000";
+        QTest::newRow("weight, numeric") << 84.25 << "numeric" << "84.25";
+        QTest::newRow("tiny, numeric") << 0.00001 << "numeric" << "0.00001";
+    }
+    void doublesAsText()
+    {
+        QFETCH(double, valor);
+        QFETCH(QString, tipo);
+        QFETCH(QString, lido);
+        QCOMPARE(Query::scalar(QStringLiteral("select cast(:v as %1)::text").arg(tipo), {{"v", valor}}).toString(), lido);
+    }
+
     void emptyTextIsNull()
     {
         Query::exec("insert into pecas (id, descricao) values (2, :d)", {{"d", QString("")}});

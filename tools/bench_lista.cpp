@@ -18,85 +18,27 @@
 //
 //   bench_lista [runs]
 
+#include "bench_estacao.h"
 #include "entry/Database.h"
-#include "entry/Modulo.h"
 #include "entry/Query.h"
-#include "entry/U_Datamodule_Library.h"
 #include "station/RegistrosPesagem.h"
 #include "station/U_PesagemDesossa.h"
 #include "station/U_PesagemDesossaDetalhe.h"
-#include "ui/framework/EventGuard.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDialog>
-#include <QElapsedTimer>
-#include <QLabel>
-#include <QMessageBox>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
+
+using bancada::mede;
+using bancada::Resultado;
 
 namespace {
 
 constexpr double limiteMs = 50;
 constexpr double limiteAberturaMs = 300;
 constexpr int ordemMovimentada = 7001;
-
-// What the station showed instead of working silently: a modal message
-// would stall the run, so it is closed and counted as a failure.
-int mensagens = 0;
-
-void fechaMensagens()
-{
-    QWidget *w = QApplication::activeModalWidget();
-    if (!w)
-        return;
-    QStringList textos;
-    if (auto *m = qobject_cast<QMessageBox *>(w))
-        textos << m->text();
-    else
-        for (QLabel *l : w->findChildren<QLabel *>())
-            if (l->isVisible() && !l->text().isEmpty())
-                textos << l->text();
-    std::fprintf(stderr, "message shown (%s): %s\n", qPrintable(w->objectName()), qPrintable(textos.join(" | ")));
-    ++mensagens;
-    if (auto *d = qobject_cast<QDialog *>(w))
-        d->reject();
-    else
-        w->close();
-}
-
-struct Resultado
-{
-    double mediana = 0, p95 = 0, maximo = 0;
-};
-
-Resultado mede(int runs, const std::function<void()> &antes, const std::function<void()> &medido,
-               const std::function<void()> &depois)
-{
-    QList<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        antes();
-        QElapsedTimer t;
-        t.start();
-        medido();
-        ms << t.nsecsElapsed() / 1e6;
-        depois();
-    }
-    std::sort(ms.begin(), ms.end());
-    Resultado r;
-    r.mediana = ms.at(ms.size() / 2);
-    r.p95 = ms.at(std::min<qsizetype>(ms.size() - 1, qsizetype(ms.size() * 0.95)));
-    r.maximo = ms.last();
-    return r;
-}
 
 bool relata(const char *nome, const Resultado &r, int runs, double limite = limiteMs)
 {
@@ -107,74 +49,17 @@ bool relata(const char *nome, const Resultado &r, int runs, double limite = limi
 
 void nada() {}
 
-// The offscreen platform warns on every window shown; that says nothing
-// about the station.
-QtMessageHandler avisoPadrao = nullptr;
-
-void filtraAvisos(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto)
-{
-    if (texto.contains(QLatin1String("propagateSizeHints")))
-        return;
-    avisoPadrao(tipo, contexto, texto);
-}
-
-// The terminal DEMO as a station in use: one scale on the network (the local
-// server), a keyboard reader, the operator allowed to weigh by scale.
-void preparaTerminal(quint16 portaBalanca)
-{
-    Query::exec(QStringLiteral("delete from zorva_pcp.parametro_balanca_item where id_parametro_balanca = 1"));
-    Query::exec(QStringLiteral(
-                    "insert into zorva_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, "
-                    "id_balanca, descricao_balanca, padrao, comunicacao, ip, ip_porta, porta, detectar_porta_serial, "
-                    "protocolo_captura_peso) values (11, 1, 1, 'BALANÇA DE TESTE', 1, 'I', '127.0.0.1', :porta, null, 0, 0)"),
-                {{QStringLiteral("porta"), portaBalanca}});
-    Query::exec(QStringLiteral(
-        "update zorva_pcp.parametro_balanca set tipo_leitor = 'L', porta_leitor = null where id_parametro_balanca = 1"));
-    Query::exec(QStringLiteral("update zorva_rh.funcionario set permite_pesagem_desossa_manual = 1, "
-                               "permitir_pesagem_desossa_aut = 0, pesagem_desossa_manual = 1, pesagem_desossa_leitor = 1 "
-                               "where username = upper(current_user)"));
-    Query::exec(QStringLiteral("update zorva_pcp.parametros set utiliza_controle_paradas = 0"));
-    Query::exec(QStringLiteral("update zorva_pcp.ordem_producao set situacao = 'P' where id_ordem_producao = :ordem"),
-                {{QStringLiteral("ordem"), ordemMovimentada}});
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ClientName", "DEMO");
-    avisoPadrao = qInstallMessageHandler(filtraAvisos);
+    bancada::preparaAmbiente();
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
 
-    QSqlDatabase host = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_host"));
-    if (!host.open()) {
-        std::fprintf(stderr, "cannot connect: %s\n", qPrintable(host.lastError().text()));
+    bancada::Estacao estacao;
+    if (!estacao.abre(ordemMovimentada))
         return 2;
-    }
-    Modulo::carregar();
-    DataModule_Library->Database1->attach(host.driver());
-    Query::exec(QStringLiteral("select zorva.set_nls_parameters()"));
-    Query::exec(QStringLiteral("select pkg_zorva.set_empresa(1)"));
-    setFailureHandler([](const std::exception &e) {
-        std::fprintf(stderr, "failure: %s\n", e.what());
-        ++mensagens;
-    });
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, &vigia, fechaMensagens);
-    vigia.start(20);
-
-    QTcpServer balanca;
-    if (!balanca.listen(QHostAddress::LocalHost, 0)) {
-        std::fprintf(stderr, "cannot listen for the scale: %s\n", qPrintable(balanca.errorString()));
-        return 2;
-    }
-    QObject::connect(&balanca, &QTcpServer::newConnection, &balanca, [&] {
-        while (QTcpSocket *s = balanca.nextPendingConnection())
-            QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-    });
-    preparaTerminal(balanca.serverPort());
 
     const double pesagens = Query::scalar(QStringLiteral("select count(*) from zorva_pec.pesagem_desossa")).toDouble();
     const int daOrdem = Query::scalar(QStringLiteral("select count(*) from zorva_pec.pesagem_desossa "
@@ -270,8 +155,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the recording got number %d instead of %d\n", numeroGravado, esperado);
         return 1;
     }
-    if (mensagens) {
-        std::fprintf(stderr, "%d message(s) shown during the runs: the times above are not the station's\n", mensagens);
+    if (bancada::mensagens()) {
+        std::fprintf(stderr, "%d message(s) shown during the runs: the times above are not the station's\n",
+                     bancada::mensagens());
         return 1;
     }
     return rapido ? 0 : 1;

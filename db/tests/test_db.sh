@@ -231,6 +231,39 @@ check "a weighing without a number gets the next one" "$(q "$demo" "
     insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, data_movimento)
     values (nextval('zorva_pec.sq_pesagem_desossa'), null, 82, 7002, 2, localtimestamp(0)) returning numero")" "3"
 
+# --- what a weighing reads, it finds by index ---------------------------------
+# With sequential scans priced out of the plans, a table still scanned is one
+# that no index can serve, as when an integer key is compared with a numeric
+# value: on a plant of some years that reads every box or every weighing per
+# weighing. Recorded here: a weighing consuming a box, one of a composite
+# product, a quartering with its box, the carcass-trim record, the table's
+# situation.
+
+out=$(psql -X -q -At -v ON_ERROR_STOP=1 -d "$demo" <<'SQL'
+begin;
+set local enable_seqscan = off;
+insert into zorva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso)
+values (900001, '900001', 2, 80), (900002, '900002', 2, 81);
+select zorva_pec.grava_pesagem_desossa(p_id_pesagem_desossa => 900001, p_peso => 80, p_id_ordem_producao => 7002,
+                                       p_sequencial_produto => 2, p_id_lote_entrada => 900001);
+select zorva_pec.grava_pesagem_desossa(p_id_pesagem_desossa => 900002, p_peso => 81, p_id_ordem_producao => 7002,
+                                       p_sequencial_produto => 2, p_produto_composto => 1,
+                                       p_id_lote_entrada_composto => 900002, p_especie_movimento_composicao => 'S');
+select zorva_pec.grava_pesagem_desossa(p_id_pesagem_desossa => 900003, p_peso => 82, p_id_ordem_producao => 7002,
+                                       p_sequencial_produto => 2, p_insere_quarteio => 1, p_id_quarteio => 900003,
+                                       p_id_lote_entrada => 900003, p_numero_caixa => '900003', p_quantidade => 1);
+select pkg_pesagem_desossa.inserir_registro_capote(900001);
+select pkg_historico_horas_tabela_pcp.situacao_tabela_pcp(5001) || pkg_historico_horas_tabela_pcp.situacao_historico(5001);
+select 'boxes consumed ' || count(*) from zorva_pcp.lote_entrada where id_lote_entrada between 900001 and 900003 and cancelado = 1;
+select 'scanned ' || coalesce(string_agg(schemaname || '.' || relname, ', ' order by relname), 'nothing')
+  from pg_stat_xact_user_tables
+ where seq_scan > 0;
+rollback;
+SQL
+)
+check "a weighing's records find their rows by index" "$(grep -E '^(boxes|scanned) ' <<<"$out")" "boxes consumed 3
+scanned nothing"
+
 # --- package functions ------------------------------------------------------
 
 while IFS='|' read -r value format expected; do

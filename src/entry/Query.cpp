@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QTime>
+#include <cmath>
 #include <libpq-fe.h>
 #include <vector>
 
@@ -92,8 +93,14 @@ QByteArray paramText(const QVariant &v, bool &binary)
     case QMetaType::Bool:
         return v.toBool() ? "true" : "false";
     case QMetaType::Double:
-    case QMetaType::Float:
-        return QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::Float: {
+        // Whole numbers travel without an exponent: ids held as doubles meet
+        // integer columns, which take "1000000" but not "1e+06".
+        const double d = v.toDouble();
+        if (std::trunc(d) == d && std::abs(d) < 1e15)
+            return QByteArray::number(qint64(d));
+        return QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+    }
     case QMetaType::QDate:
         return v.toDate().toString(Qt::ISODate).toLatin1();
     case QMetaType::QTime:

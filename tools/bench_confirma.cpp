@@ -1,0 +1,519 @@
+// Times, on the plant database the libpq variables point at, the confirmation
+// of a weighing at the weighing screen, against a bare insert of the same
+// weighing row in the same run:
+//   - the confirmation: the screen open on the order from the station list,
+//     on the entry form "Manual" with product 101; each run types a weight
+//     and confirms (B_ConfirmaClick), from the trigger until the row is
+//     committed and the screen reset (grid and totals), pending events
+//     included. No label is printed (the order's table has no printing
+//     destination and its line looks up no exit order by bar code) and no
+//     scale is waited for.
+//   - the bare insert: the row that confirmation recorded, inserted again
+//     with a new id and the next number, in a transaction of its own,
+//     committed.
+// The two alternate run by run, after a few warm-up runs of each. Reported:
+// median, 99th percentile and maximum of each, the ratio of the 99th
+// percentiles, and how much of a confirmation was spent waiting for the
+// database (every statement the module sends passes through libpq's PQexec
+// or PQexecParams, which this program wraps to time them; the rest is the
+// screen's own work). Then one more confirmation runs under the server's
+// auto_explain and the plans of every statement it ran (those inside the
+// database's functions and triggers included) are printed, each sequential
+// scan of a table that grows with production marked.
+//
+// Exit code 1 when an aim is missed (a 99th percentile of the confirmation of
+// 20 ms or more, or 3 or more times the bare insert's), when a growing table
+// was scanned, when a confirmation did not record exactly one committed row
+// with the grid showing it, or when the station showed a message (its time
+// would not be the station's); 2 when the plant is not what the benchmark
+// needs.
+// Run it through tools/bench-confirma.sh, which fills a throwaway plant first.
+//
+//   bench_confirma [runs] [order]
+
+#include "bench_estacao.h"
+#include "entry/Database.h"
+#include "entry/Query.h"
+#include "station/ControlesPesagem.h"
+#include "station/U_PesagemDesossa.h"
+#include "station/U_PesagemDesossaDetalhe.h"
+#include "ui/framework/NumEdit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cstdio>
+#include <dlfcn.h>
+#include <functional>
+#include <libpq-fe.h>
+#include <memory>
+
+using bancada::Resultado;
+
+namespace {
+
+// Time spent in the database calls while a run is being timed: the
+// statements' round trips and the server's work; with porComando, also each
+// statement's times (by its text, in the order first sent).
+struct TempoBanco
+{
+    bool contando = false;
+    bool detalha = false;
+    qint64 ns = 0;
+    int comandos = 0;
+    QHash<QByteArray, QList<double>> porComando;
+    QList<QByteArray> ordem;
+
+    void conta(const char *sql, qint64 decorrido)
+    {
+        if (!contando)
+            return;
+        ns += decorrido;
+        ++comandos;
+        if (detalha) {
+            QList<double> &tempos = porComando[QByteArray(sql)];
+            if (tempos.isEmpty())
+                ordem << QByteArray(sql);
+            tempos << decorrido / 1e6;
+        }
+    }
+} tempoBanco;
+
+template <typename F>
+F funcaoLibpq(const char *nome)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, nome));
+}
+
+} // namespace
+
+// The module's statements reach libpq through these two functions; defined
+// here, they take the place of libpq's for the module linked into this
+// program, time the call and hand it on to libpq's own.
+extern "C" PGresult *PQexec(PGconn *conn, const char *query)
+{
+    static const auto libpq = funcaoLibpq<PGresult *(*)(PGconn *, const char *)>("PQexec");
+    QElapsedTimer t;
+    t.start();
+    PGresult *r = libpq(conn, query);
+    tempoBanco.conta(query, t.nsecsElapsed());
+    return r;
+}
+
+extern "C" PGresult *PQexecParams(PGconn *conn, const char *command, int nParams, const Oid *paramTypes,
+                                  const char *const *paramValues, const int *paramLengths, const int *paramFormats,
+                                  int resultFormat)
+{
+    static const auto libpq = funcaoLibpq<PGresult *(*)(PGconn *, const char *, int, const Oid *, const char *const *,
+                                                        const int *, const int *, int)>("PQexecParams");
+    QElapsedTimer t;
+    t.start();
+    PGresult *r = libpq(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat);
+    tempoBanco.conta(command, t.nsecsElapsed());
+    return r;
+}
+
+namespace {
+
+constexpr double limiteP99Ms = 20;
+constexpr double limiteRazao = 3;
+constexpr int aquecimento = 3;
+// Tables with at least this many rows grow with production.
+constexpr double linhasTabelaCrescente = 1000;
+
+const QString produtoDigitado = QStringLiteral("101");
+
+int contaPesagens(int ordem)
+{
+    return Query::scalar(QStringLiteral("select count(*) from zorva_pec.pesagem_desossa where id_ordem_producao = :ordem"),
+                         {{QStringLiteral("ordem"), ordem}})
+        .toInt();
+}
+
+// The order's newest weighing row, by column.
+QVariantHash ultimaPesagem(int ordem)
+{
+    Query q;
+    q.setSQL(QStringLiteral("select * from zorva_pec.pesagem_desossa where id_ordem_producao = :ordem "
+                            "order by numero desc limit 1"));
+    q.setParam(QStringLiteral("ordem"), ordem);
+    q.Open();
+    QVariantHash linha;
+    if (!q.IsEmpty())
+        for (const QString &campo : q.FieldNames())
+            linha.insert(campo, q.FieldByName(campo));
+    return linha;
+}
+
+// A plain insert of a weighing row: every column bound by name, a new id.
+class InsercaoSimples
+{
+public:
+    explicit InsercaoSimples(const QStringList &colunas)
+    {
+        QStringList valores;
+        for (const QString &c : colunas) {
+            if (c == QLatin1String("id_pesagem_desossa"))
+                continue;
+            m_colunas << c;
+            valores << QLatin1Char(':') + c;
+        }
+        m_sql = QStringLiteral("insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, %1) "
+                               "values (nextval('zorva_pec.sq_pesagem_desossa'), %2)")
+                    .arg(m_colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+    }
+
+    // The row's values under the next number of its order (untimed).
+    void prepara(const QVariantHash &linha)
+    {
+        m_valores.clear();
+        for (const QString &c : std::as_const(m_colunas))
+            m_valores.insert(c, linha.value(c));
+        m_valores.insert(QStringLiteral("numero"), linha.value(QStringLiteral("numero")).toInt() + 1);
+    }
+
+    // The timed part: the insert in a transaction of its own, committed.
+    void grava() const
+    {
+        Transaction tx;
+        Query::exec(m_sql, m_valores);
+        tx.commit();
+    }
+
+private:
+    QStringList m_colunas;
+    QString m_sql;
+    QVariantHash m_valores;
+};
+
+// The plans auto_explain sends to the session while it is switched on.
+class Planos
+{
+public:
+    explicit Planos(PGconn *conn) : m_conn(conn) {}
+
+    // Loads auto_explain on the session and starts receiving its plans.
+    bool liga()
+    {
+        try {
+            Query::exec(QStringLiteral("load 'auto_explain'"));
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "no plans: auto_explain cannot be loaded (%s)\n", e.what());
+            return false;
+        }
+        for (const char *s : {"set auto_explain.log_level = notice", "set auto_explain.log_analyze = on",
+                              "set auto_explain.log_buffers = on", "set auto_explain.log_timing = on",
+                              "set auto_explain.log_nested_statements = on", "set auto_explain.log_format = text"})
+            Query::exec(QString::fromLatin1(s));
+        m_anterior = PQsetNoticeReceiver(m_conn, &Planos::recebe, this);
+        return true;
+    }
+
+    // Plans of the statements that run between grava(true) and grava(false).
+    void grava(bool sim)
+    {
+        Query::exec(sim ? QStringLiteral("set auto_explain.log_min_duration = 0")
+                        : QStringLiteral("set auto_explain.log_min_duration = -1"));
+    }
+
+    void desliga() { PQsetNoticeReceiver(m_conn, m_anterior, nullptr); }
+
+    const QStringList &textos() const { return m_textos; }
+
+private:
+    static void recebe(void *arg, const PGresult *res)
+    {
+        const QString texto = QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY));
+        if (texto.startsWith(QLatin1String("duration:")))
+            static_cast<Planos *>(arg)->m_textos << texto;
+    }
+
+    PGconn *m_conn;
+    PQnoticeReceiver m_anterior = nullptr;
+    QStringList m_textos;
+};
+
+// A statement on one line of at most 160 characters.
+QString umaLinha(const QString &sql)
+{
+    QString linha = sql.simplified();
+    if (linha.size() > 160)
+        linha = linha.left(157) + QStringLiteral("...");
+    return linha;
+}
+
+// The machine is shared: the load average says how far the figures are the
+// station's alone.
+QString cargaMaquina()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 2)
+                                       : QStringLiteral("unknown");
+}
+
+// Prints each plan under a one-line form of its statement and returns the
+// sequential scans of growing tables it found.
+QStringList imprimePlanos(const QStringList &planos, const QHash<QString, double> &linhasPorTabela)
+{
+    static const QRegularExpression varredura(QStringLiteral("Seq Scan on (\\w+)"));
+    QStringList achados;
+    int n = 0;
+    for (const QString &plano : planos) {
+        QStringList linhas = plano.split(QLatin1Char('\n'));
+        const QString duracao = linhas.takeFirst().section(QLatin1String("  "), 0, 0);
+        // The statement runs from "Query Text:" up to the plan's first node.
+        qsizetype raiz = 0;
+        while (raiz < linhas.size() && !linhas.at(raiz).contains(QLatin1String("(cost=")))
+            ++raiz;
+        QString sql = linhas.mid(0, raiz).join(QLatin1Char(' '));
+        sql = umaLinha(sql.mid(sql.indexOf(QLatin1Char(':')) + 1));
+        std::printf("\n[%d] %s: %s\n", ++n, qPrintable(duracao), qPrintable(sql));
+        for (qsizetype i = raiz; i < linhas.size(); ++i) {
+            const QString &l = linhas.at(i);
+            QString marca;
+            const QRegularExpressionMatch m = varredura.match(l);
+            if (m.hasMatch()) {
+                const double total = linhasPorTabela.value(m.captured(1), 0);
+                if (total >= linhasTabelaCrescente) {
+                    marca = QStringLiteral("   <-- sequential scan of a growing table (%1 rows)").arg(total, 0, 'f', 0);
+                    achados << QStringLiteral("[%1] %2").arg(n).arg(m.captured(1));
+                }
+            }
+            std::printf("    %s%s\n", qPrintable(l), qPrintable(marca));
+        }
+    }
+    return achados;
+}
+
+void relata(const char *nome, const Resultado &r, int runs)
+{
+    std::printf("%-30s median %7.2f ms, p99 %7.2f ms, max %7.2f ms (%d runs)\n", nome, r.mediana, r.p99, r.maximo, runs);
+}
+
+void relataBanco(const Resultado &r, const QList<double> &comandos)
+{
+    std::printf("%-30s median %7.2f ms, p99 %7.2f ms (%.0f statements)\n", "  of which in the database", r.mediana, r.p99,
+                bancada::resume(comandos).mediana);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bancada::preparaAmbiente();
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
+    const int ordem = argc > 2 ? atoi(argv[2]) : 1000000;
+
+    bancada::Estacao estacao;
+    if (!estacao.abre(ordem))
+        return 2;
+
+    // No printing: no printing destination on the order's table, and its
+    // line looks up no exit order by bar code.
+    const int destinosImpressao = Query::scalar(QStringLiteral(
+        "select count(*) from zorva_pcp.ordem_producao o "
+        "join zorva_pcp.item_tabela_pcp i on i.id_tabela_pcp = o.id_tabela_pcp "
+        "join zorva_ven.ordem_venda ov on ov.id_ordem_venda = i.id_ordem_venda "
+        "join zorva_pec.destino_abate d on d.id_destino_abate = ov.id_destino_abate "
+        "where o.id_ordem_producao = :ordem and d.imprime_etiqueta = 1"), {{QStringLiteral("ordem"), ordem}}).toInt();
+    if (destinosImpressao > 0) {
+        std::fprintf(stderr, "order %d has a destination that prints labels\n", ordem);
+        return 2;
+    }
+    Query::exec(QStringLiteral("update zorva_pcp.linha_producao l set localiza_op_said_prod_codbarra = 0 "
+                               "from zorva_pcp.tabela_pcp t join zorva_pcp.ordem_producao o on o.id_tabela_pcp = t.id_tabela_pcp "
+                               "where o.id_ordem_producao = :ordem and l.id_linha_producao = t.id_linha_producao"),
+                {{QStringLiteral("ordem"), ordem}});
+
+    QHash<QString, double> linhasPorTabela;
+    {
+        Query q;
+        q.setSQL(QStringLiteral("select c.relname, c.reltuples from pg_class c join pg_namespace n on n.oid = c.relnamespace "
+                                "where c.relkind = 'r' and n.nspname like 'zorva%'"));
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString nome = q.FieldByName(QStringLiteral("relname")).toString();
+            linhasPorTabela[nome] = std::max(linhasPorTabela.value(nome), q.FieldByName(QStringLiteral("reltuples")).toDouble());
+        }
+    }
+    std::printf("%.0f weighings, %.0f boxes; order %d with %d weighings\n", linhasPorTabela.value(QStringLiteral("pesagem_desossa")),
+                linhasPorTabela.value(QStringLiteral("lote_entrada")), ordem, contaPesagens(ordem));
+
+    TF_PesagemDesossa lista;
+    F_PesagemDesossa = &lista;
+    lista.ensureCreated();
+    lista.show();
+    app.processEvents();
+    if (!lista.Q_PesagemDesossa->Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem)) {
+        std::fprintf(stderr, "order %d is not on the station list\n", ordem);
+        return 2;
+    }
+    auto tela = std::make_unique<TF_PesagemDesossaDetalhe>();
+    tela->show();
+    app.processEvents();
+    if (tela->ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt() != ordem) {
+        std::fprintf(stderr, "the weighing screen did not open order %d\n", ordem);
+        return 2;
+    }
+    tela->cxRadioGroup1->setItemIndex(TF_PesagemDesossaDetalhe::FormaManual);
+    tela->cxRadioGroup1Click();
+    tela->Edit3->setText(produtoDigitado);
+    tela->Edit3Exit();
+    app.processEvents();
+    if (tela->cxRadioGroup1->ItemIndex() != TF_PesagemDesossaDetalhe::FormaManual) {
+        std::fprintf(stderr, "the weighing screen left the entry form \"Manual\" for %d\n", tela->cxRadioGroup1->ItemIndex());
+        return 2;
+    }
+    if (bancada::mensagens()) {
+        std::fprintf(stderr, "the weighing screen refused the set-up\n");
+        return 2;
+    }
+
+    // What the timed runs of one kind took: in all, in the database, and
+    // how many statements they sent.
+    struct Medidas
+    {
+        QList<double> ms, banco, comandos;
+    };
+    // Times f, counting the database calls it makes.
+    const auto cronometra = [](Medidas *m, const std::function<void()> &f) {
+        tempoBanco.contando = true;
+        tempoBanco.ns = 0;
+        tempoBanco.comandos = 0;
+        QElapsedTimer t;
+        t.start();
+        f();
+        const double decorrido = t.nsecsElapsed() / 1e6;
+        tempoBanco.contando = false;
+        if (m) {
+            m->ms << decorrido;
+            m->banco << tempoBanco.ns / 1e6;
+            m->comandos << tempoBanco.comandos;
+        }
+    };
+
+    // One confirmation of a weight: true when it committed exactly one row
+    // and the grid shows the order's rows. With planos, the plans of what it
+    // ran are kept.
+    int pecas = 0;
+    QString falha;
+    const auto confirma = [&](Medidas *m, Planos *planos = nullptr) {
+        const int antes = contaPesagens(ordem);
+        const int mensagensAntes = bancada::mensagens();
+        tela->Edit2->setValue(90 + (pecas++ % 21) * 0.5);
+        if (planos)
+            planos->grava(true);
+        try {
+            cronometra(m, [&] {
+                tela->B_ConfirmaClick(tela.get());
+                app.processEvents();
+            });
+        } catch (const std::exception &e) {
+            falha = QStringLiteral("the confirmation failed: %1").arg(QString::fromUtf8(e.what()));
+        }
+        if (planos)
+            planos->grava(false);
+        if (!falha.isEmpty())
+            return false;
+        const int depois = contaPesagens(ordem);
+        if (Database::inTransaction())
+            falha = QStringLiteral("the confirmation left its transaction open");
+        else if (depois != antes + 1)
+            falha = QStringLiteral("the confirmation recorded %1 row(s) instead of one").arg(depois - antes);
+        else if (tela->Q_Principal->RecordCount() != depois)
+            falha = QStringLiteral("the grid shows %1 weighings of the %2 recorded").arg(tela->Q_Principal->RecordCount()).arg(depois);
+        else if (bancada::mensagens() != mensagensAntes)
+            falha = QStringLiteral("the screen showed a message");
+        return falha.isEmpty();
+    };
+
+    std::unique_ptr<InsercaoSimples> insercao;
+    const auto insereSimples = [&](Medidas *m) {
+        const QVariantHash linha = ultimaPesagem(ordem);
+        if (!insercao)
+            insercao = std::make_unique<InsercaoSimples>(linha.keys());
+        insercao->prepara(linha);
+        cronometra(m, [&] { insercao->grava(); });
+    };
+
+    Medidas mConfirma, mInsercao;
+    bool confirmou = true;
+    for (int i = 0; i < aquecimento + runs && confirmou; ++i) {
+        tempoBanco.detalha = i >= aquecimento;
+        confirmou = confirma(i < aquecimento ? nullptr : &mConfirma);
+        tempoBanco.detalha = false;
+        insereSimples(i < aquecimento ? nullptr : &mInsercao);
+    }
+    if (!confirmou) {
+        // The bare inserts still give the server's figure.
+        std::fprintf(stderr, "%s\n", qPrintable(falha));
+        mInsercao = {};
+        for (int i = 0; i < aquecimento + runs; ++i)
+            insereSimples(i < aquecimento ? nullptr : &mInsercao);
+    }
+
+    const Resultado rConfirma = bancada::resume(mConfirma.ms);
+    const Resultado rInsercao = bancada::resume(mInsercao.ms);
+    std::printf("\n");
+    if (confirmou) {
+        relata("confirmation at the screen", rConfirma, runs);
+        relataBanco(bancada::resume(mConfirma.banco), mConfirma.comandos);
+    }
+    relata("bare insert of the same row", rInsercao, int(mInsercao.ms.size()));
+    relataBanco(bancada::resume(mInsercao.banco), mInsercao.comandos);
+    const double razao = rInsercao.p99 > 0 ? rConfirma.p99 / rInsercao.p99 : 0;
+    bool atinge = confirmou && rConfirma.p99 < limiteP99Ms && razao < limiteRazao;
+    if (confirmou) {
+        std::printf("%-30s %.1f at the 99th percentile, %.1f at the median\n", "confirmation / bare insert", razao,
+                    rInsercao.mediana > 0 ? rConfirma.mediana / rInsercao.mediana : 0);
+        std::printf("\n-- a confirmation's statements (median time of one round trip, times sent per confirmation):\n");
+        for (const QByteArray &sql : std::as_const(tempoBanco.ordem)) {
+            const QList<double> &tempos = tempoBanco.porComando.value(sql);
+            std::printf("%7.2f ms  x%-3lld %s\n", bancada::resume(tempos).mediana, qlonglong(tempos.size() / runs),
+                        qPrintable(umaLinha(QString::fromUtf8(sql))));
+        }
+    }
+    std::printf("load average of the machine: %s\n", qPrintable(cargaMaquina()));
+
+    // The plans of one more confirmation.
+    Planos planos(Database::sessionHandle(Database::DefaultConnection));
+    QStringList varreduras;
+    if (confirmou && planos.liga()) {
+        const bool ok = confirma(nullptr, &planos);
+        planos.desliga();
+        std::printf("\n-- plans of the %lld statements one confirmation ran%s:\n", qlonglong(planos.textos().size()),
+                    ok ? "" : " (it failed)");
+        varreduras = imprimePlanos(planos.textos(), linhasPorTabela);
+        std::printf("\nsequential scans of growing tables: %s\n",
+                    varreduras.isEmpty() ? "none" : qPrintable(varreduras.join(QStringLiteral(", "))));
+        if (!ok)
+            std::fprintf(stderr, "%s\n", qPrintable(falha));
+        atinge = atinge && ok;
+    }
+    atinge = atinge && varreduras.isEmpty();
+
+    if (confirmou)
+        std::printf("\nsummary: confirmation median %.2f / p99 %.2f ms, bare insert median %.2f / p99 %.2f ms, "
+                    "ratio %.1f (p99); aims (p99 < %.0f ms and < %.0f x bare insert) %s\n",
+                    rConfirma.mediana, rConfirma.p99, rInsercao.mediana, rInsercao.p99, razao, limiteP99Ms, limiteRazao,
+                    atinge ? "met" : "MISSED");
+    else
+        std::printf("\nsummary: no confirmation recorded (%s); bare insert median %.2f / p99 %.2f ms\n",
+                    qPrintable(falha), rInsercao.mediana, rInsercao.p99);
+
+    tela->hide();
+    tela.reset();
+    lista.hide();
+    F_PesagemDesossa = nullptr;
+    if (bancada::mensagens()) {
+        std::fprintf(stderr, "%d message(s) shown during the runs: the times above are not the station's\n",
+                     bancada::mensagens());
+        return 1;
+    }
+    return atinge ? 0 : 1;
+}
