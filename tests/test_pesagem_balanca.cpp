@@ -13,6 +13,7 @@
 #include "ui/framework/NumEdit.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -98,6 +99,30 @@ private slots:
         balanca.envia(quadro(120.0));
         QTest::qWait(150);
         QCOMPARE(e->Label8->text(), QStringLiteral("0.000"));
+    }
+
+    // On the scale form the weight to record is the scale's: typing or
+    // pasting into the field changes nothing.
+    void pesoDaBalancaNaoSeDigita()
+    {
+        Pty balanca;
+        umaBalanca("S", balanca.path);
+        Estacao e(7001);
+        tecla(e, Qt::Key_F1);
+        e->Nova_Pesagem = true;
+        balanca.envia(quadro(96.4));
+        QTRY_VERIFY(e->B_Confirma->isEnabled());
+        QCOMPARE(e->Edit2->Value(), 93.1);
+        QVERIFY(e->Edit2->isReadOnly());
+        e->Edit2->setFocus();
+        QTRY_VERIFY(e->Edit2->hasFocus());
+        QTest::keyClicks(e->Edit2, "99");
+        QTest::keyClick(e->Edit2, Qt::Key_Minus);
+        QApplication::clipboard()->setText("50");
+        QTest::keyClick(e->Edit2, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(e->Edit2, Qt::Key_Backspace);
+        QCOMPARE(e->Edit2->Value(), 93.1);
+        QCOMPARE(e->Peso_Gravar, 93.1);
     }
 
     // Automatic weighing confirms a new settled load once; the scale must be
