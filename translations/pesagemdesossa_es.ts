@@ -1387,6 +1387,13 @@
     </message>
 </context>
 <context>
+    <name>TNumEdit</name>
+    <message>
+        <source>"%1" não é um número que este campo aceite.</source>
+        <translation>"%1" no es un número que este campo acepte.</translation>
+    </message>
+</context>
+<context>
     <name>U_Impressora</name>
     <message>
         <source>Código Técnico do Erro =&gt; </source>

@@ -89,6 +89,7 @@ public:
     double nPeso1 = 0, nPeso2 = 0, nPeso3 = 0;
     int contador = 0;
     QString Linha; // work buffer of the fixed decoder
+    int QuadrosDescartados = 0; // scale texts either decoder refused as not matching the layout
     double id_parametro_lote = 0;
     double id_lote_entrada = 0;
     double id_item_recepcao_produto = 0;

@@ -2,7 +2,6 @@
 // A device simulator (tools/device_sim.py) running for one test; its "ready"
 // line, which names the devices it made, is kept.
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -14,7 +13,7 @@ struct Simulador
 
     static QString programa()
     {
-        return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../tools/device_sim.py");
+        return QStringLiteral(ZORVA_DEVICE_SIM);
     }
 
     bool inicia(const QStringList &argumentos)
