@@ -417,6 +417,17 @@ private slots:
         VERIFY_SCRIPT(script);
     }
 
+    // Reversals not built yet say so instead of doing nothing.
+    void estornosAindaIndisponiveis()
+    {
+        Estacao e(7001);
+        DialogScript script;
+        script.expectMessage("estorno da última pesagem").expectMessage("estorno por etiqueta");
+        tecla(e, Qt::Key_F10);
+        tecla(e, Qt::Key_F10, Qt::AltModifier);
+        VERIFY_SCRIPT(script);
+    }
+
     void modificadoresDasTeclas()
     {
         exec("update zorva.config_zorva set utiliza_rendimento = 1");

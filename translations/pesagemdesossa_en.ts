@@ -1224,6 +1224,18 @@
         <source>Produto não permitido porque não pertence à Família %1!</source>
         <translation>Product not allowed: it does not belong to Family %1!</translation>
     </message>
+    <message>
+        <source>O estorno da última pesagem ainda não está disponível nesta estação.</source>
+        <translation>Reversing the last weighing is not available at this station yet.</translation>
+    </message>
+    <message>
+        <source>O estorno por etiqueta ainda não está disponível nesta estação.</source>
+        <translation>Reversing by label is not available at this station yet.</translation>
+    </message>
+    <message>
+        <source>O retorno de matéria-prima ainda não está disponível nesta estação.</source>
+        <translation>Returning raw material is not available at this station yet.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaImpressao</name>

@@ -1224,6 +1224,18 @@
         <source>Produto não permitido porque não pertence à Família %1!</source>
         <translation>¡Producto no permitido porque no pertenece a la Familia %1!</translation>
     </message>
+    <message>
+        <source>O estorno da última pesagem ainda não está disponível nesta estação.</source>
+        <translation>La anulación del último pesaje aún no está disponible en esta estación.</translation>
+    </message>
+    <message>
+        <source>O estorno por etiqueta ainda não está disponível nesta estação.</source>
+        <translation>La anulación por etiqueta aún no está disponible en esta estación.</translation>
+    </message>
+    <message>
+        <source>O retorno de matéria-prima ainda não está disponível nesta estação.</source>
+        <translation>El retorno de materia prima aún no está disponible en esta estación.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaImpressao</name>
