@@ -238,6 +238,59 @@ private slots:
         QTRY_COMPARE(e->Label8->text(), QStringLiteral("12.500"));
     }
 
+    // The scale works on through the screen's life: after another entry
+    // form at show, after a recorded weighing and after another scale is
+    // chosen, the open weighing (F1) shows live weights again.
+    void balancaSegueFuncionando()
+    {
+        Pty a, b;
+        BalancaTcp rede;
+        exec("delete from zorva_pcp.parametro_balanca_item where id_parametro_balanca = 1");
+        exec("insert into zorva_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, "
+             "descricao_balanca, padrao, comunicacao, ip, ip_porta, porta) values "
+             "(21, 1, 1, 'SERIAL A', 1, 'S', null, null, ?), (22, 1, 1, 'SERIAL B', 0, 'S', null, null, ?), "
+             "(23, 1, 1, 'REDE', 0, 'I', '127.0.0.1', ?, null)",
+             {a.path, b.path, rede.porta()});
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M' where id_linha_producao = 1");
+        Estacao e(7001);
+        auto abre = [&] {
+            for (int i = 0; i < 2 && !e->Pesando; ++i)
+                tecla(e, Qt::Key_F1);
+            QVERIFY(e->Pesando);
+        };
+        // Shown on the manual form: nothing opened the scale yet.
+        e->cxRadioGroup1->setItemIndex(TF_PesagemDesossaDetalhe::FormaBalanca);
+        e->cxRadioGroup1Click();
+        produto(e, "101");
+        abre();
+        a.envia(quadro(0.0, false));
+        QTRY_VERIFY(e->Nova_Pesagem);
+        a.envia(quadro(99.0));
+        QTRY_COMPARE(e->Label8->text(), QStringLiteral("99.000"));
+        QTRY_VERIFY(e->B_Confirma->isEnabled());
+        const int antes = pesagens(7001);
+        tecla(e, Qt::Key_F5);
+        QCOMPARE(pesagens(7001), antes + 1);
+        // After the recording the same port goes on.
+        a.envia(quadro(0.0, false));
+        a.envia(quadro(77.0));
+        QTRY_COMPARE(e->Label8->text(), QStringLiteral("77.000"));
+
+        for (const QString &outra : {QStringLiteral("SERIAL B"), QStringLiteral("REDE")}) {
+            e->cmbBalanca->setCurrentIndex(e->cmbBalanca->findText(outra));
+            e->cmbBalancaClick();
+            abre();
+            const double kg = outra == "REDE" ? 55.5 : 66.5;
+            if (outra == "REDE") {
+                QVERIFY(rede.conectada());
+                rede.envia(quadro(kg));
+            } else {
+                b.envia(quadro(kg));
+            }
+            QTRY_COMPARE(e->Label8->text(), QString::number(kg, 'f', 3));
+        }
+    }
+
     void semBalancasParametrizadas()
     {
         exec("delete from zorva_pcp.parametro_balanca_item where id_parametro_balanca = 1");
