@@ -501,6 +501,7 @@ private:
     bool m_confirmando = false;
     bool m_transacaoConfirmacao = false;
     bool m_esperandoPrix = false;
+    bool m_pedidoPrix = false; // a Prix scale was asked for a weighing
     int m_qtd = 1;
     QList<double> m_pesos;
     double m_idPesagem = 0;
