@@ -10,6 +10,7 @@
 #include "entry/Database.h"
 #include "station/ConfirmacaoPesagem.h"
 #include "station/ControlesPesagem.h"
+#include "station/tasks/U_ControleParadaProducao.h"
 #include "station/tasks/U_MensagensPesagemDesossa.h"
 #include "station/tasks/U_PesagemQuarteioImpressora.h"
 #include "ui/framework/NumEdit.h"
@@ -191,6 +192,63 @@ private slots:
         QVERIFY(TestBench::hostScalar("select descricao from zorva_pec.pesagem_desossa_log order by id_pesagem_desossa_log desc limit 1")
                     .toString()
                     .startsWith("PESO INVÁLIDO - ID_PESAGEM: "));
+    }
+
+    // Under yield control a weighing needs an allowed lot; the refusal goes
+    // through the release screen and its log.
+    void loteSobControleDeRendimento()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        exec("update zorva.config_zorva set utiliza_rendimento = 1");
+        Estacao e(7001);
+        produto(e, "101");
+        e->Edit4->clear();
+        e->Edit2->setValue(60);
+        const int antes = pesagens(7001);
+        DialogScript script;
+        QString texto;
+        respondeLiberacao(script, &texto);
+        e->B_ConfirmaClick(e->B_Confirma);
+        VERIFY_SCRIPT(script);
+        QCOMPARE(texto, QStringLiteral("É necessário informar o Lote!!!"));
+        QCOMPARE(pesagens(7001), antes);
+        QVERIFY(TestBench::hostScalar("select descricao from zorva_pec.pesagem_desossa_log order by id_pesagem_desossa_log desc limit 1")
+                    .toString()
+                    .startsWith(" ID_PESAGEM: 0 NÚMERO: "));
+    }
+
+    // With production-stop control on, every confirmation counts as the
+    // operator's activity for the stop screen.
+    void confirmacaoContaComoAtividade_data()
+    {
+        QTest::addColumn<int>("controle");
+        QTest::newRow("stop control on") << 1;
+        QTest::newRow("stop control off") << 0;
+    }
+    void confirmacaoContaComoAtividade()
+    {
+        QFETCH(int, controle);
+        struct Espiao : QObject
+        {
+            int atividades = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == EventoAtividade)
+                    ++atividades;
+                return false;
+            }
+        } espiao;
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        exec("update zorva_pcp.parametros set utiliza_controle_paradas = ?", {controle});
+        Estacao e(7001);
+        QCOMPARE(e->pnlParar->isVisible(), controle == 1);
+        produto(e, "101");
+        qApp->installEventFilter(&espiao);
+        e->Edit2->setValue(60);
+        e->B_ConfirmaClick(e->B_Confirma);
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&espiao);
+        QCOMPARE(espiao.atividades, controle);
     }
 
     // A manual entry of 3 pieces of 10 kg: three rows, numbered one after
