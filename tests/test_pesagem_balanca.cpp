@@ -291,6 +291,123 @@ private slots:
         }
     }
 
+    // A network scale that drops, and one that stays connected but silent:
+    // the panel says so at once, nothing is offered or recorded, and the
+    // station reconnects by itself and goes on when frames come back.
+    void balancaDeRedeCaiEVolta_data()
+    {
+        QTest::addColumn<bool>("cai");
+        QTest::newRow("connection closed") << true;
+        QTest::newRow("silent") << false;
+    }
+    void balancaDeRedeCaiEVolta()
+    {
+        QFETCH(bool, cai);
+        BalancaTcp balanca;
+        umaBalanca("I", QVariant(), "127.0.0.1", balanca.porta());
+        Estacao e(7001);
+        e->LimiteSilencioBalancaMs = 300;
+        QVERIFY(balanca.conectada());
+        produto(e, "101");
+        QVERIFY(e->Pesando);
+        balanca.envia(quadro(0.0, false));
+        QTRY_VERIFY(e->Nova_Pesagem);
+        balanca.envia(quadro(99.0));
+        QTRY_VERIFY(e->B_Confirma->isEnabled());
+        QPointer<QTcpSocket> antiga = balanca.cliente;
+        if (cai)
+            balanca.cliente->close();
+        QTRY_VERIFY(e->lblEstadoBalanca->isVisible());
+        QVERIFY(e->BalancaSemResposta);
+        QVERIFY(!e->B_Confirma->isEnabled());
+        QCOMPARE(e->Label8->text(), QStringLiteral("0.000"));
+        // F5 on what the screen showed before is refused.
+        const int antes = pesagens(7001);
+        DialogScript script;
+        respondeMensagem(script, "A balança não está respondendo!");
+        tecla(e, Qt::Key_F5);
+        VERIFY_SCRIPT(script);
+        QCOMPARE(pesagens(7001), antes);
+        // The station connects again by itself (a new connection when the
+        // old one was closed) and the weights come back.
+        if (cai)
+            QTRY_VERIFY_WITH_TIMEOUT(balanca.cliente && balanca.cliente != antiga, 10000);
+        QTRY_VERIFY(balanca.cliente && balanca.cliente->state() == QAbstractSocket::ConnectedState);
+        for (int i = 0; i < 50 && e->BalancaSemResposta; ++i) {
+            balanca.envia(quadro(77.0));
+            QTest::qWait(100);
+        }
+        QTRY_COMPARE(e->Label8->text(), QStringLiteral("77.000"));
+        QVERIFY(!e->lblEstadoBalanca->isVisible());
+    }
+
+    // A serial scale that goes silent is shown as such; its frames coming
+    // back clear it.
+    void balancaSerialEmSilencio()
+    {
+        Pty balanca;
+        umaBalanca("S", balanca.path);
+        Estacao e(7001);
+        e->LimiteSilencioBalancaMs = 300;
+        produto(e, "101");
+        QVERIFY(e->Pesando);
+        balanca.envia(quadro(50.0));
+        QTRY_COMPARE(e->Label8->text(), QStringLiteral("50.000"));
+        QTRY_VERIFY(e->lblEstadoBalanca->isVisible());
+        for (int i = 0; i < 50 && e->BalancaSemResposta; ++i) {
+            balanca.envia(quadro(60.0));
+            QTest::qWait(100);
+        }
+        QTRY_COMPARE(e->Label8->text(), QStringLiteral("60.000"));
+        QVERIFY(!e->lblEstadoBalanca->isVisible());
+        // Closed, the weighing is not watched.
+        tecla(e, Qt::Key_F1);
+        QVERIFY(!e->Pesando);
+        QTest::qWait(500);
+        QVERIFY(!e->lblEstadoBalanca->isVisible());
+    }
+
+    // A flood of frames: the memory stays flat and the newest weight shows.
+    void enxurradaDeQuadros()
+    {
+        QProcess escala;
+        escala.setProgram("python3");
+        escala.setArguments({"-c", "import socket,time\n"
+                                   "s=socket.socket(); s.bind(('127.0.0.1',0)); s.listen(1)\n"
+                                   "print(s.getsockname()[1], flush=True)\n"
+                                   "c,_=s.accept()\n"
+                                   "input()\n"
+                                   "f=b'\\x02E030000\\r'*100000\n"
+                                   "for i in range(40): c.sendall(f)\n"
+                                   "while True:\n"
+                                   "    c.sendall(b'\\x02E042000\\r')\n"
+                                   "    time.sleep(0.1)\n"});
+        escala.start();
+        QVERIFY(escala.waitForReadyRead(5000));
+        const int porta = escala.readLine().trimmed().toInt();
+        umaBalanca("I", QVariant(), "127.0.0.1", porta);
+        auto memoria = [] {
+            QFile f("/proc/self/status");
+            f.open(QIODevice::ReadOnly);
+            for (const QByteArray &l : f.readAll().split('\n'))
+                if (l.startsWith("VmRSS:"))
+                    return l.mid(6).trimmed().split(' ').first().toLongLong();
+            return 0LL;
+        };
+        {
+            Estacao e(7001);
+            produto(e, "101");
+            QVERIFY(e->Pesando);
+            const qint64 antes = memoria();
+            escala.write("go\n"); // the flood (40 MB) starts on the open weighing
+            QTRY_VERIFY2_WITH_TIMEOUT(e->Label8->text() == QStringLiteral("42.000"),
+                                      qPrintable(e->Label8->text() + " discarded " + QString::number(e->QuadrosDescartados)), 30000);
+            QVERIFY2(memoria() - antes < 25 * 1024, qPrintable(QString::number(memoria() - antes) + " kB more"));
+        }
+        escala.kill();
+        escala.waitForFinished();
+    }
+
     void semBalancasParametrizadas()
     {
         exec("delete from zorva_pcp.parametro_balanca_item where id_parametro_balanca = 1");

@@ -1236,6 +1236,14 @@
         <source>O retorno de matéria-prima ainda não está disponível nesta estação.</source>
         <translation>Returning raw material is not available at this station yet.</translation>
     </message>
+    <message>
+        <source>BALANÇA NÃO RESPONDE - reconectando ...</source>
+        <translation>SCALE NOT ANSWERING - reconnecting ...</translation>
+    </message>
+    <message>
+        <source>A balança não está respondendo! Verifique a balança e a sua conexão.</source>
+        <translation>The scale is not answering! Check the scale and its connection.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaImpressao</name>

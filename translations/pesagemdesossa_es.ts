@@ -1236,6 +1236,14 @@
         <source>O retorno de matéria-prima ainda não está disponível nesta estação.</source>
         <translation>El retorno de materia prima aún no está disponible en esta estación.</translation>
     </message>
+    <message>
+        <source>BALANÇA NÃO RESPONDE - reconectando ...</source>
+        <translation>BALANZA NO RESPONDE - reconectando ...</translation>
+    </message>
+    <message>
+        <source>A balança não está respondendo! Verifique a balança e a sua conexão.</source>
+        <translation>¡La balanza no responde! Verifique la balanza y su conexión.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaImpressao</name>

@@ -41,10 +41,15 @@ void PacketSplitter::setDiscarding(bool discarding)
 
 void PacketSplitter::readDevice()
 {
-    if (!m_device)
-        return;
-    const QByteArray bytes = m_device->readAll();
-    feed(bytes);
+    // In pieces, so that a device that sent a lot at once costs a bounded
+    // amount of memory to cut up.
+    const QPointer<PacketSplitter> self(this);
+    while (self && m_device && m_device->bytesAvailable() > 0) {
+        const QByteArray bytes = m_device->read(256 * 1024);
+        if (bytes.isEmpty())
+            break;
+        feed(bytes);
+    }
 }
 
 void PacketSplitter::feed(const QByteArray &bytes)
@@ -59,23 +64,26 @@ void PacketSplitter::feedText(const QString &text)
     m_buffer += text;
 
     // Packets are emitted after the buffer is updated, so a handler that
-    // feeds or resets the splitter sees a consistent state.
+    // feeds or resets the splitter sees a consistent state. The buffer is
+    // walked with a position and cut once: a read holding thousands of
+    // frames costs one pass, not one copy of the rest per frame.
     QStringList packets;
     if (m_start.isEmpty() && m_stop.isEmpty()) {
         packets << m_buffer;
         m_buffer.clear();
     }
-    while (!m_buffer.isEmpty() && !(m_start.isEmpty() && m_stop.isEmpty())) {
+    qsizetype pos = 0;
+    while (pos < m_buffer.size() && !(m_start.isEmpty() && m_stop.isEmpty())) {
         if (!m_start.isEmpty()) {
-            const qsizetype begin = m_buffer.indexOf(m_start);
+            const qsizetype begin = m_buffer.indexOf(m_start, pos);
             if (begin < 0) {
                 // Keep what may be the beginning of a start text.
-                m_buffer = m_buffer.right(m_start.size() - 1);
+                pos = qMax(pos, m_buffer.size() - (m_start.size() - 1));
                 break;
             }
-            m_buffer.remove(0, begin);
+            pos = begin;
         }
-        const qsizetype from = m_start.size();
+        const qsizetype from = pos + m_start.size();
         qsizetype end = -1; // first character after the packet
         qsizetype cut = -1; // characters that belong to the packet text
         if (!m_stop.isEmpty()) {
@@ -93,18 +101,24 @@ void PacketSplitter::feedText(const QString &text)
             // A start again before the stop: the packet before it was cut short.
             const qsizetype again = m_buffer.indexOf(m_start, from);
             if (again >= 0 && (end < 0 || again < end - m_stop.size())) {
-                m_buffer.remove(0, again);
+                pos = again;
                 continue;
             }
         }
         if (end < 0)
             break;
         const qsizetype skip = m_include ? 0 : m_start.size();
-        packets << m_buffer.mid(skip, cut - skip);
-        m_buffer.remove(0, end);
+        packets << m_buffer.mid(pos + skip, cut - pos - skip);
+        if (m_newest > 0 && packets.size() > m_newest)
+            packets.removeFirst();
+        pos = end;
     }
+    if (pos > 0)
+        m_buffer.remove(0, pos);
     if (m_buffer.size() > m_max)
         m_buffer = m_buffer.right(m_max);
+    if (m_newest > 0 && packets.size() > m_newest)
+        packets = packets.mid(packets.size() - m_newest);
 
     // A handler may delete the splitter (a screen closing on a packet).
     const QPointer<PacketSplitter> self(this);

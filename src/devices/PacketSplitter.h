@@ -35,6 +35,11 @@ public:
     // Longest unfinished packet kept; older characters are dropped.
     int MaxBufferSize() const { return m_max; }
     void setMaxBufferSize(int size);
+    // At most this many packets of one arrival are handed on, the newest
+    // ones (0: all). A scale's older frames are stale once newer ones came:
+    // a flood of frames costs one decoding, not one per frame.
+    int NewestOnly() const { return m_newest; }
+    void setNewestOnly(int packets) { m_newest = qMax(0, packets); }
     // While discarding, incoming data is read and thrown away.
     bool Discarding() const { return m_discarding; }
     void setDiscarding(bool discarding);
@@ -58,5 +63,6 @@ private:
     bool m_include = false;
     bool m_discarding = false;
     int m_max = 65536;
+    int m_newest = 0;
     QString m_buffer;
 };

@@ -121,6 +121,16 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(QWidget *parent) : TCF_Pesage
     ssClientBalancaPacote->setObjectName(QStringLiteral("ssClientBalancaPacote"));
     ssClientBalancaPacote->setIncludeStrings(true);
     ssClientBalancaPacote->setComPort(ssClientBalanca);
+    // Of what arrives at once only the newest frames are decoded, so the
+    // screen keeps up with a scale however fast it sends.
+    ComDataPacketBalanca->setNewestOnly(2);
+    ssClientBalancaPacote->setNewestOnly(2);
+    TimerVigiaBalanca = new QTimer(this);
+    TimerVigiaBalanca->setObjectName(QStringLiteral("TimerVigiaBalanca"));
+    TimerVigiaBalanca->setSingleShot(true);
+    TimerReconexaoBalanca = new QTimer(this);
+    TimerReconexaoBalanca->setObjectName(QStringLiteral("TimerReconexaoBalanca"));
+    TimerReconexaoBalanca->setSingleShot(true);
     ComPortLeitor = CriaPortaSerial(this);
     ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
     DataPacketLeitor = new PacketSplitter(this);
@@ -354,6 +364,11 @@ void TF_PesagemDesossaDetalhe::criaControles()
     lblAguardandoPesagem = controle<QLabel>(Panel9, QStringLiteral("lblAguardandoPesagem"));
     lblAguardandoPesagem->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
     lblAguardandoPesagem->hide();
+    lblEstadoBalanca = controle<QLabel>(Panel9, QStringLiteral("lblEstadoBalanca"));
+    lblEstadoBalanca->setStyleSheet(QStringLiteral("color: white; background: #C00000; font-weight: bold; padding: 4px;"));
+    lblEstadoBalanca->setAlignment(Qt::AlignCenter);
+    lblEstadoBalanca->setWordWrap(true);
+    lblEstadoBalanca->hide();
     pesos->addWidget(Label7, 0, 0);
     pesos->addWidget(Label8, 0, 1);
     pesos->addWidget(Label18, 1, 0);
@@ -361,6 +376,7 @@ void TF_PesagemDesossaDetalhe::criaControles()
     pesos->addWidget(Label21, 2, 0);
     pesos->addWidget(Label22, 2, 1);
     pesos->addWidget(lblAguardandoPesagem, 3, 0, 1, 2);
+    pesos->addWidget(lblEstadoBalanca, 4, 0, 1, 2);
     direita->addWidget(Panel9);
 
     auto *confirma = new QHBoxLayout;
@@ -609,6 +625,12 @@ void TF_PesagemDesossaDetalhe::ligaEventos()
     connectGuarded(ComDataPacketBalanca, &PacketSplitter::Packet, this,
                    &TF_PesagemDesossaDetalhe::ComDataPacketBalancaPacket);
     connectGuarded(ssClientBalancaPacote, &PacketSplitter::Packet, this, &TF_PesagemDesossaDetalhe::ssClientBalancaRead);
+    connectGuarded(TimerVigiaBalanca, &QTimer::timeout, this, &TF_PesagemDesossaDetalhe::balancaEmSilencio);
+    connectGuarded(TimerReconexaoBalanca, &QTimer::timeout, this, &TF_PesagemDesossaDetalhe::reconectaBalanca);
+    connectGuarded(ssClientBalanca, &QAbstractSocket::disconnected, this, [this] {
+        if (vigiaBalanca())
+            balancaEmSilencio();
+    });
     connectGuarded(ssClientBalanca, &QAbstractSocket::errorOccurred, this,
                    &TF_PesagemDesossaDetalhe::ssClientBalancaError);
     connectGuarded(DataPacketLeitor, &PacketSplitter::Packet, this,

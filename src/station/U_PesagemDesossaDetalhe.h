@@ -199,6 +199,7 @@ public:
     QLabel *Label19;                    // tare
     QLabel *Label22;                    // net
     QLabel *lblAguardandoPesagem;
+    QLabel *lblEstadoBalanca; // says that the scale is not answering
     QFrame *Panel3; // tare panels
     QFrame *pnlTaraGancheira;
     QLabel *Label25; // "Tara Carretilha"
@@ -353,6 +354,21 @@ public:
     void ConectaBalanca(const TParametrizacaoPeriferico &registro, bool abre);
     // Opens the chosen scale's connection when it is not open on that scale.
     void garanteConexaoBalanca();
+
+    // A scale that goes silent or drops while a weighing is open: after
+    // LimiteSilencioBalancaMs without a frame the panel says so, recording is
+    // refused and the connection is opened again, more slowly each time,
+    // until frames come back.
+    QTimer *TimerVigiaBalanca;
+    QTimer *TimerReconexaoBalanca;
+    bool BalancaSemResposta = false;
+    // 0: derived from the scale's frame interval (a few seconds at most).
+    int LimiteSilencioBalancaMs = 0;
+    int limiteSilencioBalanca() const;
+    bool vigiaBalanca() const;
+    void balancaRespondeu();
+    void balancaEmSilencio();
+    void reconectaBalanca();
     void cmbBalancaClick();
     void ComDataPacketBalancaPacket(const QString &texto);
     // A frame of the network scale.
@@ -502,6 +518,7 @@ private:
     bool m_transacaoConfirmacao = false;
     bool m_esperandoPrix = false;
     bool m_pedidoPrix = false; // a Prix scale was asked for a weighing
+    int m_esperaReconexaoMs = 500;
     int m_qtd = 1;
     QList<double> m_pesos;
     double m_idPesagem = 0;

@@ -29,6 +29,7 @@
 #include <QSpinBox>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -156,6 +157,80 @@ void TF_PesagemDesossaDetalhe::garanteConexaoBalanca()
     ConectaBalanca(parametroPeriferico, true);
 }
 
+// ---- a scale that drops or goes silent ---------------------------------------------
+
+int TF_PesagemDesossaDetalhe::limiteSilencioBalanca() const
+{
+    if (LimiteSilencioBalancaMs > 0)
+        return LimiteSilencioBalancaMs;
+    // Five frames missed, within 1.5 to 5 seconds.
+    return parametroPeriferico.IntervaloPeso > 0 ? qBound(1500, 5 * parametroPeriferico.IntervaloPeso, 5000) : 3000;
+}
+
+// The scale is watched while a weighing is open on it. A Prix scale speaks
+// only when asked, and a typed weight needs no scale.
+bool TF_PesagemDesossaDetalhe::vigiaBalanca() const
+{
+    return Pesando && formaBalanca() && !ChkPesagemManual->isChecked() && !prix()
+           && parametroPeriferico.TerminalSemPortaSerial == 0;
+}
+
+void TF_PesagemDesossaDetalhe::balancaRespondeu()
+{
+    if (BalancaSemResposta) {
+        BalancaSemResposta = false;
+        TimerReconexaoBalanca->stop();
+        m_esperaReconexaoMs = 500;
+        lblEstadoBalanca->hide();
+    }
+    if (vigiaBalanca())
+        TimerVigiaBalanca->start(limiteSilencioBalanca());
+}
+
+void TF_PesagemDesossaDetalhe::balancaEmSilencio()
+{
+    if (!vigiaBalanca())
+        return;
+    // What was shown is no longer the scale's weight: nothing is offered.
+    Peso_Gravar = 0;
+    Label8->setText(kg(0));
+    Label22->setText(kg(-TaraTotal()));
+    corLiquido(Vermelho);
+    atualizaConfirmaPorBalanca();
+    lblEstadoBalanca->setText(tr("BALANÇA NÃO RESPONDE - reconectando ..."));
+    lblEstadoBalanca->show();
+    if (!BalancaSemResposta) {
+        BalancaSemResposta = true;
+        m_esperaReconexaoMs = 500;
+        TimerReconexaoBalanca->start(m_esperaReconexaoMs);
+    }
+}
+
+void TF_PesagemDesossaDetalhe::reconectaBalanca()
+{
+    if (!BalancaSemResposta)
+        return;
+    if (!vigiaBalanca()) {
+        // The weighing was closed meanwhile: the next F1 connects again.
+        BalancaSemResposta = false;
+        lblEstadoBalanca->hide();
+        return;
+    }
+    // Quietly: the panel already says what is going on.
+    if (parametroPeriferico.balancaComunicacao == QLatin1String("I")) {
+        ssClientBalanca->abort();
+        ssClientBalancaPacote->ResetBuffer();
+        ssClientBalanca->connectToHost(parametroPeriferico.balancaIP, parametroPeriferico.balancaIpPorta);
+    } else if (auto *porta = qobject_cast<QSerialPort *>(ComPortBalanca)) {
+        porta->close();
+        if (!porta->portName().isEmpty() && porta->open(QIODevice::ReadWrite))
+            porta->clear();
+        ComDataPacketBalanca->ResetBuffer();
+    }
+    m_esperaReconexaoMs = qMin(m_esperaReconexaoMs * 2, 8000);
+    TimerReconexaoBalanca->start(m_esperaReconexaoMs);
+}
+
 void TF_PesagemDesossaDetalhe::cmbBalancaClick()
 {
     if (cmbBalanca->currentIndex() >= 0)
@@ -185,6 +260,7 @@ void TF_PesagemDesossaDetalhe::cmbBalancaClick()
 
 void TF_PesagemDesossaDetalhe::ComDataPacketBalancaPacket(const QString &texto)
 {
+    balancaRespondeu();
     // After a Prix weighing the scale is left alone for a moment.
     if (!Pesando || m_esperandoPrix)
         return;
@@ -200,6 +276,7 @@ void TF_PesagemDesossaDetalhe::ComDataPacketBalancaPacket(const QString &texto)
 
 void TF_PesagemDesossaDetalhe::ssClientBalancaRead(const QString &texto)
 {
+    balancaRespondeu();
     if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
         LeituraGenerica(texto);
     else

@@ -344,6 +344,11 @@ TF_PesagemDesossaDetalhe::Verificacao TF_PesagemDesossaDetalhe::verificaConfirma
         }
         return Verificacao::Encerra;
     }
+    // A weight the scale no longer stands behind is never recorded.
+    if (BalancaSemResposta && vigiaBalanca()) {
+        recusaConfirmacao(tr("A balança não está respondendo! Verifique a balança e a sua conexão."), 27);
+        return Verificacao::Encerra;
+    }
     if (prix()) {
         lblAguardandoPesagem->hide();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);

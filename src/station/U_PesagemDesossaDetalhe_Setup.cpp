@@ -1024,6 +1024,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton10Click()
         b_Liga->setState(true);
         setCaptionF1(true);
         Pesando = true;
+        balancaRespondeu(); // the watch starts with the weighing
         return;
     }
     b_Liga->setState(false);
