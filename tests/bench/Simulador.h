@@ -2,7 +2,6 @@
 // A device simulator (tools/device_sim.py) running for one test; its "ready"
 // line, which names the devices it made, is kept.
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -12,10 +11,9 @@ struct Simulador
     QProcess processo;
     QString pronto;
 
-    static QString programa()
-    {
-        return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../tools/device_sim.py");
-    }
+    // The build names the script: a compiler cache that rewrites paths
+    // leaves __FILE__ relative to the build folder, not to the test's.
+    static QString programa() { return QStringLiteral(ZORVA_DEVICE_SIM); }
 
     bool inicia(const QStringList &argumentos)
     {
