@@ -2,16 +2,25 @@
 # Opens the deboning station on a local demo plant.
 #
 #   ./run.sh [--db CONNINFO] [--xvfb] [host options: --language N --company N --modeless --screenshot FILE
-#            --press NAME ... --until NAME=TEXT --wait MS --print NAMES]
+#            --press NAME --type NAME=TEXT ... --until NAME=TEXT --wait MS --print NAMES]
 #
 # Without --db (and without PGHOST/PGDATABASE/PGSERVICE in the environment) a
 # private PostgreSQL cluster under var/ is started or reused; its data is kept
 # between runs. The plant database is created or upgraded with demo data. The
 # station works as the demo terminal DEMO (its simulated scale, reader and
-# printer) unless ClientName names another terminal.
+# printer) unless ClientName names another terminal, in the working folder
+# var/station (its printer port files; labels go to the simulated printer).
 set -euo pipefail
+caller=$PWD
 cd "$(dirname "$0")"
 root=$PWD
+
+absolute() {
+  case "$1" in
+    /*|"") printf '%s' "$1" ;;
+    *) printf '%s/%s' "$caller" "$1" ;;
+  esac
+}
 
 db=""
 xvfb=0
@@ -21,7 +30,10 @@ while [ $# -gt 0 ]; do
     --db) db=$2; shift 2 ;;
     --db=*) db=${1#--db=}; shift ;;
     --xvfb) xvfb=1; shift ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    # A picture is saved where the caller asked, not in the station's folder.
+    --screenshot) host_args+=("$1" "$(absolute "${2:-}")"); shift 2 ;;
+    --screenshot=*) host_args+=("--screenshot=$(absolute "${1#--screenshot=}")"); shift ;;
     *) host_args+=("$1"); shift ;;
   esac
 done
@@ -67,10 +79,25 @@ tools/demo-devices.sh start || echo "warning: the simulated devices did not all 
 # The workstation's name, as the plant's terminal tables know it.
 export ClientName=${ClientName:-DEMO}
 
+# The station's working folder keeps its printer port files (the weighing
+# screen's port in PORTIMPRESSORA.INI, the printer choice and the graphics
+# port in PORT.INI). Until the operator chooses another port, labels go to the
+# simulated printer.
+station=$root/var/station
+mkdir -p "$station"
+printer=${ZORVA_DEMO_DEVICES:-/tmp/zorva-demo}/impressora
+if [ ! -e "$station/PORTIMPRESSORA.INI" ]; then
+  printf '[F_PesagemDesossaDetalhe]\r\nPORTIMPRESSORA=%s\r\n' "$printer" >"$station/PORTIMPRESSORA.INI"
+fi
+if [ ! -e "$station/PORT.INI" ]; then
+  printf '[PORTA] %s\r\n[F_PesagemQuarteioImpressora]\r\nPORT=%s\r\n' "$printer" "$printer" >"$station/PORT.INI"
+fi
+
 host=("$root/build/host/zorva-host")
 if [ -n "$db" ]; then
   host+=(--db "$db")
 fi
+cd "$station"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-}
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "$QT_QPA_PLATFORM" != offscreen ]; then
   if [ "$xvfb" -eq 1 ]; then
@@ -80,8 +107,9 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "$QT_QPA_PLATFORM" != offscree
 There is no display to open the station on. Either
   - run it inside a desktop session (DISPLAY or WAYLAND_DISPLAY set), or
   - ./run.sh --xvfb --screenshot station.png   (virtual display; saves a picture),
-  - ./run.sh --xvfb --press btnIniciar --press SpeedButton10 --until Label8=18.430 --screenshot weighing.png
-    (opens the first order, switches its scale on and saves a picture with a live weight), or
+  - ./run.sh --xvfb --press btnIniciar --type Edit3=101 --until "Label28=Peso Confirmado!" --screenshot weighing.png
+    (opens the first order, types its product, which switches the scale on, and saves a picture once the
+    simulated scale's load is recorded), or
   - QT_QPA_PLATFORM=offscreen ./run.sh --screenshot station.png
 MSG
   exit 1

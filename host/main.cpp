@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -100,18 +103,27 @@ QWidget *stationWindow()
     return nullptr;
 }
 
+// One operator action of a walkthrough, in command-line order.
+struct WalkStep
+{
+    enum Kind { Press, Type };
+    Kind kind;
+    QString name; // the button's or field's objectName
+    QString text; // what is typed (Type)
+};
+
 // Drives the station as an operator would, for demos and end-to-end checks:
-// presses the named buttons in order, each once it is visible and enabled on
-// the window on top, waits until a named text shows a given value, lets the
-// window work for a while more, prints named texts, saves its picture and
-// closes every window of the station.
+// presses the named buttons and types into the named fields in order, each
+// once it can be used on the window on top, waits until a named text shows a
+// given value, lets the window work for a while more, prints named texts,
+// saves its picture and closes every window of the station.
 class Walkthrough : public QObject
 {
 public:
-    Walkthrough(QObject *parent, QStringList presses, const QString &until, QStringList shown, QString screenshot,
+    Walkthrough(QObject *parent, QList<WalkStep> steps, const QString &until, QStringList shown, QString screenshot,
                 int waitMs, int *result)
-        : QObject(parent), m_presses(std::move(presses)), m_shown(std::move(shown)),
-          m_screenshot(std::move(screenshot)), m_waitMs(waitMs), m_result(result)
+        : QObject(parent), m_steps(std::move(steps)), m_shown(std::move(shown)), m_screenshot(std::move(screenshot)),
+          m_waitMs(waitMs), m_result(result)
     {
         const qsizetype eq = until.indexOf(QLatin1Char('='));
         if (eq > 0) {
@@ -126,31 +138,136 @@ public:
 private:
     void step()
     {
+        if (m_busy)
+            return; // a typed field is still being left
         QWidget *w = stationWindow();
-        if (m_next < m_presses.size()) {
-            auto *button = w ? w->findChild<QAbstractButton *>(m_presses.at(m_next)) : nullptr;
-            if (!button || !button->isVisible() || !button->isEnabled()) {
-                waitOrGiveUp(QStringLiteral("cannot press ") + m_presses.at(m_next));
-                return;
-            }
-            ++m_next;
-            m_waited = 0;
-            // Pressing may open a modal window; the press runs from its own
-            // event so this timer keeps going inside that window's loop.
-            QTimer::singleShot(0, button, [button] { button->click(); });
+        if (m_next < m_steps.size()) {
+            const WalkStep &s = m_steps.at(m_next);
+            if (s.kind == WalkStep::Press)
+                press(w, s.name);
+            else
+                type(w, s.name, s.text);
             return;
         }
         if (!w) {
             waitOrGiveUp(QStringLiteral("the station did not show"));
             return;
         }
-        if (!m_untilName.isEmpty() && textOf(w, m_untilName) != m_untilText) {
+        if (!m_untilName.isEmpty() && shownText(w, m_untilName) != m_untilText) {
             if (++m_waited > 600) // 60 s
-                giveUp(QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(m_untilName, textOf(w, m_untilName), m_untilText));
+                giveUp(QStringLiteral("%1 shows \"%2\", not \"%3\"")
+                           .arg(m_untilName, shownText(w, m_untilName), m_untilText));
             return;
         }
         m_timer.stop();
         QTimer::singleShot(m_waitMs, this, [this] { finish(); });
+    }
+
+    void press(QWidget *w, const QString &name)
+    {
+        auto *button = w ? w->findChild<QAbstractButton *>(name) : nullptr;
+        if (!button || !button->isVisible() || !button->isEnabled()) {
+            waitOrGiveUp(QStringLiteral("cannot press ") + name);
+            return;
+        }
+        ++m_next;
+        m_waited = 0;
+        // Pressing may open a modal window; the press runs from its own
+        // event so this timer keeps going inside that window's loop.
+        QTimer::singleShot(0, button, [button] { button->click(); });
+    }
+
+    // Types text into a field and leaves it: the field takes the focus (its
+    // entry handlers run), its text is replaced key by key (the field's own
+    // key handling accepts or refuses each character), and Tab moves the
+    // focus on, so the field's exit handlers run as after an operator's Tab.
+    void type(QWidget *w, const QString &name, const QString &text)
+    {
+        auto *field = w ? w->findChild<QLineEdit *>(name) : nullptr;
+        if (!field || !field->isVisible() || !field->isEnabled() || field->isReadOnly()) {
+            waitOrGiveUp(QStringLiteral("cannot type into ") + name);
+            return;
+        }
+        // Focus moves between fields only in the active window; give the
+        // window a moment to become active before typing.
+        if (!w->isActiveWindow() && m_activating < 20) {
+            if (m_activating++ == 0)
+                w->activateWindow();
+            return;
+        }
+        m_activating = 0;
+        ++m_next;
+        m_waited = 0;
+        m_busy = true;
+        QPointer<QLineEdit> target(field);
+        QPointer<QWidget> window(w);
+        // Leaving the field may open a modal window (a refusal, a release
+        // screen); the typing runs from its own event so this timer keeps
+        // going inside that window's loop.
+        QTimer::singleShot(0, this, [this, target, window, text] {
+            m_busy = false;
+            if (!target || !window)
+                return;
+            enter(target, window);
+            if (!target)
+                return;
+            target->selectAll();
+            for (const QChar c : text) {
+                if (!target)
+                    return;
+                key(target, c);
+            }
+            if (target)
+                leave(target, window);
+        });
+    }
+
+    // Puts the focus in the field, as an operator's Tab into it would.
+    static void enter(QLineEdit *field, QWidget *window)
+    {
+        field->setFocus(Qt::TabFocusReason);
+        // In an active window the field has the focus now (or its entry
+        // handlers already sent it on). A window that never became active (no
+        // window manager to hand it the keyboard) gets the focus moves sent
+        // to the field by hand.
+        if (!field->hasFocus() && !window->isActiveWindow()) {
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(field, &in);
+        }
+    }
+
+    static void key(QWidget *field, QChar c)
+    {
+        const int code = c.isLetterOrNumber() && c.unicode() < 128 ? c.toUpper().unicode()
+                         : c.unicode() >= 32 && c.unicode() < 127 ? c.unicode()
+                                                                  : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &release);
+    }
+
+    void leave(QLineEdit *field, QWidget *window)
+    {
+        const QString name = field->objectName();
+        if (field->hasFocus()) {
+            QPointer<QLineEdit> target(field);
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(field, &tab);
+            if (target && target->hasFocus() && !target->property("exitRefused").toBool()) {
+                // Tab did not move on (nothing after it takes the focus).
+                target->clearFocus();
+            }
+            if (target && target->property("exitRefused").toBool()) {
+                fail(QStringLiteral("%1 refused to be left with \"%2\"").arg(name, target->text()));
+                *m_result = 4;
+            }
+            return;
+        }
+        if (window && window->isActiveWindow())
+            return; // the entry handlers already moved the focus on
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(field, &out);
     }
 
     void waitOrGiveUp(const QString &why)
@@ -207,6 +324,16 @@ private:
         return {};
     }
 
+    // The text a label, field or button shows on the screen: nothing while
+    // it is hidden (a message label that comes and goes).
+    static QString shownText(QWidget *w, const QString &name)
+    {
+        auto *widget = w->findChild<QWidget *>(name);
+        if (widget && !widget->isVisible())
+            return QString();
+        return textOf(w, name);
+    }
+
     // Closes the windows on top one by one, each from a fresh event so a
     // modal loop can return before the next one goes.
     void closeAll()
@@ -223,7 +350,8 @@ private:
         QTimer::singleShot(200, this, [this] { closeAll(); });
     }
 
-    QStringList m_presses, m_shown;
+    QList<WalkStep> m_steps;
+    QStringList m_shown;
     QString m_untilName, m_untilText;
     QString m_screenshot;
     int m_waitMs;
@@ -231,7 +359,39 @@ private:
     QTimer m_timer;
     int m_next = 0;
     int m_waited = 0;
+    int m_activating = 0;
+    bool m_busy = false;
 };
+
+// The --press and --type steps in the order the command line gives them
+// (QCommandLineParser keeps each option's values apart).
+QList<WalkStep> walkSteps(const QStringList &arguments, const QStringList &valued)
+{
+    QList<WalkStep> steps;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        if (arg == QLatin1String("--"))
+            break;
+        if (!arg.startsWith(QLatin1String("--")))
+            continue;
+        const qsizetype eq = arg.indexOf(QLatin1Char('='));
+        const QString name = arg.mid(2, eq < 0 ? -1 : eq - 2);
+        if (!valued.contains(name))
+            continue;
+        QString value;
+        if (eq >= 0)
+            value = arg.mid(eq + 1);
+        else if (i + 1 < arguments.size())
+            value = arguments.at(++i);
+        if (name == QLatin1String("press")) {
+            steps.append({WalkStep::Press, value, QString()});
+        } else if (name == QLatin1String("type")) {
+            const qsizetype sep = value.indexOf(QLatin1Char('='));
+            steps.append({WalkStep::Type, sep < 1 ? QString() : value.left(sep), value.mid(sep + 1)});
+        }
+    }
+    return steps;
+}
 
 } // namespace
 
@@ -243,34 +403,45 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Opens the deboning production-entry station."));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("db"), QStringLiteral("libpq connection string or URI (default: the PG* variables)."),
-                      QStringLiteral("conninfo")});
-    parser.addOption({QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
-                      QStringLiteral("n"), QStringLiteral("1")});
-    parser.addOption({QStringLiteral("company"), QStringLiteral("Company the session works for."), QStringLiteral("n"),
-                      QStringLiteral("1")});
-    parser.addOption({QStringLiteral("module"), QStringLiteral("Path of the station module."), QStringLiteral("path"),
-                      QStringLiteral(ZORVA_DEFAULT_MODULE)});
-    parser.addOption({QStringLiteral("modeless"), QStringLiteral("Open the station without blocking the host.")});
-    parser.addOption({QStringLiteral("screenshot"),
-                      QStringLiteral("Save a picture of the station's window once shown, then close it."),
-                      QStringLiteral("file")});
-    parser.addOption({QStringLiteral("press"),
-                      QStringLiteral("Press this button of the window on top once it can be pressed, as an operator "
-                                     "would (repeatable, in order); e.g. --press btnIniciar --press SpeedButton10."),
-                      QStringLiteral("objectName")});
-    parser.addOption({QStringLiteral("until"),
-                      QStringLiteral("After the presses, wait (up to a minute) until this label, field or button of "
-                                     "the window on top shows this text; e.g. --until Label8=18.430."),
-                      QStringLiteral("objectName=text")});
-    parser.addOption({QStringLiteral("print"),
-                      QStringLiteral("After the presses and the wait, print the text of these labels or fields of the "
-                                     "window on top (comma-separated objectNames)."),
-                      QStringLiteral("names")});
-    parser.addOption({QStringLiteral("wait"),
-                      QStringLiteral("Milliseconds to let the window on top work after the presses, before --print "
-                                     "and --screenshot."),
-                      QStringLiteral("ms"), QStringLiteral("400")});
+    // The names of the options that take a value let the walkthrough read its
+    // steps from the command line in order.
+    const QList<QCommandLineOption> options{
+        {QStringLiteral("db"), QStringLiteral("libpq connection string or URI (default: the PG* variables)."),
+         QStringLiteral("conninfo")},
+        {QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."), QStringLiteral("n"),
+         QStringLiteral("1")},
+        {QStringLiteral("company"), QStringLiteral("Company the session works for."), QStringLiteral("n"),
+         QStringLiteral("1")},
+        {QStringLiteral("module"), QStringLiteral("Path of the station module."), QStringLiteral("path"),
+         QStringLiteral(ZORVA_DEFAULT_MODULE)},
+        {QStringLiteral("modeless"), QStringLiteral("Open the station without blocking the host.")},
+        {QStringLiteral("screenshot"),
+         QStringLiteral("Save a picture of the station's window once shown, then close it."), QStringLiteral("file")},
+        {QStringLiteral("press"),
+         QStringLiteral("Press this button of the window on top once it can be pressed, as an operator would "
+                        "(repeatable; presses and typings run in command-line order); e.g. --press btnIniciar "
+                        "--press SpeedButton10."),
+         QStringLiteral("objectName")},
+        {QStringLiteral("type"),
+         QStringLiteral("Type this text into this field of the window on top once it can be typed into, and leave "
+                        "the field with Tab, as an operator would (repeatable, in order with the presses); e.g. "
+                        "--press btnIniciar --type Edit3=101."),
+         QStringLiteral("objectName=text")},
+        {QStringLiteral("until"),
+         QStringLiteral("After the presses and typings, wait (up to a minute) until this label, field or button of "
+                        "the window on top shows this text (a hidden one shows none); e.g. --until "
+                        "\"Label28=Peso Confirmado!\"."),
+         QStringLiteral("objectName=text")},
+        {QStringLiteral("print"),
+         QStringLiteral("After the presses, typings and the wait, print the text of these labels or fields of the "
+                        "window on top (comma-separated objectNames)."),
+         QStringLiteral("names")},
+        {QStringLiteral("wait"),
+         QStringLiteral("Milliseconds to let the window on top work after the presses and typings, before --print "
+                        "and --screenshot."),
+         QStringLiteral("ms"), QStringLiteral("400")},
+    };
+    parser.addOptions(options);
     parser.process(app);
 
     const ConnectionText conn = parseConnection(parser.value(QStringLiteral("db")));
@@ -323,7 +494,11 @@ int main(int argc, char **argv)
     }
 
     const QString screenshot = parser.value(QStringLiteral("screenshot"));
-    const QStringList presses = parser.values(QStringLiteral("press"));
+    QStringList valued;
+    for (const QCommandLineOption &o : options)
+        if (!o.valueName().isEmpty())
+            valued += o.names();
+    const QList<WalkStep> steps = walkSteps(QApplication::arguments(), valued);
     QStringList shown;
     for (const QString &v : parser.values(QStringLiteral("print")))
         shown += v.split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -339,8 +514,14 @@ int main(int argc, char **argv)
         fail(QStringLiteral("--until takes objectName=text"));
         return 2;
     }
-    if (!screenshot.isEmpty() || !presses.isEmpty() || !shown.isEmpty() || !until.isEmpty())
-        new Walkthrough(&app, presses, until, shown, screenshot, waitMs, &result);
+    for (const WalkStep &s : steps)
+        if (s.name.isEmpty()) {
+            fail(s.kind == WalkStep::Type ? QStringLiteral("--type takes objectName=text")
+                                          : QStringLiteral("--press takes an objectName"));
+            return 2;
+        }
+    if (!screenshot.isEmpty() || !steps.isEmpty() || !shown.isEmpty() || !until.isEmpty())
+        new Walkthrough(&app, steps, until, shown, screenshot, waitMs, &result);
 
     const bool modeless = parser.isSet(QStringLiteral("modeless"));
     try {

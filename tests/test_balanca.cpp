@@ -53,23 +53,14 @@ private slots:
         QTest::addColumn<int>("tamanho");
         QTest::addColumn<double>("peso");
         QTest::addColumn<bool>("estavel");
-        // The previous weight, before each row, is 5.000 (stable).
         QTest::newRow("digits") << quadro("E", "012345") << 6 << 12.345 << true;
         QTest::newRow("point removed") << quadro("E", "01.234") << 6 << 1.234 << true;
         QTest::newRow("comma and first point removed") << quadro("E", "1,2.34") << 6 << 1.234 << true;
-        QTest::newRow("three points") << quadro("E", "1.2.3.4") << 7 << 5.0 << true;
-        QTest::newRow("minus sign") << quadro("E", "-01234") << 6 << 5.0 << true;
-        QTest::newRow("letters") << quadro("E", "01A345") << 6 << 5.0 << true;
-        QTest::newRow("empty field") << quadro("E", "") << 6 << 5.0 << true;
         QTest::newRow("leading blank") << quadro("E", " 12345") << 6 << 12.345 << true;
-        QTest::newRow("inner blank") << quadro("E", "12 345") << 6 << 5.0 << true;
         QTest::newRow("in motion") << quadro("O", "012345") << 6 << 12.345 << false;
         // Weight positions count without CR/LF, the stability one with them.
         QTest::newRow("line break before the weight") << QString(STX + QStringLiteral("E\r\n012345")) << 6 << 12.345
                                                       << true;
-        QTest::newRow("line break before the stability character")
-            << QString(QStringLiteral("\r") + STX + QStringLiteral("E012345")) << 6 << 12.345 << false;
-        QTest::newRow("text shorter than the stability position") << QStringLiteral("E") << 6 << 5.0 << false;
     }
     void campoDoPeso()
     {
@@ -78,12 +69,104 @@ private slots:
         QFETCH(double, peso);
         QFETCH(bool, estavel);
         TBalanca b = balancaGenerica(tamanho);
-        b.processarString(quadro("E", QStringLiteral("005000").left(tamanho).rightJustified(tamanho, '0')));
-        QCOMPARE(b.Peso(), 5.0);
         b.processarString(texto);
         QCOMPARE(b.Peso(), peso);
         QCOMPARE(b.PesoEstavel(), estavel);
         QVERIFY(b.StringProcessada());
+        QCOMPARE(b.QuadrosDescartados(), 0);
+    }
+
+    // Texts that do not match the layout (STX, stability character, six
+    // digits, CR; 'E' settled, 'O' in motion) are not weights: after a
+    // settled 5.000 each is discarded and counted, the weight stays the last
+    // readable one and nothing is stable.
+    void quadrosHostis_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("tamanhoQuadro"); // the item's frame length (0: not set)
+        QTest::newRow("one digit short") << QStringLiteral("\x02" "E11843\r") << 0;
+        QTest::newRow("one digit") << QStringLiteral("\x02" "E1\r") << 0;
+        QTest::newRow("no digits") << QStringLiteral("\x02" "E\r") << 0;
+        QTest::newRow("one digit more than the frame length") << QStringLiteral("\x02" "E0123456\r") << 9;
+        QTest::newRow("letter") << quadro("E", "01A345") << 0;
+        QTest::newRow("minus sign") << quadro("E", "-01234") << 0;
+        QTest::newRow("plus sign") << quadro("E", "+01234") << 0;
+        QTest::newRow("exponent") << quadro("E", "1e3000") << 0;
+        QTest::newRow("inner blank") << quadro("E", "12 345") << 0;
+        QTest::newRow("blanks only") << quadro("E", "      ") << 0;
+        QTest::newRow("second point") << quadro("E", "1.2.34") << 0;
+        QTest::newRow("NUL bytes") << QString(STX + QStringLiteral("E") + QString(6, QChar(0)) + QStringLiteral("\r")) << 0;
+        QTest::newRow("unknown stability character") << quadro("X", "012345") << 0;
+        QTest::newRow("control character for stability") << quadro(QString(QChar(1)), "012345") << 0;
+        QTest::newRow("shorter than the stability position") << QStringLiteral("E") << 0;
+        QTest::newRow("empty") << QString() << 0;
+    }
+    void quadrosHostis()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, tamanhoQuadro);
+        TBalanca b = balancaGenerica();
+        b.setCaracterPesoOscilando(QStringLiteral("O"));
+        b.setTamanhoBuffer(qint16(tamanhoQuadro));
+        b.processarString(quadro("E", "005000"));
+        QVERIFY(b.PesoEstavel() && b.StringProcessada());
+        b.processarString(texto);
+        QCOMPARE(b.Peso(), 5.0);
+        QVERIFY(!b.PesoEstavel());
+        QVERIFY(!b.StringProcessada());
+        QCOMPARE(b.QuadrosDescartados(), 1);
+        // The same layout with every reading stable (a Prix scale): still no weight.
+        b.setUtilizaProtocoloPrt1(true);
+        b.processarString(texto);
+        QVERIFY(!b.PesoEstavel());
+        QCOMPARE(b.Peso(), 5.0);
+        QCOMPARE(b.QuadrosDescartados(), 2);
+    }
+
+    // A load swinging around 25 kg, then one unreadable text marked settled:
+    // the moving weight must not become a settled one.
+    void lixoMarcadoEstavelAposMovimento()
+    {
+        TBalanca b = balancaGenerica();
+        b.setCaracterPesoOscilando(QStringLiteral("O"));
+        b.processarString(quadro("O", "021700"));
+        QCOMPARE(b.Peso(), 21.7);
+        QVERIFY(!b.PesoEstavel());
+        for (const QString &lixo : {quadro("E", "2?.7!!"), QStringLiteral("\x02" "E2170\r"), quadro("E", "")}) {
+            b.processarString(lixo);
+            QVERIFY2(!b.PesoEstavel(), qPrintable(lixo));
+            QCOMPARE(b.Peso(), 21.7);
+        }
+        b.processarString(quadro("E", "025000"));
+        QVERIFY(b.PesoEstavel());
+        QCOMPARE(b.Peso(), 25.0);
+    }
+
+    // The device record's settings reach the parser: the motion character
+    // and the item's frame length make texts unknown or too long.
+    void configuradoPeloRegistro()
+    {
+        TParametrizacaoPeriferico r;
+        r.PosicoesInicioEstab = 2;
+        r.CaracterEstab = QStringLiteral("E");
+        r.CaracterOsc = QStringLiteral("O");
+        r.PosicoesInicioPeso = 3;
+        r.TamanhoString = 6;
+        r.NumeroDecimais = 3;
+        r.UtilizaEstabilizacaoBalanca = 1;
+        r.TamanhoBuffer = 9;
+        TBalanca b;
+        b.configurar(r);
+        b.processarString(quadro("E", "012345"));
+        QVERIFY(b.PesoEstavel());
+        b.processarString(quadro("O", "012345"));
+        QVERIFY(b.StringProcessada() && !b.PesoEstavel());
+        b.processarString(quadro("?", "012345"));
+        QVERIFY(!b.StringProcessada());
+        b.processarString(QStringLiteral("\x02" "E0123456\r"));
+        QVERIFY(!b.StringProcessada());
+        QCOMPARE(b.QuadrosDescartados(), 2);
+        QCOMPARE(b.Peso(), 12.345);
     }
 
     void protocoloPrt1TornaTudoEstavel()
@@ -159,7 +242,7 @@ private slots:
         b.processarString(quadro("O", "0123456")); // ten characters
         QVERIFY(!b.StringProcessada());
         QCOMPARE(b.Peso(), 4.0);
-        QVERIFY(b.PesoEstavel());
+        QVERIFY(!b.PesoEstavel());
         b.processarString(quadro("E", "012345"));
         QVERIFY(b.StringProcessada());
         QCOMPARE(b.Peso(), 12.345);
@@ -194,16 +277,21 @@ private slots:
         QTest::addColumn<bool>("processada");
         QTest::newRow("third equal reading accepted") << QStringList{"[0012.5]", "[0012.5]", "[0012.5]"} << 12.5
                                                       << true << true;
-        QTest::newRow("two readings are not enough") << QStringList{"[0012.5]", "[0012.5]"} << 0.0 << true << false;
+        QTest::newRow("two readings are not enough") << QStringList{"[0012.5]", "[0012.5]"} << 0.0 << false << false;
         QTest::newRow("U marks motion") << QStringList{"[U012.5]", "[U012.5]", "[U012.5]"} << 12.5 << false << true;
         QTest::newRow("negative is readable") << QStringList{"[-001.5]", "[-001.5]", "[-001.5]"} << -1.5 << true
                                               << true;
-        QTest::newRow("two brackets") << QStringList{"[0012.5]", "[0012.5]", "[0012.5]", "[0012.5]", "[[012.5]"} << 12.5 << true
-                                      << false;
-        QTest::newRow("two points") << QStringList{"[0012.5]", "[0012.5]", "[0012.5]", "[0012.5]", "[01.2.5]"} << 12.5 << true
-                                    << false;
-        QTest::newRow("U inside") << QStringList{"[0012.5]", "[0012.5]", "[0012.5]", "[0012.5]", "[01U2.5]"} << 12.5 << true
-                                  << false;
+        // Texts that are no reading: the last weight stays, nothing is stable.
+        const QStringList doze{"[0012.5]", "[0012.5]", "[0012.5]", "[0012.5]"};
+        QTest::newRow("two brackets") << doze + QStringList{"[[012.5]"} << 12.5 << false << false;
+        QTest::newRow("two points") << doze + QStringList{"[01.2.5]"} << 12.5 << false << false;
+        QTest::newRow("U inside") << doze + QStringList{"[01U2.5]"} << 12.5 << false << false;
+        QTest::newRow("exponent") << doze + QStringList{"[1e5]"} << 12.5 << false << false;
+        QTest::newRow("letters") << doze + QStringList{"[12ab]"} << 12.5 << false << false;
+        QTest::newRow("empty") << doze + QStringList{"[]"} << 12.5 << false << false;
+        // After a text that is no reading, equal readings are counted again.
+        QTest::newRow("garbage breaks the equal readings")
+            << QStringList{"[0012.5]", "[0012.5]", "[xx]", "[0012.5]"} << 0.0 << false << false;
     }
     void protocoloColchetes()
     {
@@ -219,6 +307,85 @@ private slots:
         QCOMPARE(b.Peso(), peso);
         QCOMPARE(b.PesoEstavel(), estavel);
         QCOMPARE(b.StringProcessada(), processada);
+    }
+
+    // The fixed decoding of the three models: readings, frames that do not
+    // match the model (discarded) and texts without a frame (ignored).
+    void quadroFixo_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("situacao");
+        QTest::addColumn<QString>("estab");
+        QTest::addColumn<QString>("valor");
+        const int sem = TLeituraBalancaFixa::SemQuadro, fora = TLeituraBalancaFixa::Descartado,
+                  lido = TLeituraBalancaFixa::Lido;
+        const QString stx = STX, etx = QChar(3);
+        // TOLEDO: STX, status words (B is the stability character), six weight
+        // digits, the six tare digits or not, CR.
+        QTest::newRow("TOLEDO weight") << "TOLEDO" << stx + "AEB096400\r" << lido << "E" << "096400";
+        QTest::newRow("TOLEDO weight and tare") << "TOLEDO" << stx + "AOB096400000150\r" << lido << "O" << "096400";
+        QTest::newRow("TOLEDO noise before the frame") << "TOLEDO" << "xx" + stx + "AEB096400\r" << lido << "E" << "096400";
+        QTest::newRow("TOLEDO one digit short") << "TOLEDO" << stx + "AEB09640\r" << fora << "" << "";
+        QTest::newRow("TOLEDO one digit more") << "TOLEDO" << stx + "AEB0964001\r" << fora << "" << "";
+        QTest::newRow("TOLEDO letter in the weight") << "TOLEDO" << stx + "AEB09A400\r" << fora << "" << "";
+        QTest::newRow("TOLEDO blank in the weight") << "TOLEDO" << stx + "AEB 96400\r" << fora << "" << "";
+        QTest::newRow("TOLEDO unknown stability") << "TOLEDO" << stx + "AXB096400\r" << fora << "" << "";
+        QTest::newRow("TOLEDO no start") << "TOLEDO" << QStringLiteral("AEB096400\r") << sem << "" << "";
+        QTest::newRow("TOLEDO no end") << "TOLEDO" << stx + "AEB096400" << sem << "" << "";
+        // LIDER: weight with a decimal comma and the stability character
+        // between STX and ETX; the last complete frame counts.
+        QTest::newRow("LIDER weight") << "LIDER" << stx + "96,400E" + etx << lido << "E" << "96.400";
+        QTest::newRow("LIDER blanks before") << "LIDER" << stx + " 9,400O" + etx << lido << "O" << "9.400";
+        QTest::newRow("LIDER last frame") << "LIDER" << stx + "11,000E" + etx + stx + "96,400E" + etx << lido << "E"
+                                          << "96.400";
+        QTest::newRow("LIDER short") << "LIDER" << stx + "96,40E" + etx << fora << "" << "";
+        QTest::newRow("LIDER no stability character") << "LIDER" << stx + "96,400" + etx << fora << "" << "";
+        QTest::newRow("LIDER two commas") << "LIDER" << stx + "9,6,40E" + etx << fora << "" << "";
+        QTest::newRow("LIDER minus sign") << "LIDER" << stx + "-6,400E" + etx << fora << "" << "";
+        QTest::newRow("LIDER letter") << "LIDER" << stx + "96,4x0E" + etx << fora << "" << "";
+        QTest::newRow("LIDER unknown stability") << "LIDER" << stx + "96,400?" + etx << fora << "" << "";
+        // DIGITRON: stability at 1, blank, six digits from 3, CR; no start.
+        QTest::newRow("DIGITRON weight") << "DIGITRON" << QStringLiteral("E 096400\r") << lido << "E" << "096400";
+        QTest::newRow("DIGITRON blank-padded") << "DIGITRON" << QStringLiteral("O   6400\r") << lido << "O" << "6400";
+        QTest::newRow("DIGITRON short") << "DIGITRON" << QStringLiteral("E 96400\r") << fora << "" << "";
+        QTest::newRow("DIGITRON one digit more") << "DIGITRON" << QStringLiteral("E 0964001\r") << fora << "" << "";
+        QTest::newRow("DIGITRON letter") << "DIGITRON" << QStringLiteral("E 09A400\r") << fora << "" << "";
+        QTest::newRow("DIGITRON inner blank") << "DIGITRON" << QStringLiteral("E 09 400\r") << fora << "" << "";
+        QTest::newRow("DIGITRON unknown stability") << "DIGITRON" << QStringLiteral("6 096400\r") << fora << "" << "";
+        QTest::newRow("DIGITRON tail of a split read") << "DIGITRON" << QStringLiteral("400\r") << fora << "" << "";
+        QTest::newRow("DIGITRON no end") << "DIGITRON" << QStringLiteral("E 096400") << sem << "" << "";
+    }
+    void quadroFixo()
+    {
+        QFETCH(QString, modelo);
+        QFETCH(QString, texto);
+        QFETCH(int, situacao);
+        QFETCH(QString, estab);
+        QFETCH(QString, valor);
+        TLayoutBalancaFixa l;
+        l.modelo = modelo;
+        l.inicio = STX;
+        l.fim = modelo == "LIDER" ? QString(QChar(3)) : QStringLiteral("\r");
+        l.posicaoEstab = 1;
+        l.posicaoPeso = 3;
+        l.tamanho = 6;
+        l.estavel = QStringLiteral("E");
+        l.oscilando = QStringLiteral("O");
+        const TLeituraBalancaFixa r = LeQuadroFixo(l, texto);
+        QCOMPARE(int(r.situacao), situacao);
+        if (situacao == TLeituraBalancaFixa::Lido) {
+            QCOMPARE(r.estab, estab);
+            QCOMPARE(r.valor, valor);
+        }
+        // Without a configured motion character any printable one is motion,
+        // but a control character never is.
+        if (situacao == TLeituraBalancaFixa::Lido) {
+            l.oscilando.clear();
+            QString comControle = texto;
+            comControle.replace(r.estab == "E" ? QStringLiteral("E") : QStringLiteral("O"), QString(QChar(0x7F)));
+            QCOMPARE(int(LeQuadroFixo(l, comControle).situacao), int(TLeituraBalancaFixa::Descartado));
+        }
     }
 
     void geraStringLeitura()

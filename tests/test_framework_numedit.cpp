@@ -5,11 +5,19 @@
 #include "ui/framework/NumEdit.h"
 #include "ui/framework/Som.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -132,6 +140,11 @@ private slots:
         QTest::newRow("minus works before the minus") << 2 << "-12" << 0 << 0 << "-" << "12" << 0 << 0;
         QTest::newRow("digit replaces a whole selection") << 2 << "12,34" << 0 << -1 << "7" << "7" << 1 << 0;
         QTest::newRow("three decimals") << 3 << "1,23" << 4 << 0 << "45" << "1,234" << 5 << 1;
+        QTest::newRow("fifteen digits at most") << 0 << "12345678901234" << 14 << 0 << "56" << "123456789012345" << 15 << 1;
+        QTest::newRow("fifteen digits count the decimals") << 2 << "1234567890123,4" << 15 << 0 << "5" << "1234567890123,45"
+                                                            << 16 << 0;
+        QTest::newRow("sixteenth digit before the decimals") << 2 << "1234567890123,45" << 13 << 0 << "9"
+                                                              << "1234567890123,45" << 13 << 1;
     }
     void typing()
     {
@@ -162,6 +175,137 @@ private slots:
         QCOMPARE(edit->text(), text);
         QCOMPARE(edit->cursorPosition(), cursorAfter);
         QCOMPARE(beepCount() - before, beeps);
+    }
+
+    // Pasted text goes through the typing rules as a whole: what typing
+    // could not have made is refused, with a beep and a tip naming it, and
+    // the field keeps its text.
+    void paste_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("selLength"); // -1 = whole text
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text"); // empty: refused, the start text stays
+        QTest::newRow("over the whole text") << 2 << "12,34" << 0 << -1 << "56,78" << "56,78";
+        QTest::newRow("point is the separator") << 2 << "" << 0 << 0 << "7.25" << "7,25";
+        QTest::newRow("at the caret") << 2 << "12" << 2 << 0 << "3" << "123";
+        QTest::newRow("negative") << 2 << "" << 0 << 0 << "-3,5" << "-3,5";
+        QTest::newRow("blanks around") << 2 << "" << 0 << 0 << " 42 " << "42";
+        QTest::newRow("fifteen digits") << 0 << "" << 0 << 0 << "123456789012345" << "123456789012345";
+        QTest::newRow("thousands separators") << 2 << "5" << 0 << -1 << "1,234,567.89" << "";
+        QTest::newRow("exponent") << 2 << "5" << 0 << -1 << "1e308" << "";
+        QTest::newRow("forty digits") << 2 << "5" << 0 << -1 << QString(40, '9') << "";
+        QTest::newRow("sixteen digits") << 0 << "5" << 0 << -1 << "1234567890123456" << "";
+        QTest::newRow("more decimals than the field") << 2 << "5" << 0 << -1 << "12,345" << "";
+        QTest::newRow("separator with no decimals") << 0 << "5" << 0 << -1 << "12,5" << "";
+        QTest::newRow("second separator") << 2 << "12,3" << 4 << 0 << ",5" << "";
+        QTest::newRow("before the minus sign") << 2 << "-12" << 0 << 0 << "5" << "";
+        QTest::newRow("minus inside") << 2 << "12" << 1 << 0 << "-" << "";
+        QTest::newRow("inner blank") << 2 << "5" << 0 << -1 << "4 2" << "";
+        QTest::newRow("unit") << 2 << "5" << 0 << -1 << "12kg" << "";
+    }
+    void paste()
+    {
+        QFETCH(int, decimals);
+        QFETCH(QString, start);
+        QFETCH(int, cursor);
+        QFETCH(int, selLength);
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        const bool refused = text.isEmpty();
+        edit->setDecimals(decimals);
+        focusEdit();
+        edit->setText(start);
+        if (selLength < 0)
+            edit->selectAll();
+        else
+            edit->setCursorPosition(cursor);
+        QToolTip::hideText();
+        QApplication::clipboard()->setText(pasted);
+        const int before = beepCount();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), refused ? start : text);
+        QCOMPARE(beepCount() - before, refused ? 1 : 0);
+        QCOMPARE(QToolTip::isVisible(), refused);
+        if (refused)
+            QVERIFY2(QToolTip::text().contains(pasted.simplified().left(40)), qPrintable(QToolTip::text()));
+    }
+
+    // Every way text comes from outside takes the same rules.
+    void pasteRoutes_data()
+    {
+        QTest::addColumn<QString>("route");
+        for (const char *r : {"Shift+Insert", "context menu", "drop", "input method"})
+            QTest::newRow(r) << QString::fromLatin1(r);
+    }
+    void pasteRoutes()
+    {
+        QFETCH(QString, route);
+        focusEdit();
+        auto put = [&](const QString &value) {
+            edit->selectAll();
+            if (route == "Shift+Insert") {
+                QApplication::clipboard()->setText(value);
+                QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            } else if (route == "context menu") {
+                QApplication::clipboard()->setText(value);
+                QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(edit, &menuEvent);
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                auto *pasteAction = menu->findChild<QAction *>("edit-paste");
+                QVERIFY(pasteAction);
+                pasteAction->trigger();
+                menu->close();
+                // The popup took the window's activation; give it back once
+                // the platform has seen the menu go.
+                QTest::qWait(50);
+                window.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&window));
+                focusEdit();
+            } else if (route == "drop") {
+                QMimeData data;
+                data.setText(value);
+                const QPointF at(edit->width() - 5, edit->height() / 2);
+                QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(edit, &enter);
+                QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(edit, &drop);
+            } else {
+                QInputMethodEvent im;
+                im.setCommitString(value);
+                QApplication::sendEvent(edit, &im);
+            }
+        };
+        edit->clear();
+        put("23,5");
+        QCOMPARE(edit->Value(), 23.5);
+        const int before = beepCount();
+        for (const QString &bad : {QStringLiteral("1,234,567.89"), QStringLiteral("1e308"), QString(40, '9')}) {
+            put(bad);
+            QCOMPARE(edit->Value(), 23.5);
+        }
+        QCOMPARE(beepCount() - before, 3);
+    }
+
+    // A read-only field takes neither keys nor pasted text.
+    void readOnlyTakesNothing()
+    {
+        edit->setValue(15.13);
+        edit->setReadOnly(true);
+        focusEdit();
+        edit->setCursorPosition(edit->text().size());
+        QApplication::clipboard()->setText("99");
+        QTest::keyClicks(edit, "99-,");
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QInputMethodEvent im;
+        im.setCommitString("-");
+        QApplication::sendEvent(edit, &im);
+        edit->setReadOnly(false);
+        QCOMPARE(edit->Value(), 15.13);
     }
 
     // Shown with thousands separators while the field is left; rewritten

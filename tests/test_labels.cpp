@@ -367,18 +367,41 @@ private slots:
         const QVariant ordem = 7001;
         ImprimeEtiquetaLinhaProducao(entrada.tela, {1, "S", "ETIQUETA ENTRADA DESOSSA", ordem});
         const QList<QByteArray> linhas = conteudo(porta("demo-linha.prn")).split('\n');
-        QCOMPARE(linhas.size(), 5);
+        QCOMPARE(linhas.size(), 6);
         QVERIFY2(linhas.at(0).startsWith("OP: 007001 DATA: "), linhas.at(0));
         QCOMPARE(linhas.at(1), QByteArray("QUARTO DIANTEIRO BOVINO"));
         QCOMPARE(linhas.at(2), QByteArray("PROGRAMADO 4.000,000 KG"));
         QVERIFY2(linhas.at(3).startsWith("PESADO ") && linhas.at(3).endsWith(" KG") && linhas.at(3).contains(','),
                  linhas.at(3));
+        // The order's last piece.
+        const QString ultima
+            = TestBench::hostScalar("select 'ULTIMA PECA ' || to_char(numero, 'FM0000') || ' - 00101 PESO LIQ. ' "
+                                    "|| replace(to_char(peso, 'FM990D000'), '.', ',') || ' KG' "
+                                    "from zorva_pec.pesagem_desossa where id_ordem_producao = 7001 "
+                                    "order by numero desc limit 1")
+                  .toString();
+        QCOMPARE(QString::fromLatin1(linhas.at(4)), ultima);
 
         Tela destino(porta("demo-destino.prn"));
         ImprimeEtiquetaDestinoAbate(destino.tela,
                                     {3, "S", "0012", QDate(2024, 3, 6), QDateTime(QDate(2024, 3, 5), QTime()), "05"});
         QCOMPARE(conteudo(porta("demo-destino.prn")),
                  QByteArray("LOTE: 0012 DIA: 05\nABATE 05/03/2024 PRODUCAO 06/03/2024\nMERCADO INTERNO - SIF 1234\n"));
+
+        // The destination that prints on every weighing: without a slaughter
+        // label read (no lot, no day) it shows the last piece weighed for it.
+        TestBench::hostExec("insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, "
+                            "id_ordem_producao, sequencial_produto, data_movimento) values "
+                            "(nextval('zorva_pec.sq_pesagem_desossa'), 91, 12.5, 7002, 2, current_date + time '09:41')");
+        Tela varejo(porta("demo-varejo.prn"));
+        const QDate hoje = QDate::currentDate();
+        ImprimeEtiquetaDestinoAbate(varejo.tela, {4, "S", QVariant(), hoje, QVariant(), QVariant()});
+        const QString dia = hoje.toString("dd/MM/yyyy");
+        QCOMPARE(QString::fromLatin1(conteudo(porta("demo-varejo.prn"))),
+                 QStringLiteral("VAREJO MI - SIF 1234\n00102 - QUARTO TRASEIRO BOVINO\nPECA 0091 PESO LIQ. 12,500 KG\n"
+                                "PESAGEM %1 09:41 PRODUCAO %1\nLOTE - DIA - ABATE -\n")
+                     .arg(dia));
+        TestBench::hostExec("delete from zorva_pec.pesagem_desossa where id_ordem_producao = 7002 and numero = 91");
     }
 
     // -- the label worker's rendering ---------------------------------------------------

@@ -13,6 +13,7 @@
 #include "ui/framework/NumEdit.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -99,6 +100,30 @@ private slots:
         balanca.envia(quadro(120.0));
         QTest::qWait(150);
         QCOMPARE(e->Label8->text(), QStringLiteral("0.000"));
+    }
+
+    // On the scale form the weight to record is the scale's: typing or
+    // pasting into the field changes nothing.
+    void pesoDaBalancaNaoSeDigita()
+    {
+        Pty balanca;
+        umaBalanca("S", balanca.path);
+        Estacao e(7001);
+        tecla(e, Qt::Key_F1);
+        e->Nova_Pesagem = true;
+        balanca.envia(quadro(96.4));
+        QTRY_VERIFY(e->B_Confirma->isEnabled());
+        QCOMPARE(e->Edit2->Value(), 93.1);
+        QVERIFY(e->Edit2->isReadOnly());
+        e->Edit2->setFocus();
+        QTRY_VERIFY(e->Edit2->hasFocus());
+        QTest::keyClicks(e->Edit2, "99");
+        QTest::keyClick(e->Edit2, Qt::Key_Minus);
+        QApplication::clipboard()->setText("50");
+        QTest::keyClick(e->Edit2, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(e->Edit2, Qt::Key_Backspace);
+        QCOMPARE(e->Edit2->Value(), 93.1);
+        QCOMPARE(e->Peso_Gravar, 93.1);
     }
 
     // Automatic weighing records a new settled load once; the scale must be
@@ -213,6 +238,59 @@ private slots:
         QTRY_COMPARE(e->Label8->text(), QStringLiteral("12.500"));
     }
 
+    // The scale works on through the screen's life: after another entry
+    // form at show, after a recorded weighing and after another scale is
+    // chosen, the open weighing (F1) shows live weights again.
+    void balancaSegueFuncionando()
+    {
+        Pty a, b;
+        BalancaTcp rede;
+        exec("delete from zorva_pcp.parametro_balanca_item where id_parametro_balanca = 1");
+        exec("insert into zorva_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, "
+             "descricao_balanca, padrao, comunicacao, ip, ip_porta, porta) values "
+             "(21, 1, 1, 'SERIAL A', 1, 'S', null, null, ?), (22, 1, 1, 'SERIAL B', 0, 'S', null, null, ?), "
+             "(23, 1, 1, 'REDE', 0, 'I', '127.0.0.1', ?, null)",
+             {a.path, b.path, rede.porta()});
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M' where id_linha_producao = 1");
+        Estacao e(7001);
+        auto abre = [&] {
+            for (int i = 0; i < 2 && !e->Pesando; ++i)
+                tecla(e, Qt::Key_F1);
+            QVERIFY(e->Pesando);
+        };
+        // Shown on the manual form: nothing opened the scale yet.
+        e->cxRadioGroup1->setItemIndex(TF_PesagemDesossaDetalhe::FormaBalanca);
+        e->cxRadioGroup1Click();
+        produto(e, "101");
+        abre();
+        a.envia(quadro(0.0, false));
+        QTRY_VERIFY(e->Nova_Pesagem);
+        a.envia(quadro(99.0));
+        QTRY_COMPARE(e->Label8->text(), QStringLiteral("99.000"));
+        QTRY_VERIFY(e->B_Confirma->isEnabled());
+        const int antes = pesagens(7001);
+        tecla(e, Qt::Key_F5);
+        QCOMPARE(pesagens(7001), antes + 1);
+        // After the recording the same port goes on.
+        a.envia(quadro(0.0, false));
+        a.envia(quadro(77.0));
+        QTRY_COMPARE(e->Label8->text(), QStringLiteral("77.000"));
+
+        for (const QString &outra : {QStringLiteral("SERIAL B"), QStringLiteral("REDE")}) {
+            e->cmbBalanca->setCurrentIndex(e->cmbBalanca->findText(outra));
+            e->cmbBalancaClick();
+            abre();
+            const double kg = outra == "REDE" ? 55.5 : 66.5;
+            if (outra == "REDE") {
+                QVERIFY(rede.conectada());
+                rede.envia(quadro(kg));
+            } else {
+                b.envia(quadro(kg));
+            }
+            QTRY_COMPARE(e->Label8->text(), QString::number(kg, 'f', 3));
+        }
+    }
+
     void semBalancasParametrizadas()
     {
         exec("delete from zorva_pcp.parametro_balanca_item where id_parametro_balanca = 1");
@@ -279,6 +357,99 @@ private slots:
         // A text without its framing characters is ignored.
         e->LeituraFixa(QStringLiteral("lixo"));
         QCOMPARE(e->Label8->text(), bruto);
+    }
+
+    // Frames that do not match the layout, each decoder with its own: after a
+    // load in motion (25 kg) none is shown or offered (most are marked
+    // settled), each is counted, and the next settled readings make the
+    // weight as before. For the fixed decoders a frame in between also
+    // breaks the pair of settled readings a weight needs.
+    void quadrosHostisNaoSaoPesos_data()
+    {
+        QTest::addColumn<QString>("modelo"); // "G": the generic decoder on the demo layout
+        QTest::addColumn<QByteArray>("hostil");
+        const QByteArray stx("\x02"), etx("\x03");
+        QTest::newRow("generic, one digit short") << "G" << stx + "E11843\r";
+        QTest::newRow("generic, one digit") << "G" << stx + "E1\r";
+        QTest::newRow("generic, letter") << "G" << stx + "E02A700\r";
+        QTest::newRow("generic, minus sign") << "G" << stx + "E-21700\r";
+        QTest::newRow("generic, unknown stability") << "G" << stx + "X021700\r";
+        QTest::newRow("generic, garbage after motion") << "G" << stx + "E2?.7!!\r";
+        QTest::newRow("TOLEDO, short") << "TOLEDO" << stx + "AEB02170\r";
+        QTest::newRow("TOLEDO, long") << "TOLEDO" << stx + "AEB0217000\r";
+        QTest::newRow("TOLEDO, letter") << "TOLEDO" << stx + "AEB02A700\r";
+        QTest::newRow("TOLEDO, unknown stability") << "TOLEDO" << stx + "AXB021700\r";
+        QTest::newRow("LIDER, short") << "LIDER" << stx + "21,70E" + etx;
+        QTest::newRow("LIDER, no stability character") << "LIDER" << stx + "21,700" + etx;
+        QTest::newRow("LIDER, letter") << "LIDER" << stx + "21,7x0E" + etx;
+        QTest::newRow("LIDER, unknown stability") << "LIDER" << stx + "21,700X" + etx;
+        QTest::newRow("DIGITRON, short") << "DIGITRON" << QByteArray("E 21700\r");
+        QTest::newRow("DIGITRON, long") << "DIGITRON" << QByteArray("E 0217001\r");
+        QTest::newRow("DIGITRON, letter") << "DIGITRON" << QByteArray("E 02A700\r");
+        QTest::newRow("DIGITRON, unknown stability") << "DIGITRON" << QByteArray("X 021700\r");
+    }
+    void quadrosHostisNaoSaoPesos()
+    {
+        QFETCH(QString, modelo);
+        QFETCH(QByteArray, hostil);
+        BalancaTcp balanca;
+        umaBalanca("I", QVariant(), "127.0.0.1", balanca.porta());
+        const bool fixo = modelo != "G";
+        if (fixo) {
+            exec("update zorva_pcp.parametro_balanca_item set id_balanca = 3 where id_parametro_balanca_item = 11");
+            exec("update zorva_pcp.parametro_balanca set balanca = ?, inicio_string = 2, fim_string = ?, "
+                 "numero_decimais = ?, posicoes_estab = 1, posicoes_peso = 3, tamanho_string = 6 "
+                 "where id_parametro_balanca = 1",
+                 {modelo, modelo == "LIDER" ? 3 : 13, modelo == "LIDER" ? 0 : 3});
+        }
+        // A valid frame of the model.
+        auto valido = [&](double kg, bool estavel) -> QByteArray {
+            const QByteArray e = estavel ? "E" : "O";
+            const QByteArray digitos = QByteArray::number(qRound(kg * 1000)).rightJustified(6, '0');
+            if (modelo == "TOLEDO")
+                return "\x02" "A" + e + "B" + digitos + "\r";
+            if (modelo == "LIDER")
+                return "\x02" + QByteArray::number(kg, 'f', 3).replace('.', ',').rightJustified(6, ' ') + e + "\x03";
+            if (modelo == "DIGITRON")
+                return e + " " + digitos + "\r";
+            return quadro(kg, estavel);
+        };
+        Estacao e(7001);
+        QCOMPARE(e->parametroPeriferico.TipoRotinaBalanca == "G", !fixo);
+        const int antes = pesagens(7001);
+        tecla(e, Qt::Key_F1);
+        QVERIFY(balanca.conectada());
+        e->Nova_Pesagem = true;
+        balanca.envia(valido(25.0, false));
+        QTRY_COMPARE(e->Label8->text(), QStringLiteral("25.000"));
+        const double editado = e->Edit2->Value();
+
+        for (int i = 1; i <= 3; ++i) {
+            balanca.envia(hostil);
+            QTRY_COMPARE(e->QuadrosDescartados, i);
+        }
+        QCOMPARE(e->Label8->text(), QStringLiteral("25.000"));
+        QCOMPARE(e->Label22->text(), QStringLiteral("21.700"));
+        QCOMPARE(cor(e->Label22), QStringLiteral("#ffe000"));
+        QVERIFY(!e->B_Confirma->isEnabled());
+        QCOMPARE(e->Edit2->Value(), editado);
+        QVERIFY(e->Nova_Pesagem);
+
+        balanca.envia(valido(21.7, true));
+        QTRY_COMPARE(e->Label8->text(), QStringLiteral("21.700"));
+        if (fixo) {
+            QVERIFY(!e->B_Confirma->isEnabled()); // one settled reading
+            balanca.envia(hostil);
+            QTRY_COMPARE(e->QuadrosDescartados, 4);
+            balanca.envia(valido(21.7, true));
+            QTRY_COMPARE(e->nPeso1, 21.7);
+            QTest::qWait(50);
+            QVERIFY(!e->B_Confirma->isEnabled()); // the pair was broken
+            balanca.envia(valido(21.7, true));
+        }
+        QTRY_VERIFY(e->B_Confirma->isEnabled());
+        QCOMPARE(e->Edit2->Value(), 18.4); // less the trolley's 3.3
+        QCOMPARE(pesagens(7001), antes); // offered, not recorded: the operator confirms
     }
 
     // The device simulator's network scale shows live gross, tare and net;

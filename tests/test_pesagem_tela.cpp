@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QToolButton>
@@ -167,6 +168,44 @@ private slots:
         QCOMPARE(e->txtOrdemProducao->text(), QStringLiteral("5002"));
         QCOMPARE(valor("QTDE_A_PRODUZIR_OP"), QStringLiteral("0120"));
         QCOMPARE(valor("PESO_A_PRODUZIR_OP"), QStringLiteral("3,360.00"));
+    }
+
+    // A database upgraded over an old weighing whose weight is NaN (the weight
+    // check then guards new rows only): no total, grid or field of the
+    // station list or the weighing screen shows "nan".
+    void totaisNuncaMostramNan()
+    {
+        exec("alter table zorva_pec.pesagem_desossa drop constraint pesagem_desossa_peso_valido");
+        exec("insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, "
+             "data_movimento, nome_terminal) values (880201, 90, 'NaN', 7001, 1, localtimestamp(0), 'DEMO')");
+        exec("alter table zorva_pec.pesagem_desossa add constraint pesagem_desossa_peso_valido "
+             "check (peso <> 'NaN'::numeric and peso > 0 and peso < 100000) not valid");
+        QStringList vistos;
+        auto varre = [&vistos](QWidget *janela) {
+            for (auto *l : janela->findChildren<QLabel *>())
+                vistos << l->objectName() + "=" + l->text();
+            for (auto *l : janela->findChildren<QLineEdit *>())
+                vistos << l->objectName() + "=" + l->text();
+            for (auto *g : janela->findChildren<QTableView *>()) {
+                QAbstractItemModel *m = g->model();
+                for (int r = 0; m && r < m->rowCount(); ++r)
+                    for (int c = 0; c < m->columnCount(); ++c)
+                        vistos << g->objectName() + "=" + m->index(r, c).data().toString();
+            }
+        };
+        {
+            Estacao e(7001);
+            QVERIFY(e->Q_Total->FieldByName("PESO_REGISTRADO_OP").toDouble() != e->Q_Total->FieldByName("PESO_REGISTRADO_OP").toDouble());
+            varre(e.lista.get());
+            varre(e.tela.get());
+            QCOMPARE(e->camposTotal.value("PESO_REGISTRADO_OP")->text(), QString()); // unknown, not a number
+        }
+        exec("delete from zorva_pec.pesagem_desossa where id_pesagem_desossa = 880201");
+        exec("alter table zorva_pec.pesagem_desossa validate constraint pesagem_desossa_peso_valido");
+        static const QRegularExpression naoNumero(QStringLiteral("\\b(nan|inf)\\b"), QRegularExpression::CaseInsensitiveOption);
+        QVERIFY(vistos.size() > 50);
+        const QStringList comNan = vistos.filter(naoNumero);
+        QVERIFY2(comNan.isEmpty(), qPrintable(comNan.join("; ")));
     }
 
     void ordemIndustrialMostraSoOProduto()
@@ -375,6 +414,17 @@ private slots:
         if (agem)
             respondeMensagem(script, QStringLiteral("não pertence à Família"));
         tecla(e, Qt::Key_F5);
+        VERIFY_SCRIPT(script);
+    }
+
+    // Reversals not built yet say so instead of doing nothing.
+    void estornosAindaIndisponiveis()
+    {
+        Estacao e(7001);
+        DialogScript script;
+        script.expectMessage("estorno da última pesagem").expectMessage("estorno por etiqueta");
+        tecla(e, Qt::Key_F10);
+        tecla(e, Qt::Key_F10, Qt::AltModifier);
         VERIFY_SCRIPT(script);
     }
 

@@ -3,7 +3,9 @@
 #   - the scale: generic frames (STX, 'E' settled / 'O' in motion, six digits
 #     with three decimals, CR) as a TCP server on 127.0.0.1:9100 and on a
 #     pseudo-terminal linked at /tmp/zorva-demo/balanca, following a loop of
-#     loads ("echo 'place 12.5' > var/devices/balanca.in" adds a command);
+#     forequarters of 98.430 and 91.075 kg on the trolley (the demo order's
+#     product weighs 95 kg on average; "echo 'place 12.5' >
+#     var/devices/balanca.in" adds a command);
 #   - the bar-code reader: a pseudo-terminal linked at /tmp/zorva-demo/leitor
 #     (codes end with CR; "echo CODE > var/devices/leitor.in" sends one);
 #   - the label printer: the FIFO /tmp/zorva-demo/impressora, whose jobs are
@@ -65,7 +67,7 @@ case "${1:-}" in
     mkdir -p "$demo"
     start_one balanca scale --tcp 127.0.0.1:9100 --pty "$demo/balanca" --format generic \
       --decimals 3 --start 2 --stop 13 --stable-char E --motion-char O --interval 0.2 \
-      --input "$run/balanca.in" --load "zero; wait 4; place 18.430 2; wait 8; remove 1; wait 4; place 21.075 2; wait 8; remove 1; wait 4; loop"
+      --input "$run/balanca.in" --load "zero; wait 4; place 98.430 2; wait 8; remove 1; wait 4; place 91.075 2; wait 8; remove 1; wait 4; loop"
     start_one leitor reader --pty "$demo/leitor" --stop '\r' --interval 1 --input "$run/leitor.in"
     start_one impressora printer --fifo "$demo/impressora" --out "$demo/impressora.out"
     ;;

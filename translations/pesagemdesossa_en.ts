@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>ConfirmacaoPesagem</name>
+    <message>
+        <source>Produto não permitido!</source>
+        <translation>Product not allowed!</translation>
+    </message>
+    <message>
+        <source>O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
+        <translation>Raw-material lot %1 of Production Order %2 is bound to reception [%3] and this product was not received!</translation>
+    </message>
+</context>
+<context>
     <name>Modulo</name>
     <message>
         <source>Aviso</source>
@@ -1113,6 +1124,118 @@
         <source>Atenção! É necessário informar o produto. </source>
         <translation>Attention! The product must be entered. </translation>
     </message>
+    <message>
+        <source>O Produto %1 não pertence à Família %2</source>
+        <translation>Product %1 does not belong to Family %2</translation>
+    </message>
+    <message>
+        <source>Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!</source>
+        <translation>Slaughter date read (%1) differs from the Raw Material given on the order!</translation>
+    </message>
+    <message>
+        <source>É Necessário abrir a pesagem! </source>
+        <translation>The weighing must be opened! </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
+        <translation>Operation not Allowed! Production Order already concluded! </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
+        <translation>Operation not Allowed! Read the label before weighing! </translation>
+    </message>
+    <message>
+        <source>A pesagem de pallets ainda não está disponível nesta estação.</source>
+        <translation>Pallet weighing is not available at this station yet.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
+        <translation>The traceability bar code is required for the Reader/Scale entry form!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
+        <translation>The Reader/Scale entry form is required to read a third party's label of a composite product!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>The product is required!</translation>
+    </message>
+    <message>
+        <source>Informe a "Forma de Entrada" para continuar !</source>
+        <translation>Choose the "Entry Form" to continue!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Quantidade de peças esgotada! </source>
+        <translation>Operation not Allowed! No pieces left! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Lote!!!</source>
+        <translation>The Lot is required!!!</translation>
+    </message>
+    <message>
+        <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
+        <translation>Lot missing or not allowed for the user or Cattle Species. Check the Lot register!!!</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! %1 acima do peso máximo %2</source>
+        <translation>Invalid Weight !!! %1 above the maximum weight %2</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! %1 abaixo do peso mínimo %2</source>
+        <translation>Invalid Weight !!! %1 below the minimum weight %2</translation>
+    </message>
+    <message>
+        <source>Produto %1 não cadastrado!</source>
+        <translation>Product %1 is not registered!</translation>
+    </message>
+    <message>
+        <source>.:: Erro ::.</source>
+        <translation>.:: Error ::.</translation>
+    </message>
+    <message>
+        <source>Problemas ao confirmar processo. Processo cancelado!</source>
+        <translation>Problems confirming the process. Process cancelled!</translation>
+    </message>
+    <message>
+        <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
+        <translation>The product's tare cannot be less than zero! Check the product's registered packaging, individual and collective!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta ja foi expedida no sistema!!</source>
+        <translation>This label was already dispatched!!</translation>
+    </message>
+    <message>
+        <source> não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> does not belong to the Hindquarter family! Check the Yield Parameters!!</translation>
+    </message>
+    <message>
+        <source> não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> does not belong to the Flank family! Check the Yield Parameters!!</translation>
+    </message>
+    <message>
+        <source> não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> does not belong to the Forequarter family! Check the Yield Parameters!!</translation>
+    </message>
+    <message>
+        <source>O produto %1 - %2</source>
+        <translation>Product %1 - %2</translation>
+    </message>
+    <message>
+        <source>Produto não permitido porque não pertence à Família %1!</source>
+        <translation>Product not allowed: it does not belong to Family %1!</translation>
+    </message>
+    <message>
+        <source>O estorno da última pesagem ainda não está disponível nesta estação.</source>
+        <translation>Reversing the last weighing is not available at this station yet.</translation>
+    </message>
+    <message>
+        <source>O estorno por etiqueta ainda não está disponível nesta estação.</source>
+        <translation>Reversing by label is not available at this station yet.</translation>
+    </message>
+    <message>
+        <source>O retorno de matéria-prima ainda não está disponível nesta estação.</source>
+        <translation>Returning raw material is not available at this station yet.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaImpressao</name>
@@ -1273,6 +1396,13 @@
     <message>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TNumEdit</name>
+    <message>
+        <source>"%1" não é um número que este campo aceite.</source>
+        <translation>"%1" is not a number this field accepts.</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>ConfirmacaoPesagem</name>
+    <message>
+        <source>Produto não permitido!</source>
+        <translation>¡Producto no permitido!</translation>
+    </message>
+    <message>
+        <source>O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
+        <translation>¡El lote de materia prima %1 de la Orden de Producción %2 está vinculado a la recepción [%3] y este producto no fue recibido!</translation>
+    </message>
+</context>
+<context>
     <name>Modulo</name>
     <message>
         <source>Aviso</source>
@@ -1113,6 +1124,118 @@
         <source>Atenção! É necessário informar o produto. </source>
         <translation>¡Atención! Es necesario informar el producto. </translation>
     </message>
+    <message>
+        <source>O Produto %1 não pertence à Família %2</source>
+        <translation>El Producto %1 no pertenece a la Familia %2</translation>
+    </message>
+    <message>
+        <source>Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!</source>
+        <translation>¡Fecha de Faena leída(%1) diferente de la Materia Prima informada en la OP!</translation>
+    </message>
+    <message>
+        <source>É Necessário abrir a pesagem! </source>
+        <translation>¡Es necesario abrir el pesaje! </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
+        <translation>¡Operación no Permitida! ¡Orden de Producción ya concluida! </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
+        <translation>¡Operación no Permitida! ¡Lea la etiqueta antes de realizar el pesaje! </translation>
+    </message>
+    <message>
+        <source>A pesagem de pallets ainda não está disponível nesta estação.</source>
+        <translation>El pesaje de pallets aún no está disponible en esta estación.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
+        <translation>¡Es necesario informar el código de barras de trazabilidad para la forma de entrada Lector/Balanza!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
+        <translation>¡Es necesario informar la forma de entrada Lector/Balanza para leer una etiqueta de tercero con producto compuesto!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>¡Es necesario informar el producto!</translation>
+    </message>
+    <message>
+        <source>Informe a "Forma de Entrada" para continuar !</source>
+        <translation>¡Informe la "Forma de Entrada" para continuar!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Quantidade de peças esgotada! </source>
+        <translation>¡Operación no Permitida! ¡Cantidad de piezas agotada! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Lote!!!</source>
+        <translation>¡¡¡Es necesario informar el Lote!!!</translation>
+    </message>
+    <message>
+        <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
+        <translation>Lote inexistente o no permitido para el usuario o la Especie de Ganado. ¡¡¡Verifique el Registro de Lote!!!</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! %1 acima do peso máximo %2</source>
+        <translation>¡¡¡Peso Inválido!!! %1 por encima del peso máximo %2</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! %1 abaixo do peso mínimo %2</source>
+        <translation>¡¡¡Peso Inválido!!! %1 por debajo del peso mínimo %2</translation>
+    </message>
+    <message>
+        <source>Produto %1 não cadastrado!</source>
+        <translation>¡Producto %1 no registrado!</translation>
+    </message>
+    <message>
+        <source>.:: Erro ::.</source>
+        <translation>.:: Error ::.</translation>
+    </message>
+    <message>
+        <source>Problemas ao confirmar processo. Processo cancelado!</source>
+        <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
+    </message>
+    <message>
+        <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
+        <translation>¡La tara del producto no puede ser menor que cero! ¡Verifique en el registro del producto los embalajes registrados, individual y colectivo!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta ja foi expedida no sistema!!</source>
+        <translation>¡¡Esta etiqueta ya fue expedida en el sistema!!</translation>
+    </message>
+    <message>
+        <source> não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> ¡no pertenece a la familia del Trasero! ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
+    </message>
+    <message>
+        <source> não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> ¡no pertenece a la familia de la PA! ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
+    </message>
+    <message>
+        <source> não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> ¡no pertenece a la familia del Delantero! ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
+    </message>
+    <message>
+        <source>O produto %1 - %2</source>
+        <translation>El producto %1 - %2</translation>
+    </message>
+    <message>
+        <source>Produto não permitido porque não pertence à Família %1!</source>
+        <translation>¡Producto no permitido porque no pertenece a la Familia %1!</translation>
+    </message>
+    <message>
+        <source>O estorno da última pesagem ainda não está disponível nesta estação.</source>
+        <translation>La anulación del último pesaje aún no está disponible en esta estación.</translation>
+    </message>
+    <message>
+        <source>O estorno por etiqueta ainda não está disponível nesta estação.</source>
+        <translation>La anulación por etiqueta aún no está disponible en esta estación.</translation>
+    </message>
+    <message>
+        <source>O retorno de matéria-prima ainda não está disponível nesta estação.</source>
+        <translation>El retorno de materia prima aún no está disponible en esta estación.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaImpressao</name>
@@ -1273,6 +1396,13 @@
     <message>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TNumEdit</name>
+    <message>
+        <source>"%1" não é um número que este campo aceite.</source>
+        <translation>"%1" no es un número que este campo acepte.</translation>
     </message>
 </context>
 <context>

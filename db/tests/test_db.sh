@@ -264,6 +264,66 @@ SQL
 check "a weighing's records find their rows by index" "$(grep -E '^(boxes|scanned) ' <<<"$out")" "boxes consumed 3
 scanned nothing"
 
+# --- impossible weights -------------------------------------------------------
+# One weighing of order 7002 per value, each rolled back.
+
+weighing() {  # weighing DB VALUE: the error of inserting a weighing of VALUE kg ("accepted" when none)
+    local err
+    if err=$(psql -X -q -At -v ON_ERROR_STOP=1 -d "$1" 2>&1 >/dev/null <<SQL
+begin;
+insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, data_movimento)
+values (nextval('zorva_pec.sq_pesagem_desossa'), null, $2, 7002, 2, localtimestamp(0));
+rollback;
+SQL
+    ); then
+        echo accepted
+    else
+        echo "$err"
+    fi
+}
+while IFS='|' read -r value expected; do
+    err=$(weighing "$demo" "$value")
+    if [[ $err == *"$expected"* ]]; then got=$expected; else got=$err; fi
+    check "a weighing of $value kg: $expected" "$got" "$expected"
+done <<'CASES'
+-1|violates check constraint "pesagem_desossa_peso_valido"
+0|violates check constraint "pesagem_desossa_peso_valido"
+'NaN'|violates check constraint "pesagem_desossa_peso_valido"
+100000|violates check constraint "pesagem_desossa_peso_valido"
+999999999|violates check constraint "pesagem_desossa_peso_valido"
+'Infinity'|numeric field overflow
+0.001|accepted
+99999.999|accepted
+CASES
+check "a refused weighing reads as an operator text" "$(psql -X -q -At -d "$demo" -v m="$(weighing "$demo" -1)" <<'SQL'
+select pkg_erro.mensagem_erro(:'m', '23514', 1) || ' / ' || pkg_erro.mensagem_erro(:'m', '23514', 3);
+SQL
+)" "Peso inválido: o peso de uma pesagem deve ser maior que zero e menor que 100.000 kg. / Invalid weight: a weighing must weigh more than zero and less than 100,000 kg."
+check "the check holds for every weighing of a new database" \
+    "$(q "$demo" "select convalidated from pg_constraint where conname = 'pesagem_desossa_peso_valido'")" "t"
+
+# A plant whose old weighings break the rule: the upgrade goes on, warns how
+# many there are and guards new rows; once mended the check can hold for all.
+cp -r "$db_dir" "$work/db_pesos"
+rm "$work/db_pesos/schema/054_pesos_validos.sql"
+velho=$(new_db "${tag}_pesos")
+PGDATABASE=$velho "$work/db_pesos/setup.sh" --demo >/dev/null
+q "$velho" "insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, data_movimento)
+            select nextval('zorva_pec.sq_pesagem_desossa'), null, v, 7002, 2, localtimestamp(0)
+              from unnest(array['NaN', -5, 12.5]::numeric[]) v" >/dev/null
+cp "$db_dir/schema/054_pesos_validos.sql" "$work/db_pesos/schema/"
+out=$(PGDATABASE=$velho "$work/db_pesos/setup.sh" 2>&1)
+check "an upgrade over impossible weights warns and is applied" \
+    "$(grep -c 'WARNING:  2 weighing(s) in zorva_pec.pesagem_desossa have an impossible weight' <<<"$out")|$(tail -n 1 <<<"$out")" \
+    "1|database $velho: 1 schema migration(s) applied"
+check "the old rows stay, new impossible ones are refused" \
+    "$(q "$velho" "select convalidated from pg_constraint where conname = 'pesagem_desossa_peso_valido'")|$(weighing "$velho" 0 | grep -c pesagem_desossa_peso_valido)" \
+    "f|1"
+q "$velho" "delete from zorva_pec.pesagem_desossa where id_ordem_producao = 7002 and (peso = 'NaN' or peso <= 0);
+            alter table zorva_pec.pesagem_desossa validate constraint pesagem_desossa_peso_valido" >/dev/null
+check "once mended the check holds for every row" \
+    "$(q "$velho" "select convalidated from pg_constraint where conname = 'pesagem_desossa_peso_valido'")" "t"
+
 # --- package functions ------------------------------------------------------
 
 while IFS='|' read -r value format expected; do

@@ -4,6 +4,7 @@
 #include "entry/FormatoNumero.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -30,16 +31,58 @@ qint16 posicao16(qsizetype v)
     return qint16(std::clamp<qsizetype>(v, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
 
-// Steps 2 to 4 of the weight rule: the field without its first "," and first
-// ".", and whether what is left is digits, blanks and at most one more ".".
-bool campoLegivel(QString &campo)
+// The text without the blanks a scale pads a field with (only ' ': a tab or
+// another control character is no padding).
+QString semBrancos(const QString &s)
+{
+    qsizetype i = 0, j = s.size();
+    while (i < j && s.at(i) == QLatin1Char(' '))
+        ++i;
+    while (j > i && s.at(j - 1) == QLatin1Char(' '))
+        --j;
+    return s.mid(i, j - i);
+}
+
+bool soDigitos(const QString &s)
+{
+    return !s.isEmpty() && SomenteDigitos(s) == s;
+}
+
+// A weight field: the first "," and the first "." are the scale's own
+// separators and go; what is left must be digits, with blanks only around
+// them (a second separator, a sign, a letter or an inner blank is not a
+// weight). The value is read from those digits.
+bool campoNumerico(QString campo, double &valor)
 {
     removePrimeiro(campo, QLatin1Char(','));
     removePrimeiro(campo, QLatin1Char('.'));
-    QString controle = campo;
-    removePrimeiro(controle, QLatin1Char('.'));
-    controle.remove(QLatin1Char(' '));
-    return SomenteDigitos(campo) == controle;
+    const QString digitos = semBrancos(campo);
+    if (!soDigitos(digitos))
+        return false;
+    bool ok = false;
+    valor = QLocale::c().toDouble(digitos, &ok);
+    return ok && std::isfinite(valor);
+}
+
+// A number written plainly: an optional "-", digits, an optional "." and
+// digits; nothing else, no exponent.
+bool numeroSimples(const QString &s, double &valor)
+{
+    static const QRegularExpression forma(QStringLiteral("^-?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    if (!forma.match(s).hasMatch())
+        return false;
+    bool ok = false;
+    valor = QLocale::c().toDouble(s, &ok);
+    return ok && std::isfinite(valor);
+}
+
+// A stability character the layout knows: one printable character and, when
+// the motion character is configured, one of the two.
+bool caracterConhecido(const QString &c, const QString &estavel, const QString &oscilando)
+{
+    if (c.size() != 1 || c.at(0).unicode() < 0x20 || c.at(0).unicode() == 0x7F)
+        return false;
+    return oscilando.isEmpty() || c == estavel || c == oscilando;
 }
 
 } // namespace
@@ -135,12 +178,15 @@ void TBalanca::configurar(const TParametrizacaoPeriferico &registro)
 {
     setPosicaoCaracterEstabilizacao(posicao16(registro.PosicoesInicioEstab));
     setCaracterPesoEstavel(registro.CaracterEstab);
+    setCaracterPesoOscilando(registro.CaracterOsc);
     setPosicaoInicioPeso(posicao16(registro.PosicoesInicioPeso));
     setTamanhoPeso(posicao16(registro.TamanhoString));
     setCasasDecimaisPeso(posicao16(registro.NumeroDecimais));
     setUtilizaEstabilizacaoBalanca(posicao16(registro.UtilizaEstabilizacaoBalanca));
     setQuantidadeVerificacoesPeso(posicao16(registro.QuantidadeVerificacaoPeso));
     setUtilizaProtocoloPrt1(registro.protocoloBalancaPrix == 1);
+    // The item's frame length, when configured, is part of the layout.
+    setTamanhoBuffer(posicao16(qMax(0, registro.TamanhoBuffer)));
 }
 
 QString TBalanca::extrairCaracterEstabilizacao(const QString &texto) const
@@ -155,48 +201,58 @@ double TBalanca::fatorCasasDecimais() const
     return std::pow(10.0, FCasasDecimaisPeso);
 }
 
+bool TBalanca::caracterEstabilizacaoConhecido(const QString &texto) const
+{
+    // A layout without a stability position has no stability character.
+    if (FUtilizaEstabilizacaoBalanca != 1 || FPosicaoCaracterEstabilizacao < 1)
+        return true;
+    return caracterConhecido(extrairCaracterEstabilizacao(texto), FCaracterPesoEstavel, FCaracterPesoOscilando);
+}
+
 double TBalanca::extrairPeso(const QString &texto, bool &lido)
 {
     lido = false;
-    QString campo = Copia(semQuebras(texto), FPosicaoInicioPeso, FTamanhoPeso);
-    if (!campoLegivel(campo))
-        return FPesoAnterior;
-    bool ok = false;
-    const double v = TextoParaReal(campo, &ok);
-    if (!ok)
-        return FPesoAnterior;
+    if (FTamanhoPeso < 1)
+        return FPeso;
+    const QString campo = Copia(semQuebras(texto), FPosicaoInicioPeso, FTamanhoPeso);
+    double v = 0;
+    // A field cut short by the end of the text is a frame shorter than the layout.
+    if (campo.size() != FTamanhoPeso || !campoNumerico(campo, v))
+        return FPeso;
     lido = true;
     return v / fatorCasasDecimais();
 }
 
-double TBalanca::extrairSequenciaPesagem(const QString &texto)
+double TBalanca::extrairSequenciaPesagem(const QString &texto, bool &lido)
 {
+    lido = false;
     const QString t = semQuebras(texto);
     const QString resto = Copia(t, FPosicaoInicioIndicadorPesagem, std::numeric_limits<int>::max());
     FTamanhoIndicadorPesagem = posicao16(resto.indexOf(QLatin1Char(' ')) + 1);
     FPosicaoInicioPeso = posicao16(qsizetype(FPosicaoInicioIndicadorPesagem) + FTamanhoIndicadorPesagem);
-    QString campo = Copia(t, FPosicaoInicioIndicadorPesagem, FTamanhoIndicadorPesagem);
-    if (!campoLegivel(campo))
+    double v = 0;
+    if (FTamanhoIndicadorPesagem < 1
+        || !campoNumerico(Copia(t, FPosicaoInicioIndicadorPesagem, FTamanhoIndicadorPesagem), v))
         return vSeqPesagemAnterior;
-    bool ok = false;
-    const double v = TextoParaReal(campo, &ok);
-    return ok ? v : vSeqPesagemAnterior;
+    lido = true;
+    return v;
 }
 
-double TBalanca::extrairPesoProtocolo(const QString &texto)
+double TBalanca::extrairPesoProtocolo(const QString &texto, bool &lido)
 {
+    lido = false;
     QString s = semQuebras(texto);
     removePrimeiro(s, QLatin1Char('['));
     removePrimeiro(s, QLatin1Char(']'));
-    s.replace(QLatin1Char('.'), FormatoNumero::DecimalSeparator());
     const QChar primeiro = s.isEmpty() ? QChar() : s.at(0);
-    FPesoEstavel = primeiro == QLatin1Char('-') || (primeiro >= QLatin1Char('0') && primeiro <= QLatin1Char('9'));
+    const bool estavel = primeiro == QLatin1Char('-') || (primeiro >= QLatin1Char('0') && primeiro <= QLatin1Char('9'));
     if (primeiro == QLatin1Char('U'))
         s.remove(0, 1);
-    bool ok = false;
-    const double v = TextoParaReal(s, &ok);
-    if (!ok)
-        return FPesoAnterior;
+    double v = 0;
+    if (!numeroSimples(s, v))
+        return FPeso;
+    lido = true;
+    FPesoEstavel = estavel;
     if (v == FPesoAnterior)
         ++QuantidadeVezesPesoVerificado;
     else
@@ -209,10 +265,17 @@ double TBalanca::extrairPesoProtocolo(const QString &texto)
     return v;
 }
 
-void TBalanca::manterAnterior()
+// The text is not a weight: the last readable weight stays, nothing is
+// stable, and the next readable text starts every count again.
+void TBalanca::descartar()
 {
-    FPeso = FPesoAnterior;
-    FPesoEstavel = FPesoEstavelAnterior;
+    FPesoEstavel = false;
+    FPesoEstavelAnterior = false;
+    FStringProcessada = false;
+    QuantidadeVezesPesoVerificado = 0;
+    QuantidadeChecagemPeso = 0;
+    FDescartadoAnterior = true;
+    ++FQuadrosDescartados;
 }
 
 void TBalanca::processarString(const QVariant &stringBalanca)
@@ -221,22 +284,8 @@ void TBalanca::processarString(const QVariant &stringBalanca)
     FStringProcessada = false;
 
     if (FTamanhoBuffer > 0 && texto.size() != FTamanhoBuffer) {
-        manterAnterior();
+        descartar();
         return;
-    }
-
-    if (FFormaEnvioPeso == 1) {
-        const double seq = extrairSequenciaPesagem(texto);
-        if (seq != vSeqPesagemAnterior) {
-            // A new weighing of the scale's own sequence: the last one is done.
-            FPesoAnterior = FPeso;
-            FPesoEstavel = true;
-            FPeso = 0;
-            QuantidadeVezesPesoVerificado = 0;
-            FStringProcessada = true;
-            vSeqPesagemAnterior = seq;
-            return;
-        }
     }
 
     if (FProtocoloCapturaPeso == 2) {
@@ -244,22 +293,22 @@ void TBalanca::processarString(const QVariant &stringBalanca)
         removePrimeiro(s, QLatin1Char('['));
         removePrimeiro(s, QLatin1Char(']'));
         if (s.contains(QLatin1Char('[')) || s.contains(QLatin1Char(']'))) {
-            manterAnterior();
+            descartar();
             return;
         }
         removePrimeiro(s, QLatin1Char('.'));
         if (s.contains(QLatin1Char('.')) || s.indexOf(QLatin1Char('U')) >= 1) {
-            manterAnterior();
+            descartar();
             return;
         }
-        removePrimeiro(s, QLatin1Char('U'));
-        if (s.contains(QLatin1Char('U'))) {
-            manterAnterior();
+        bool lido = false;
+        const double peso = extrairPesoProtocolo(texto, lido);
+        if (!lido) {
+            descartar();
             return;
         }
-        FStringProcessada = true;
-
-        FPeso = extrairPesoProtocolo(texto);
+        FDescartadoAnterior = false;
+        FPeso = peso;
         if (FPeso == FPesoAnteriorChecagem)
             ++QuantidadeChecagemPeso;
         else
@@ -268,28 +317,55 @@ void TBalanca::processarString(const QVariant &stringBalanca)
         if (QuantidadeChecagemPeso >= 2) {
             FStringProcessada = true;
         } else {
+            // Readable but not yet confirmed by the equal readings the
+            // protocol asks for: not a weight to show.
             FPeso = FPesoAnterior;
-            FPesoEstavelAnterior = FPesoEstavel;
-            FStringProcessada = false;
+            FPesoEstavel = false;
+            FPesoEstavelAnterior = false;
         }
         return;
     }
 
+    if (FFormaEnvioPeso == 1) {
+        bool seqLida = false;
+        const double seq = extrairSequenciaPesagem(texto, seqLida);
+        bool pesoLido = false;
+        extrairPeso(texto, pesoLido);
+        if (!seqLida || !pesoLido || !caracterEstabilizacaoConhecido(texto)) {
+            descartar();
+            return;
+        }
+        if (seq != vSeqPesagemAnterior) {
+            // A new weighing of the scale's own sequence: the last one is done.
+            FPesoAnterior = FPeso;
+            FPesoEstavel = true;
+            FPeso = 0;
+            QuantidadeVezesPesoVerificado = 0;
+            FDescartadoAnterior = false;
+            FStringProcessada = true;
+            vSeqPesagemAnterior = seq;
+            return;
+        }
+    }
+
     bool lido = false;
-    FPeso = extrairPeso(texto, lido);
-    // Only consecutive readable texts count as repeated readings: unreadable
-    // ones must not make the last weight look settled.
-    if (lido && !FIlegivelAnterior && FPeso == FPesoAnterior)
+    const double peso = extrairPeso(texto, lido);
+    if (!lido || !caracterEstabilizacaoConhecido(texto)) {
+        descartar();
+        return;
+    }
+    FPeso = peso;
+    // Only consecutive readable texts count as repeated readings.
+    if (!FDescartadoAnterior && FPeso == FPesoAnterior)
         ++QuantidadeVezesPesoVerificado;
     else
         QuantidadeVezesPesoVerificado = 0;
-    FIlegivelAnterior = !lido;
+    FDescartadoAnterior = false;
 
     if (FFormaEnvioPeso == 1) {
         FPesoEstavel = true;
     } else if (FUtilizaEstabilizacaoBalanca == 1) {
-        const QString c = extrairCaracterEstabilizacao(texto);
-        FPesoEstavel = !c.isEmpty() && c == FCaracterPesoEstavel;
+        FPesoEstavel = extrairCaracterEstabilizacao(texto) == FCaracterPesoEstavel && !FCaracterPesoEstavel.isEmpty();
     } else if (FUtilizaEstabilizacaoBalanca == 0) {
         FPesoEstavel = QuantidadeVezesPesoVerificado >= FQuantidadeVerificacoesPeso;
     } else {
@@ -326,4 +402,72 @@ void TBalanca::geraStringLeitura(const QString &str, QString &leitura)
     }
     if (FStringSerial.size() > 200)
         FStringSerial = FStringSerial.right(200);
+}
+
+TLeituraBalancaFixa LeQuadroFixo(const TLayoutBalancaFixa &layout, const QString &texto)
+{
+    TLeituraBalancaFixa r;
+    const int pIni = layout.inicio.isEmpty() ? 0 : int(texto.indexOf(layout.inicio)) + 1;
+    const int pFim = layout.fim.isEmpty() ? 0 : int(texto.indexOf(layout.fim)) + 1;
+    const bool digitron = layout.modelo == QLatin1String("DIGITRON");
+    // A DIGITRON text needs no start character; the others need both.
+    if (!(pFim > pIni && (pIni > 0 || digitron)))
+        return r;
+    r.situacao = TLeituraBalancaFixa::Descartado;
+
+    if (layout.modelo == QLatin1String("TOLEDO")) {
+        const int corpo = pFim - pIni - 1; // between the start and the end character
+        if (corpo != 9 && corpo != 15)
+            return r;
+        r.estab = texto.mid(pIni + 1, 1);
+        const QString campo = texto.mid(pIni + 3, 6);
+        if (!soDigitos(campo))
+            return r;
+        r.valor = campo;
+    } else if (layout.modelo == QLatin1String("LIDER")) {
+        QString pacote;
+        ExtraiPacote(layout.inicio, layout.fim, texto, pacote);
+        if (pacote.size() < 2)
+            return r;
+        r.estab = pacote.right(1);
+        // The weight's own characters are no stability character: a frame
+        // without one would read its last digit as one.
+        const QChar e = r.estab.at(0);
+        if ((e >= QLatin1Char('0') && e <= QLatin1Char('9')) || e == QLatin1Char(',') || e == QLatin1Char('.')
+            || e == QLatin1Char(' '))
+            return r;
+        const QString campo = pacote.left(pacote.size() - 1);
+        if (layout.tamanho > 0 && campo.size() != layout.tamanho)
+            return r;
+        QString valor = campo;
+        valor.replace(QLatin1Char(','), QLatin1Char('.'));
+        valor = semBrancos(valor);
+        double v = 0;
+        if (valor.startsWith(QLatin1Char('-')) || !numeroSimples(valor, v))
+            return r;
+        r.valor = valor;
+    } else if (digitron) {
+        r.estab = Copia(texto, layout.posicaoEstab, 1);
+        if (layout.posicaoEstab < 1 || layout.posicaoPeso < 1 || layout.tamanho < 1)
+            return r;
+        const QString linha = Copia(texto, pIni > 0 ? pIni : 1, pFim - 1);
+        const QString campo = Copia(linha, layout.posicaoPeso, layout.tamanho);
+        if (campo.size() != layout.tamanho)
+            return r;
+        // A digit right after the field: the number is longer than the layout.
+        const QString depois = Copia(linha, layout.posicaoPeso + layout.tamanho, 1);
+        if (!depois.isEmpty() && depois.at(0) >= QLatin1Char('0') && depois.at(0) <= QLatin1Char('9'))
+            return r;
+        const QString valor = semBrancos(campo);
+        if (!soDigitos(valor))
+            return r;
+        r.valor = valor;
+    } else {
+        return r;
+    }
+
+    if (!caracterConhecido(r.estab, layout.estavel, layout.oscilando))
+        return r;
+    r.situacao = TLeituraBalancaFixa::Lido;
+    return r;
 }

@@ -3,8 +3,13 @@
 //
 // TBalanca reads a text by positions (the generic decoding); the weighing
 // screens feed it each packet and read Peso, PesoEstavel and StringProcessada.
-// It keeps the previous weight and stability, so an unreadable text never
-// changes what the screen shows.
+// A text that does not match the configured layout (wrong length, anything
+// but digits in the weight field, an unknown stability character) is not a
+// weight: it is discarded and counted, Peso keeps the last readable weight,
+// the text is never stable and it breaks any run of repeated readings.
+//
+// LeQuadroFixo reads the texts of the three scale models the fixed decoding
+// knows by name, with the same refusal of what does not match the model.
 
 #include <QDateTime>
 #include <QString>
@@ -39,6 +44,11 @@ public:
     void setQuantidadeVerificacoesPeso(qint16 v) { FQuantidadeVerificacoesPeso = v; }
     bool UtilizaProtocoloPrt1() const { return FUtilizaProtocoloPrt1; }
     void setUtilizaProtocoloPrt1(bool v) { FUtilizaProtocoloPrt1 = v; }
+    // The character of a reading in motion. When set, a stability character
+    // that is neither this one nor CaracterPesoEstavel is unknown and the text
+    // is discarded; when empty, any printable character means motion.
+    QString CaracterPesoOscilando() const { return FCaracterPesoOscilando; }
+    void setCaracterPesoOscilando(const QString &v) { FCaracterPesoOscilando = v; }
 
     double Peso() const { return FPeso; }
     bool PesoEstavel() const { return FPesoEstavel; }
@@ -70,16 +80,19 @@ public:
 
     // Text accumulated by geraStringLeitura.
     QString textoAcumulado() const { return FStringSerial; }
+    // Texts discarded since the parser was created.
+    int QuadrosDescartados() const { return FQuadrosDescartados; }
 
 private:
     QString extrairCaracterEstabilizacao(const QString &texto) const;
     double fatorCasasDecimais() const;
-    // The weight field's value; lido is false when the field is unreadable and
-    // the previous weight was returned.
+    // The weight field's value; lido is false when the field does not match
+    // the layout (and the current weight is returned).
     double extrairPeso(const QString &texto, bool &lido);
-    double extrairSequenciaPesagem(const QString &texto);
-    double extrairPesoProtocolo(const QString &texto);
-    void manterAnterior();
+    double extrairSequenciaPesagem(const QString &texto, bool &lido);
+    double extrairPesoProtocolo(const QString &texto, bool &lido);
+    bool caracterEstabilizacaoConhecido(const QString &texto) const;
+    void descartar();
 
     qint16 FPosicaoCaracterEstabilizacao = 0;
     QString FCaracterPesoEstavel;
@@ -89,6 +102,7 @@ private:
     qint16 FUtilizaEstabilizacaoBalanca = 0;
     qint16 FQuantidadeVerificacoesPeso = 0;
     bool FUtilizaProtocoloPrt1 = false;
+    QString FCaracterPesoOscilando;
     double FPeso = 0;
     bool FPesoEstavel = false;
     bool FStringProcessada = false;
@@ -107,8 +121,49 @@ private:
     int QuantidadeVezesPesoVerificado = 0;
     int QuantidadeChecagemPeso = 0;
     double vSeqPesagemAnterior = 0;
-    bool FIlegivelAnterior = false; // the last text's weight field could not be read
+    bool FDescartadoAnterior = false; // the last text was discarded
+    int FQuadrosDescartados = 0;
 };
+
+// The terminal's general scale row as the fixed per-model decoding reads it.
+struct TLayoutBalancaFixa
+{
+    QString modelo; // "TOLEDO", "LIDER" or "DIGITRON"
+    QString inicio; // start character (empty: none)
+    QString fim;    // end character (empty: none)
+    int posicaoEstab = 0; // DIGITRON: 1-based position of the stability character
+    int posicaoPeso = 0;  // DIGITRON: 1-based position of the weight in the frame
+    int tamanho = 0;      // DIGITRON: characters of the weight; LIDER: of the weight text, when set
+    QString estavel;      // stability character of a settled reading
+    QString oscilando;    // stability character of a reading in motion (empty: any printable one)
+};
+
+// One text as the fixed decoding reads it.
+struct TLeituraBalancaFixa
+{
+    enum Situacao {
+        SemQuadro,  // no frame in the text (no framing characters): ignored
+        Descartado, // a frame that does not match the model: not a weight
+        Lido        // a reading: estab and valor hold it
+    };
+    Situacao situacao = SemQuadro;
+    QString estab; // the stability character found
+    QString valor; // the weight's digits, with "." before any decimals the scale writes
+};
+
+// Reads one text of a TOLEDO, LIDER or DIGITRON scale:
+//  - TOLEDO: start character, status words A, B (the stability character)
+//    and C, six weight digits, then the end character or six tare digits and
+//    the end character;
+//  - LIDER: the last complete frame between start and end characters: the
+//    weight (digits, one decimal comma or point, blanks before it) and the
+//    stability character;
+//  - DIGITRON: from the start character, or the first character when there is
+//    none, to the end character; the stability character and the weight (all
+//    digits, blanks around it) at the configured positions, and no digit
+//    right after the weight.
+// The stability character must be a known one (see TLayoutBalancaFixa).
+TLeituraBalancaFixa LeQuadroFixo(const TLayoutBalancaFixa &layout, const QString &texto);
 
 // Whether texto reads as a number with the current decimal separator (no
 // thousands separators, blanks around allowed).

@@ -81,6 +81,8 @@ double StrToFloat(const QString &text, bool *ok)
 
 QString FloatToStr(double value)
 {
+    if (!std::isfinite(value))
+        return QString();
     QString s = QString::number(value, 'g', QLocale::FloatingPointShortest);
     if (s.contains(QLatin1Char('e')) && std::fabs(value) < 1e15 && std::fabs(value) >= 1e-4)
         s = QString::number(value, 'f', 15).remove(QRegularExpression(QStringLiteral("0+$")));
@@ -90,6 +92,8 @@ QString FloatToStr(double value)
 
 QString FormatFloat(double value, int decimals, bool grouped)
 {
+    if (!std::isfinite(value))
+        return QString();
     QString s = QString::number(value, 'f', decimals);
     QString intPart = s;
     QString frac;

@@ -22,9 +22,10 @@ void removeSeparatorsListener(int id);
 // are ignored). ok is false for text that is not a number.
 double StrToFloat(const QString &text, bool *ok = nullptr);
 // Writes a number with the current decimal separator, no thousands separators.
+// Not-a-number and infinities are no amount anyone can read: empty text.
 QString FloatToStr(double value);
 // Writes a number with a fixed number of decimals, with thousands separators
-// when grouped is true.
+// when grouped is true; empty for not-a-number and infinities.
 QString FormatFloat(double value, int decimals, bool grouped = false);
 
 } // namespace FormatoNumero

@@ -89,6 +89,7 @@ public:
     double nPeso1 = 0, nPeso2 = 0, nPeso3 = 0;
     int contador = 0;
     QString Linha; // work buffer of the fixed decoder
+    int QuadrosDescartados = 0; // scale texts either decoder refused as not matching the layout
     double id_parametro_lote = 0;
     double id_lote_entrada = 0;
     double id_item_recepcao_produto = 0;
@@ -500,6 +501,7 @@ private:
     bool m_confirmando = false;
     bool m_transacaoConfirmacao = false;
     bool m_esperandoPrix = false;
+    bool m_pedidoPrix = false; // a Prix scale was asked for a weighing
     int m_qtd = 1;
     QList<double> m_pesos;
     double m_idPesagem = 0;

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -214,7 +215,16 @@ void TF_PesagemDesossaDetalhe::LeituraGenerica(const QString &vString)
     try {
         if (parametroPeriferico.TempoEspera > 0)
             QThread::msleep(ulong(parametroPeriferico.TempoEspera));
+        const int descartadosAntes = objBalanca->QuadrosDescartados();
         objBalanca->processarString(QVariant(vString));
+        if (!objBalanca->StringProcessada()) {
+            // Not a weight (a text that does not match the scale's layout):
+            // nothing is shown or offered, and it does not say the scale was
+            // emptied either.
+            if (objBalanca->QuadrosDescartados() != descartadosAntes)
+                ++QuadrosDescartados;
+            return;
+        }
         const double peso = objBalanca->Peso();
 
         if (!Pesando) {
@@ -276,59 +286,41 @@ void TF_PesagemDesossaDetalhe::LeituraFixa(const QString &Str)
     if (!p->Active() || p->IsEmpty())
         return;
     Linha = Str;
-    const int codigoInicio = p->FieldByName(QStringLiteral("INICIO_STRING")).toInt();
-    const int codigoFim = p->FieldByName(QStringLiteral("FIM_STRING")).toInt();
-    const QString ini = codigoInicio ? QString(QChar(codigoInicio)) : QString();
-    const QString fim = codigoFim ? QString(QChar(codigoFim)) : QString();
-    const int posEstab = p->FieldByName(QStringLiteral("POSICOES_ESTAB")).toInt();
-    const int posPeso = p->FieldByName(QStringLiteral("POSICOES_PESO")).toInt();
-    const int tam = p->FieldByName(QStringLiteral("TAMANHO_STRING")).toInt();
-    const QString modelo = p->FieldByName(QStringLiteral("BALANCA")).toString().trimmed().toUpper();
-    const QString estavel = p->FieldByName(QStringLiteral("CARACTER_ESTAB")).toString().left(1);
-    const int pIni = ini.isEmpty() ? 0 : int(Linha.indexOf(ini)) + 1;
-    const int pFim = fim.isEmpty() ? 0 : int(Linha.indexOf(fim)) + 1;
-
-    const bool digitron = modelo == QLatin1String("DIGITRON");
-    if (!(pFim > pIni && ((pIni > 0 && Linha.mid(pIni - 1, 1) == ini) || digitron)))
-        return;
-
-    QString estab, valor;
-    auto valorDoModelo = [&]() -> QString {
-        if (modelo == QLatin1String("TOLEDO"))
-            return Copia(Linha, 1, 6);
-        if (modelo == QLatin1String("LIDER")) {
-            const qsizetype at = estab.isEmpty() ? -1 : Linha.indexOf(estab);
-            return (at < 0 ? Linha : Linha.left(at)).replace(QLatin1Char(','), QLatin1Char('.')).trimmed();
-        }
-        if (digitron)
-            return SomenteDigitos(Copia(Linha, posPeso, tam).trimmed());
-        return QString();
+    auto caracter = [p](const char *coluna) {
+        const int codigo = p->FieldByName(QLatin1String(coluna)).toInt();
+        return codigo ? QString(QChar(codigo)) : QString();
     };
-    if (modelo == QLatin1String("TOLEDO")) {
-        estab = Copia(Linha, pIni + 2, 1);
-        Linha = Copia(Linha, pIni + 4, pFim - pIni - 2);
-        valor = valorDoModelo();
-    } else if (modelo == QLatin1String("LIDER")) {
-        QString pacote;
-        ExtraiPacote(ini, fim, Linha, pacote);
-        Linha = pacote;
-        estab = Linha.right(1);
-        valor = valorDoModelo();
-    } else if (digitron) {
-        estab = Copia(Linha, posEstab, 1);
-        Linha = Copia(Linha, pIni > 0 ? pIni : 1, pFim - 1);
-        valor = valorDoModelo();
+    TLayoutBalancaFixa layout;
+    layout.modelo = p->FieldByName(QStringLiteral("BALANCA")).toString().trimmed().toUpper();
+    layout.inicio = caracter("INICIO_STRING");
+    layout.fim = caracter("FIM_STRING");
+    layout.posicaoEstab = p->FieldByName(QStringLiteral("POSICOES_ESTAB")).toInt();
+    layout.posicaoPeso = p->FieldByName(QStringLiteral("POSICOES_PESO")).toInt();
+    layout.tamanho = p->FieldByName(QStringLiteral("TAMANHO_STRING")).toInt();
+    layout.estavel = p->FieldByName(QStringLiteral("CARACTER_ESTAB")).toString().left(1);
+    layout.oscilando = p->FieldByName(QStringLiteral("CARACTER_ZERADA")).toString().left(1);
+    const TLeituraBalancaFixa leitura = LeQuadroFixo(layout, Linha);
+    if (leitura.situacao == TLeituraBalancaFixa::SemQuadro)
+        return;
+    if (leitura.situacao == TLeituraBalancaFixa::Descartado) {
+        // Not a weight: nothing is shown or offered, and the two settled
+        // readings that make a weight must be consecutive readable ones. It
+        // does not say the scale was emptied, so Nova_Pesagem stays.
+        ++QuadrosDescartados;
+        contador = 0;
+        nPeso1 = 1;
+        nPeso2 = 2;
+        nPeso3 = 3;
+        return;
     }
 
-    const double fator = std::pow(10.0, F_PesagemDesossa->numero_decimais);
-    if (TestaReal(valor.trimmed())) {
-        const double peso = TextoParaReal(valor.trimmed()) / fator;
-        Label8->setText(kg(peso));
-        const double liquido = peso - (edtTaraBalancim->Value() + NumEdit1->Value() + edtTaraGancheira->Value() + vTaraTotalRecipiente);
-        Label22->setText(kg(liquido));
-        corLiquido(peso < PesoMinimoBalanca ? Vermelho : estab != estavel ? Amarelo : Verde);
-        atualizaTela();
-    }
+    const double peso = QLocale::c().toDouble(leitura.valor) / std::pow(10.0, F_PesagemDesossa->numero_decimais);
+    const bool estavel = leitura.estab == layout.estavel;
+    Label8->setText(kg(peso));
+    const double liquido = peso - (edtTaraBalancim->Value() + NumEdit1->Value() + edtTaraGancheira->Value() + vTaraTotalRecipiente);
+    Label22->setText(kg(liquido));
+    corLiquido(peso < PesoMinimoBalanca ? Vermelho : !estavel ? Amarelo : Verde);
+    atualizaTela();
 
     auto reiniciaMemoria = [this] {
         atualizaConfirmaPorBalanca();
@@ -338,18 +330,14 @@ void TF_PesagemDesossaDetalhe::LeituraFixa(const QString &Str)
         nPeso3 = 3;
         Nova_Pesagem = true;
     };
-    if (estab != estavel) {
+    if (!estavel) {
         reiniciaMemoria();
         return;
     }
 
-    double pesoEstavel = 0;
-    valor = valorDoModelo();
-    if (TestaReal(valor.trimmed())) {
-        pesoEstavel = TextoParaReal(valor.trimmed()) / fator;
-        if (pesoEstavel < 1)
-            reiniciaMemoria();
-    }
+    const double pesoEstavel = peso;
+    if (pesoEstavel < 1)
+        reiniciaMemoria();
     if (pesoEstavel <= 0)
         return;
 

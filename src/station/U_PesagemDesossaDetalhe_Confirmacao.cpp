@@ -320,6 +320,9 @@ void TF_PesagemDesossaDetalhe::B_ConfirmaClick(QObject *Sender)
         break;
     }
     PassosFinais();
+    if (m_pedidoPrix)
+        Pesando = true;
+    m_pedidoPrix = false;
 }
 
 TF_PesagemDesossaDetalhe::Verificacao TF_PesagemDesossaDetalhe::verificaConfirmacao(QObject *Sender)
@@ -332,7 +335,7 @@ TF_PesagemDesossaDetalhe::Verificacao TF_PesagemDesossaDetalhe::verificaConfirma
         if (m_f1Encerrar) {
             Nova_Pesagem = true;
             // Its answer must be read: the weighing stays open for it.
-            Pesando = true;
+            m_pedidoPrix = true;
             pedeLeituraPrix();
         } else {
             recusaConfirmacao(tr("É Necessário abrir a pesagem! "), 27);
@@ -603,6 +606,8 @@ void TF_PesagemDesossaDetalhe::falhaGravacao(const QString &erro)
     caixa.setObjectName(QStringLiteral("MessageBoxErroConfirmacao"));
     caixa.exec();
     try {
+        // The numbers the rolled-back pieces took are free again.
+        AtualizaNumeroCarcaca();
         LimpezaGravacao();
     } catch (const std::exception &) {
         // The screen is reset as far as the database lets it.
@@ -618,13 +623,16 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
     QVariantHash v;
 
     // An earlier quartering of the carcass read from the label.
+    // (Only a carcass read from a label can have one.)
     Q_RegistroQuarteio->Close();
-    Q_RegistroQuarteio->setParam(QStringLiteral("ID_REGISTRO_ABATE"), id_registro_abate);
-    Q_RegistroQuarteio->setParam(QStringLiteral("TIPO_PECA"), int(tipo_peca));
-    Q_RegistroQuarteio->setParam(QStringLiteral("BANDA"), banda);
-    Q_RegistroQuarteio->setParam(QStringLiteral("NUMERO_CAIXA"), CodBarra);
-    Q_RegistroQuarteio->Open();
-    const bool temQuarteio = !Q_RegistroQuarteio->IsEmpty();
+    if (id_registro_abate != 0) {
+        Q_RegistroQuarteio->setParam(QStringLiteral("ID_REGISTRO_ABATE"), id_registro_abate);
+        Q_RegistroQuarteio->setParam(QStringLiteral("TIPO_PECA"), int(tipo_peca));
+        Q_RegistroQuarteio->setParam(QStringLiteral("BANDA"), banda);
+        Q_RegistroQuarteio->setParam(QStringLiteral("NUMERO_CAIXA"), CodBarra);
+        Q_RegistroQuarteio->Open();
+    }
+    const bool temQuarteio = Q_RegistroQuarteio->Active() && !Q_RegistroQuarteio->IsEmpty();
     // Whether the product is quartered automatically; the read labels keep
     // this query on their own product, anything else on the product typed.
     if (!Q_VerificaQuarteioAutomatico->Active()
@@ -767,10 +775,10 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
     v.insert(QStringLiteral("TARA_TOTAL_VARA"), vTaraTotalVara);
     v.insert(QStringLiteral("TARA_BALANCIM"), edtTaraBalancim->Value());
 
-    const int gravado = Registros->GravaPesagem(v);
+    Registros->GravaPesagem(v);
     Registros->GravaCapote(m_idPesagem);
-    // The number another station may have taken is the one the database gave.
-    numero_carcaca = gravado;
+    // Another station may have taken the number shown: the next one is
+    // counted again from what the database holds.
     AtualizaNumeroCarcaca();
 }
 
@@ -851,7 +859,7 @@ bool TF_PesagemDesossaDetalhe::EtiquetaExpedida(int forma)
 
 TTelaImpressaoEtiqueta TF_PesagemDesossaDetalhe::telaImpressao()
 {
-    TTelaImpressaoEtiqueta tela{*Q_SQL, *Q_Campos, TempSQL, campo, v_erro, erroUSB};
+    TTelaImpressaoEtiqueta tela{*Q_SQL, *Q_Campos, TempSQL, campo, v_erro, erroUSB, false, QString(), {}};
     tela.leitorTeclado = CheckBox2->isChecked() && formaLeitor() && parametroPeriferico.TipoLeitor == QLatin1String("L");
     tela.porta = F_PesagemQuarteioImpressora->ComboBox1->currentText();
     return tela;

@@ -11,9 +11,10 @@ struct Simulador
     QProcess processo;
     QString pronto;
 
-    // The build names the script: a compiler cache that rewrites paths
-    // leaves __FILE__ relative to the build folder, not to the test's.
-    static QString programa() { return QStringLiteral(ZORVA_DEVICE_SIM); }
+    static QString programa()
+    {
+        return QStringLiteral(ZORVA_DEVICE_SIM);
+    }
 
     bool inicia(const QStringList &argumentos)
     {

@@ -5,12 +5,18 @@
 #include "Som.h"
 #include "entry/FormatoNumero.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMetaMethod>
+#include <QMimeData>
 #include <QPointer>
 #include <QTimer>
+#include <QToolTip>
 
 TNumEdit::TNumEdit(QWidget *parent) : QLineEdit(parent)
 {
@@ -111,6 +117,63 @@ void TNumEdit::refuse()
     systemBeep();
 }
 
+void TNumEdit::refusePaste(const QString &pasted)
+{
+    systemBeep();
+    QString shown = pasted.simplified();
+    if (shown.size() > 40)
+        shown = shown.left(40) + QStringLiteral("...");
+    QToolTip::showText(mapToGlobal(QPoint(0, height())),
+                       tr("\"%1\" não é um número que este campo aceite.").arg(shown), this);
+}
+
+bool TNumEdit::acceptable(const QString &text) const
+{
+    const QChar dec = FormatoNumero::DecimalSeparator();
+    qsizetype i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    int digits = 0;
+    int decimals = -1; // digits after the separator; -1: no separator
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            ++digits;
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == dec && decimals < 0 && m_decimals > 0) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    return digits <= MaxDigits && decimals <= m_decimals;
+}
+
+bool TNumEdit::pasteText(const QString &pasted)
+{
+    if (isReadOnly() || !isEnabled()) {
+        refuse();
+        return false;
+    }
+    // Both "." and "," are the decimal separator, as when typed.
+    QString inserted = pasted.trimmed();
+    const QChar dec = FormatoNumero::DecimalSeparator();
+    inserted.replace(QLatin1Char('.'), dec);
+    inserted.replace(QLatin1Char(','), dec);
+    // A field that is not being edited shows thousands separators: what
+    // comes from outside then takes the whole value.
+    const QString t = m_editing ? text() : QString();
+    const bool selected = m_editing && hasSelectedText();
+    const int start = selected ? selectionStart() : (m_editing ? cursorPosition() : 0);
+    const int length = selected ? int(selectedText().size()) : 0;
+    const QString result = t.left(start) + inserted + t.mid(start + length);
+    if (!acceptable(result)) {
+        refusePaste(pasted);
+        return false;
+    }
+    replaceText(result, start + int(inserted.size()));
+    return true;
+}
+
 void TNumEdit::replaceText(const QString &newText, int cursor)
 {
     setText(newText);
@@ -127,6 +190,19 @@ void TNumEdit::keyPressEvent(QKeyEvent *event)
     const bool beforeMinus = t.startsWith(QLatin1Char('-')) && !hasSelectedText() && cursorPosition() == 0;
     if (copy) {
         QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (isReadOnly()) {
+        // Moving, selecting, copying and the form's keys only.
+        if (edit || (!event->text().isEmpty() && event->text().at(0).isPrint()))
+            refuse();
+        else
+            QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        pasteText(QGuiApplication::clipboard()->text());
         return;
     }
     if (edit) {
@@ -155,14 +231,20 @@ void TNumEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    const QChar c = typed.at(0);
-    const bool accepted = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')
-                          || c == QLatin1Char('.') || c == QLatin1Char(',');
-    if (!accepted || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         refuse();
         return;
     }
-    if (c != QLatin1Char('-') && beforeMinus) {
+    typeKey(typed.at(0));
+}
+
+void TNumEdit::typeKey(QChar c)
+{
+    const bool accepted = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')
+                          || c == QLatin1Char('.') || c == QLatin1Char(',');
+    // Nothing may go before the minus sign.
+    const bool beforeMinus = text().startsWith(QLatin1Char('-')) && !hasSelectedText() && cursorPosition() == 0;
+    if (!accepted || (c != QLatin1Char('-') && beforeMinus)) {
         refuse();
         return;
     }
@@ -218,6 +300,10 @@ void TNumEdit::typeCharacter(QChar c)
         replaceText(t.left(pos) + c + t.mid(pos, t.size() - pos - 1), pos + 1);
         return;
     }
+    if (!acceptable(t.left(selStart) + c + t.mid(selStart + selLength))) {
+        refuse();
+        return;
+    }
     insert(QString(c));
 }
 
@@ -240,6 +326,66 @@ void TNumEdit::mousePressEvent(QMouseEvent *event)
         m_selectOnClick = false;
         selectAll();
     }
+}
+
+void TNumEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The selection's middle-click paste, where the system has one.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        event->accept();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        pasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TNumEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The standard paste action (known by its text, in whatever language the
+    // toolkit speaks) pastes through the field's rules instead.
+    // (Qt's own text, translated by Qt's catalogue, not this module's.)
+    static const char qtContext[] = "QLineEdit", qtPaste[] = "&Paste";
+    const QString pasteText = QCoreApplication::translate(qtContext, qtPaste);
+    for (QAction *action : menu->actions()) {
+        if (!action->text().startsWith(pasteText))
+            continue;
+        action->setObjectName(QStringLiteral("edit-paste"));
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this] { this->pasteText(QGuiApplication::clipboard()->text()); });
+    }
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void TNumEdit::dropEvent(QDropEvent *event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    if (m_editing) {
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    }
+    if (pasteText(event->mimeData()->text()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TNumEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Composed text arrives whole: one character is taken as typed, more as
+    // pasted; nothing is shown while it is being composed.
+    event->accept();
+    const QString commit = event->commitString();
+    if (commit.size() == 1 && !isReadOnly())
+        typeKey(commit.at(0));
+    else if (!commit.isEmpty())
+        pasteText(commit);
 }
 
 void TNumEdit::focusOutEvent(QFocusEvent *event)

@@ -1,0 +1,526 @@
+// Confirming a weighing at the weighing screen against the real plant
+// database: the refusals and where they stop, the weight limits and their
+// release screen, pieces of a manual entry and of a hook rack, exhausted
+// pieces, the reception check, a failure in the middle of a confirmation,
+// two stations on one order, and the labels printed afterwards. The rules
+// without a screen (pieces, rounding, the movement date) are tested first.
+
+#include "test_pesagem_comum.h"
+
+#include "entry/Database.h"
+#include "station/ConfirmacaoPesagem.h"
+#include "station/ControlesPesagem.h"
+#include "station/tasks/U_ControleParadaProducao.h"
+#include "station/tasks/U_MensagensPesagemDesossa.h"
+#include "station/tasks/U_PesagemQuarteioImpressora.h"
+#include "ui/framework/NumEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QToolButton>
+
+using namespace PesagemTeste;
+
+namespace {
+
+QVariantList linhas(const QString &sql)
+{
+    QVariantList r;
+    const int n = TestBench::hostScalar(QStringLiteral("select count(*) from (%1) x").arg(sql)).toInt();
+    for (int i = 0; i < n; ++i)
+        r << TestBench::hostScalar(QStringLiteral("select * from (%1) x offset %2 limit 1").arg(sql).arg(i));
+    return r;
+}
+
+// The release screen: its text is kept and "Cancelar" pressed.
+void respondeLiberacao(DialogScript &script, QString *texto)
+{
+    script.expectWindow("F_MensagensPesagemDesossa", [texto](QWidget *w) {
+        auto *m = static_cast<TF_MensagensPesagemDesossa *>(w);
+        *texto = m->Label1->text();
+        QVERIFY(!m->B_Continuar->isVisible());
+        m->B_CancelarClick();
+    });
+}
+
+} // namespace
+
+class TestPesagemConfirmacao : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- rules without a screen --------------------------------------------------
+
+    void pecasEArredondamento_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<int>("qtd");
+        QTest::addColumn<QList<double>>("pecas");
+        QTest::newRow("3 x 10 kg") << 10.0 << 3 << QList<double>{3.333, 3.333, 3.334};
+        QTest::newRow("one piece") << 93.1 << 1 << QList<double>{93.1};
+        QTest::newRow("half to even, down") << 6.665 << 2 << QList<double>{3.332, 3.333};
+        QTest::newRow("half to even, up") << 6.667 << 2 << QList<double>{3.334, 3.333};
+        QTest::newRow("no pieces counts as one") << 12.5 << 0 << QList<double>{12.5};
+        QTest::newRow("rack of 5") << 100.0 << 5 << QList<double>{20, 20, 20, 20, 20};
+    }
+    void pecasEArredondamento()
+    {
+        QFETCH(double, total);
+        QFETCH(int, qtd);
+        QFETCH(QList<double>, pecas);
+        const QList<double> obtido = ConfirmacaoPesagem::PesosDasPecas(total, qtd);
+        QCOMPARE(obtido.size(), pecas.size());
+        double soma = 0;
+        for (int i = 0; i < pecas.size(); ++i) {
+            QVERIFY2(qAbs(obtido.at(i) - pecas.at(i)) < 1e-9, qPrintable(QString::number(obtido.at(i), 'f', 6)));
+            soma += obtido.at(i);
+        }
+        QVERIFY(qAbs(soma - total) < 1e-9); // the pieces add up to what was weighed
+    }
+
+    void dataDoMovimento()
+    {
+        const QDateTime agora(QDate(2026, 12, 15), QTime(5, 30));
+        using ConfirmacaoPesagem::DataMovimento;
+        QCOMPARE(DataMovimento(agora, true, "06:00", "05:30"), agora.addDays(-1));
+        QCOMPARE(DataMovimento(agora, true, "06:00", "06:00"), agora);
+        QCOMPARE(DataMovimento(agora, true, "", "05:30"), agora);
+        QCOMPARE(DataMovimento(agora, false, "06:00", "05:30"), agora); // only under yield control
+        const auto limites = ConfirmacaoPesagem::CalculaLimites(95, 50, 150);
+        QCOMPARE(limites.minimo, 47.5);
+        QCOMPARE(limites.maximo, 237.5);
+    }
+
+    // ---- at the screen --------------------------------------------------------------
+
+    void initTestCase()
+    {
+        qputenv("ClientName", "DEMO");
+        TestBench::synchronise();
+    }
+
+    void init()
+    {
+        leitorTeclado();
+        permissoes(1, 0, 1, 1);
+        semEtiquetas();
+        exec("update zorva_pcp.parametros set utiliza_controle_paradas = 0, tara_fixa_desossa = 0, "
+             "exige_produto_materia_prima_op = 1, utiliza_quebra_frio_desossa = 0");
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'B'");
+        exec("update zorva.config_zorva set versao_controle_estoque = 1, utiliza_rendimento = 0");
+        exec("update zorva_pcp.tabela_pcp set situacao = 'A' where id_tabela_pcp = 5001");
+    }
+
+    // Refusals before any weight is looked at: nothing is recorded.
+    void recusasAntesDoPeso_data()
+    {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("concluded table") << "update zorva_pcp.tabela_pcp set situacao = 'C' where id_tabela_pcp = 5001"
+                                         << "101" << "Ordem de Produção já conclúida";
+        QTest::newRow("no product") << "update zorva_pcp.tabela_pcp set id_familia = null where id_tabela_pcp = 5001" << ""
+                                    << "É necessário informar o produto!";
+        QTest::newRow("product of another family") << "select 1" << "104" << "não pertence à Família";
+    }
+    void recusasAntesDoPeso()
+    {
+        QFETCH(QString, preparo);
+        QFETCH(QString, codigo);
+        QFETCH(QString, mensagem);
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        exec(preparo);
+        Estacao e(7001);
+        e->Edit3->setText(codigo); // as typed, before the product's own checks
+        e->Edit2->setValue(100);
+        const int antes = pesagens(7001);
+        DialogScript script;
+        respondeMensagem(script, mensagem);
+        e->B_ConfirmaClick(e->B_Confirma);
+        VERIFY_SCRIPT(script);
+        QVERIFY(e->v_erro);
+        QCOMPARE(pesagens(7001), antes);
+        exec("update zorva_pcp.tabela_pcp set id_familia = 1 where id_tabela_pcp = 5001");
+    }
+
+    // A settled load outside the product's limits goes to the release
+    // screen; it is not recorded, and its refusal is logged when cancelled.
+    void limitesDePeso_data()
+    {
+        QTest::addColumn<double>("bruto");
+        QTest::addColumn<QString>("texto");
+        // Product 101 weighs 95 kg on average: from 47.50 to 237.50 kg.
+        QTest::newRow("above") << 250.0 << "Peso Inválido !!! 246.70 acima do peso máximo 237.50";
+        QTest::newRow("below") << 33.3 << "Peso Inválido !!! 30.00 abaixo do peso mínimo 47.50";
+    }
+    void limitesDePeso()
+    {
+        QFETCH(double, bruto);
+        QFETCH(QString, texto);
+        BalancaTcp balanca;
+        umaBalanca("I", QVariant(), "127.0.0.1", balanca.porta());
+        Estacao e(7001);
+        QVERIFY(balanca.conectada());
+        produto(e, "101");
+        QVERIFY(e->Pesando);
+        balanca.envia(quadro(0.0, false));
+        QTRY_VERIFY(e->Nova_Pesagem);
+        balanca.envia(quadro(bruto));
+        QTRY_VERIFY(e->B_Confirma->isEnabled());
+        const int antes = pesagens(7001);
+        const int logs = TestBench::hostScalar("select count(*) from zorva_pec.pesagem_desossa_log").toInt();
+        DialogScript script;
+        QString mostrado;
+        respondeLiberacao(script, &mostrado);
+        tecla(e, Qt::Key_F5);
+        VERIFY_SCRIPT(script);
+        QCOMPARE(mostrado, texto);
+        QCOMPARE(pesagens(7001), antes);
+        QVERIFY(e->Cancelou);
+        QVERIFY(!e->Pesando); // the scale was switched off
+        QCOMPARE(TestBench::hostScalar("select count(*) from zorva_pec.pesagem_desossa_log").toInt(), logs + 1);
+        QVERIFY(TestBench::hostScalar("select descricao from zorva_pec.pesagem_desossa_log order by id_pesagem_desossa_log desc limit 1")
+                    .toString()
+                    .startsWith("PESO INVÁLIDO - ID_PESAGEM: "));
+    }
+
+    // Under yield control a weighing needs an allowed lot; the refusal goes
+    // through the release screen and its log.
+    void loteSobControleDeRendimento()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        exec("update zorva.config_zorva set utiliza_rendimento = 1");
+        Estacao e(7001);
+        produto(e, "101");
+        e->Edit4->clear();
+        e->Edit2->setValue(60);
+        const int antes = pesagens(7001);
+        DialogScript script;
+        QString texto;
+        respondeLiberacao(script, &texto);
+        e->B_ConfirmaClick(e->B_Confirma);
+        VERIFY_SCRIPT(script);
+        QCOMPARE(texto, QStringLiteral("É necessário informar o Lote!!!"));
+        QCOMPARE(pesagens(7001), antes);
+        QVERIFY(TestBench::hostScalar("select descricao from zorva_pec.pesagem_desossa_log order by id_pesagem_desossa_log desc limit 1")
+                    .toString()
+                    .startsWith(" ID_PESAGEM: 0 NÚMERO: "));
+    }
+
+    // With production-stop control on, every confirmation counts as the
+    // operator's activity for the stop screen.
+    void confirmacaoContaComoAtividade_data()
+    {
+        QTest::addColumn<int>("controle");
+        QTest::newRow("stop control on") << 1;
+        QTest::newRow("stop control off") << 0;
+    }
+    void confirmacaoContaComoAtividade()
+    {
+        QFETCH(int, controle);
+        struct Espiao : QObject
+        {
+            int atividades = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == EventoAtividade)
+                    ++atividades;
+                return false;
+            }
+        } espiao;
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        exec("update zorva_pcp.parametros set utiliza_controle_paradas = ?", {controle});
+        Estacao e(7001);
+        QCOMPARE(e->pnlParar->isVisible(), controle == 1);
+        produto(e, "101");
+        qApp->installEventFilter(&espiao);
+        e->Edit2->setValue(60);
+        e->B_ConfirmaClick(e->B_Confirma);
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&espiao);
+        QCOMPARE(espiao.atividades, controle);
+    }
+
+    // A manual entry of 3 pieces of 10 kg: three rows, numbered one after
+    // the other, the last taking the remainder.
+    void pecasDaEntradaManual()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        Estacao e(7001);
+        produto(e, "101");
+        const int numero = e->Edit1->text().toInt();
+        e->Edit2->setValue(10);
+        e->nEdtQtdManual->setValue(3);
+        e->nEdtQtdManualExit();
+        const QVariantList pesos = linhas(QStringLiteral("select peso::text from zorva_pec.pesagem_desossa "
+                                                         "where id_ordem_producao = 7001 and numero >= %1 order by numero")
+                                              .arg(numero));
+        QCOMPARE(pesos, (QVariantList{"3.333", "3.333", "3.334"}));
+        QCOMPARE(TestBench::hostScalar(QStringLiteral("select count(distinct id_pesagem_desossa)::text || '/' || "
+                                                      "max(numero) - min(numero) from zorva_pec.pesagem_desossa "
+                                                      "where id_ordem_producao = 7001 and numero >= %1")
+                                           .arg(numero))
+                     .toString(),
+                 QStringLiteral("3/2"));
+        QCOMPARE(TestBench::hostScalar(QStringLiteral("select string_agg(distinct forma_entrada, '') from zorva_pec.pesagem_desossa "
+                                                      "where id_ordem_producao = 7001 and numero >= %1")
+                                           .arg(numero))
+                     .toString(),
+                 QStringLiteral("M"));
+        QCOMPARE(e->Edit1->text().toInt(), numero + 3);
+        QVERIFY(e->Label28->isVisible());
+    }
+
+    // A hook rack of 5 pieces on the scale: 100 kg net are five pieces of
+    // 20 kg, far below a single quarter's minimum, and none is refused.
+    void gancheiraSemLimites()
+    {
+        BalancaTcp balanca;
+        umaBalanca("I", QVariant(), "127.0.0.1", balanca.porta());
+        Estacao e(7001);
+        QVERIFY(balanca.conectada());
+        produto(e, "101");
+        if (!e->cbGancheira->isChecked())
+            tecla(e, Qt::Key_F8);
+        QVERIFY(e->cbGancheira->isChecked());
+        e->SpinGancheira->setValue(5);
+        e->edtTaraGancheira->setValue(0);
+        e->edtTaraGancheiraExit();
+        if (!e->Pesando)
+            tecla(e, Qt::Key_F1);
+        QVERIFY(e->Pesando);
+        const double tara = e->TaraTotal();
+        balanca.envia(quadro(0.0, false));
+        QTRY_VERIFY(e->Nova_Pesagem);
+        balanca.envia(quadro(100.0 + tara));
+        QTRY_VERIFY(e->B_Confirma->isEnabled());
+        const int antes = pesagens(7001);
+        tecla(e, Qt::Key_F5);
+        QCOMPARE(pesagens(7001), antes + 5);
+        QCOMPARE(TestBench::hostScalar("select sum(peso)::text from (select peso from zorva_pec.pesagem_desossa "
+                                       "where id_ordem_producao = 7001 order by numero desc limit 5) x")
+                     .toString(),
+                 QStringLiteral("100.000"));
+    }
+
+    // Nothing left to produce on an industrial order: stock-control version 1
+    // records on, version 2 refuses.
+    void pecasEsgotadas_data()
+    {
+        QTest::addColumn<int>("versao");
+        QTest::addColumn<bool>("recusa");
+        QTest::newRow("version 1") << 1 << false;
+        QTest::newRow("version 2") << 2 << true;
+    }
+    void pecasEsgotadas()
+    {
+        QFETCH(int, versao);
+        QFETCH(bool, recusa);
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        exec("update zorva_pcp.parametros set exige_produto_materia_prima_op = 0");
+        exec("update zorva_pcp.tabela_pcp set origem = 'I' where id_tabela_pcp = 5001");
+        exec("update zorva_pcp.ordem_producao set quantidade = 0 where id_ordem_producao = 7001");
+        {
+            Estacao e(7001);
+            // The stock-control version the screen read at show.
+            e->versaoControleEstoque = versao;
+            QCOMPARE(e->ordemEstacao("ORIGEM").toString(), QStringLiteral("I"));
+            QCOMPARE(e->Q_Total->FieldByName("RESTANTES").toDouble(), 0.0);
+            e->cxRadioGroup1->setItemIndex(TF_PesagemDesossaDetalhe::FormaManual);
+            e->cxRadioGroup1Click();
+            e->Edit3->setText("101");
+            e->Edit2->setValue(60);
+            const int antes = pesagens(7001);
+            DialogScript script;
+            if (recusa)
+                respondeMensagem(script, "Operação não Permitida! Quantidade de peças esgotada!");
+            e->B_ConfirmaClick(e.tela.get());
+            VERIFY_SCRIPT(script);
+            QCOMPARE(pesagens(7001), recusa ? antes : antes + 1);
+        }
+        exec("update zorva_pcp.tabela_pcp set origem = 'P' where id_tabela_pcp = 5001");
+        exec("update zorva_pcp.ordem_producao set quantidade = 4000 where id_ordem_producao = 7001");
+    }
+
+    // An order bound to a reception takes only products received in it.
+    void produtoDaRecepcao()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        exec("insert into zorva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao) values (9101, 1, 'R') "
+             "on conflict do nothing");
+        exec("update zorva_pcp.ordem_producao set id_recepcao_produto = 9101 where id_ordem_producao = 7001");
+        Estacao e(7001);
+        produto(e, "101");
+        e->Edit2->setValue(60);
+        const int antes = pesagens(7001);
+        DialogScript script;
+        QString texto;
+        respondeMensagem(script, "não foi recepcionado!", &texto);
+        e->B_ConfirmaClick(e->B_Confirma);
+        VERIFY_SCRIPT(script);
+        QVERIFY(texto.contains("recepção [9101]"));
+        QCOMPARE(pesagens(7001), antes);
+        // Received as a material of the reception: accepted.
+        exec("insert into zorva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto, codigo_material) "
+             "values (1, 9101, 1001)");
+        e->Edit2->setValue(60);
+        e->B_ConfirmaClick(e->B_Confirma);
+        QCOMPARE(pesagens(7001), antes + 1);
+        exec("update zorva_pcp.ordem_producao set id_recepcao_produto = null where id_ordem_producao = 7001");
+    }
+
+    // The database refuses the third piece: none of the three stays, the
+    // operator is told, and the screen is ready for the next weighing.
+    void falhaNoMeioNaoDeixaNada()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        exec("create function pg_temp.recusa_terceira() returns trigger language plpgsql as $$ begin "
+             "if new.peso = 3.334 then raise exception 'disco cheio'; end if; return new; end $$");
+        exec("create trigger recusa_terceira before insert on zorva_pec.pesagem_desossa "
+             "for each row execute function pg_temp.recusa_terceira()");
+        Estacao e(7001);
+        produto(e, "101");
+        const int antes = pesagens(7001);
+        const QString numero = e->Edit1->text();
+        e->Edit2->setValue(10);
+        e->nEdtQtdManual->setValue(3);
+        DialogScript script;
+        script.expectMessage("disco cheio\rProblemas ao confirmar processo. Processo cancelado!");
+        e->nEdtQtdManualExit();
+        VERIFY_SCRIPT(script);
+        exec("drop trigger recusa_terceira on zorva_pec.pesagem_desossa");
+        QCOMPARE(pesagens(7001), antes);
+        QCOMPARE(e->Edit1->text(), numero);
+        QVERIFY(!Database::inTransaction());
+        // The next confirmation works.
+        e->Edit2->setValue(10);
+        e->nEdtQtdManual->setValue(1);
+        e->nEdtQtdManualExit();
+        QCOMPARE(pesagens(7001), antes + 1);
+    }
+
+    // Another station records on the same order while this one confirms:
+    // both rows get their own number, one after the other, and the screen
+    // shows the number after the one the database gave it.
+    void duasEstacoesNaMesmaOrdem()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        Estacao e(7001);
+        produto(e, "101");
+        const int mostrado = e->Edit1->text().toInt();
+
+        // The other station: its own connection, its row inserted (and the
+        // order's numbering held) until it commits a moment later.
+        const QString banco = TestBench::hostScalar("select current_database()").toString();
+        QThread *outra = QThread::create([mostrado, banco] {
+            const QString nome = QStringLiteral("outra_estacao");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", nome);
+                db.setHostName(qEnvironmentVariable("PGHOST"));
+                db.setPort(qEnvironmentVariableIntValue("PGPORT"));
+                db.setUserName(qEnvironmentVariable("PGUSER"));
+                db.setDatabaseName(banco);
+                if (db.open()) {
+                    db.transaction();
+                    QSqlQuery q(db);
+                    q.exec(QStringLiteral("insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, "
+                                          "id_ordem_producao, sequencial_produto, data_movimento, nome_terminal) "
+                                          "values (nextval('zorva_pec.sq_pesagem_desossa'), %1, 90, 7001, 1, "
+                                          "localtimestamp(0), 'OUTRA')")
+                               .arg(mostrado));
+                    QThread::msleep(400);
+                    db.commit();
+                }
+            }
+            QSqlDatabase::removeDatabase(nome);
+        });
+        outra->start();
+        QThread::msleep(150);
+        e->Edit2->setValue(60);
+        e->nEdtQtdManual->setValue(1);
+        e->nEdtQtdManualExit();
+        outra->wait();
+        delete outra;
+        QCOMPARE(TestBench::hostScalar(QStringLiteral("select string_agg(nome_terminal || numero, ',' order by numero) "
+                                                      "from zorva_pec.pesagem_desossa where id_ordem_producao = 7001 "
+                                                      "and numero >= %1")
+                                           .arg(mostrado))
+                     .toString(),
+                 QStringLiteral("OUTRA%1,DEMO%2").arg(mostrado).arg(mostrado + 1));
+        QCOMPARE(e->Edit1->text().toInt(), mostrado + 2);
+    }
+
+    // The order's destination prints its label after the weighing: the
+    // layout's text, with the weighing's values, reaches the chosen port.
+    void etiquetaDoDestino()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        exec("insert into zorva_ven.layout_exp (id_layout_exp, descricao, sql, ativo) values (9701, 'ENTRADA DESOSSA', "
+             "'select p.numero, p.peso, pr.descricao from zorva_pec.pesagem_desossa p "
+             "join zorva_ven.produto pr on pr.sequencial_produto = p.sequencial_produto "
+             "where p.data_movimento >= :DATA_PRODUCAO order by p.id_pesagem_desossa desc limit 1', 1)");
+        exec("insert into zorva_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) "
+             "values (9701, 9701, 1, 0), (9702, 9701, 2, 0)");
+        exec("insert into zorva_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, "
+             "tamanho, conteudo) values (9701, 9701, 1, 'T', null, 6, 'PECA '), (9702, 9701, 2, 'V', 'FM0000', 4, 'numero'), "
+             "(9703, 9702, 1, 'V', null, 30, 'descricao'), (9704, 9702, 2, 'T', null, 1, ' '), "
+             "(9705, 9702, 3, 'V', 'FM990D000', 10, 'peso')");
+        exec("update zorva_pec.destino_abate set imprime_etiqueta = 1, layout_etiqueta = 9701");
+        QTemporaryDir pasta;
+        const QString porta = pasta.filePath("impressora");
+        Estacao e(7001);
+        const bool destino = e->Q_VerificaDestino->FieldByName("ORDEM_EXPORTACAO").toInt() > 0;
+        if (!destino)
+            QSKIP("the demo order has no sales-order destination");
+        e->F_PesagemQuarteioImpressora->ComboBox1->setCurrentText(porta);
+        produto(e, "101");
+        e->Edit2->setValue(61.5);
+        e->nEdtQtdManual->setValue(1);
+        e->nEdtQtdManualExit();
+        const QString numero = TestBench::hostScalar("select lpad(max(numero)::text, 4, '0') from zorva_pec.pesagem_desossa "
+                                                     "where id_ordem_producao = 7001").toString();
+        QFile f(porta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromLocal8Bit(f.readAll());
+        QVERIFY2(texto.contains("PECA " + numero), qPrintable(texto));
+        QVERIFY2(texto.contains("QUARTO DIANTEIRO BOVINO 61,500"), qPrintable(texto));
+
+        // A layout field naming a column its data query lacks: the operator
+        // is told and the weighing does not stay without its label.
+        exec("update zorva_ven.layout_exp_campo set conteudo = 'coluna_que_nao_existe' where id_layout_exp_campo = 9703");
+        const int antes = pesagens(7001);
+        DialogScript script;
+        script.expectMessage("coluna_que_nao_existe");
+        e->Edit2->setValue(61.5);
+        e->nEdtQtdManualExit();
+        VERIFY_SCRIPT(script);
+        QCOMPARE(pesagens(7001), antes);
+
+        // No layout on the destination: the message, and the weighing stays.
+        exec("update zorva_pec.destino_abate set layout_etiqueta = null");
+        DialogScript semLayout;
+        semLayout.expectWindow("F_Mensagem", [](QWidget *w) {
+            auto *m = static_cast<TF_Mensagem *>(w);
+            QVERIFY(m->Panel1->Caption().contains("É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!"));
+            m->accept();
+        });
+        e->Edit2->setValue(61.5);
+        e->nEdtQtdManualExit();
+        VERIFY_SCRIPT(semLayout);
+        QCOMPARE(pesagens(7001), antes + 1);
+        exec("update zorva_pec.destino_abate set imprime_etiqueta = 0, layout_etiqueta = 2");
+    }
+};
+
+QTEST_MAIN(TestPesagemConfirmacao)
+#include "test_pesagem_confirmacao.moc"
