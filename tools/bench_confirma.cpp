@@ -57,7 +57,7 @@ using bancada::Resultado;
 namespace {
 
 // Time spent in the database calls while a run is being timed: the
-// statements' round trips and the server's work; with porComando, also each
+// statements' round trips and the server's work; while detalha, also each
 // statement's times (by its text, in the order first sent).
 struct TempoBanco
 {
@@ -341,7 +341,7 @@ int main(int argc, char **argv)
             linhasPorTabela[nome] = std::max(linhasPorTabela.value(nome), q.FieldByName(QStringLiteral("reltuples")).toDouble());
         }
     }
-    std::printf("%.0f weighings, %.0f boxes; order %d with %d weighings\n", linhasPorTabela.value(QStringLiteral("pesagem_desossa")),
+    std::printf("about %.0f weighings, %.0f boxes; order %d with %d weighings\n", linhasPorTabela.value(QStringLiteral("pesagem_desossa")),
                 linhasPorTabela.value(QStringLiteral("lote_entrada")), ordem, contaPesagens(ordem));
 
     TF_PesagemDesossa lista;
