@@ -29,8 +29,8 @@ using LibExitFn = void (*)();
 
 struct ConnectionText
 {
-    QString full;       // what the host connects with
-    QString noPassword; // what it hands on: never a secret
+    QString noPassword; // what the host connects with and hands on: never a secret
+    QString password;   // given to the driver on its own (see main)
     bool ok = false;
     QString error;
 };
@@ -55,17 +55,16 @@ ConnectionText parseConnection(const QString &conninfo)
             PQfreemem(err);
         return out;
     }
-    QStringList all, safe;
+    QStringList safe;
     for (PQconninfoOption *o = opts; o->keyword; ++o) {
         if (!o->val)
             continue;
-        const QString pair = QString::fromUtf8(o->keyword) + QLatin1Char('=') + quoteValue(QString::fromUtf8(o->val));
-        all << pair;
-        if (qstrcmp(o->keyword, "password") != 0)
-            safe << pair;
+        if (qstrcmp(o->keyword, "password") == 0)
+            out.password = QString::fromUtf8(o->val);
+        else
+            safe << QString::fromUtf8(o->keyword) + QLatin1Char('=') + quoteValue(QString::fromUtf8(o->val));
     }
     PQconninfoFree(opts);
-    out.full = all.join(QLatin1Char(' '));
     out.noPassword = safe.join(QLatin1Char(' '));
     out.ok = true;
     return out;
@@ -450,7 +449,11 @@ int main(int argc, char **argv)
         return 2;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("zorva_host"));
-    db.setConnectOptions(conn.full);
+    // The driver turns every ";" of its connection options into a blank; the
+    // password goes through its own setting, which it quotes whole.
+    db.setConnectOptions(conn.noPassword);
+    if (!conn.password.isEmpty())
+        db.setPassword(conn.password);
     if (!db.open()) {
         fail(QStringLiteral("cannot connect: ") + db.lastError().databaseText());
         return 2;

@@ -39,16 +39,18 @@ QList<int> ordens(TF_PesagemDesossa *t)
 }
 
 // Answers the release login with a user and password.
-void respondeLogin(DialogScript &script, const QString &usuario)
+void respondeLogin(DialogScript &script, const QString &usuario, const QString &senha)
 {
-    script.expectWindow("F_LoginLiberacaoPesagemDesossa", [usuario](QWidget *w) {
+    script.expectWindow("F_LoginLiberacaoPesagemDesossa", [usuario, senha](QWidget *w) {
         auto *login = static_cast<TF_LoginLiberacaoPesagemDesossa *>(w);
-        if (!usuario.isNull())
-            login->Edit1->setText(usuario);
-        login->Edit2->setText("senha");
+        login->Edit1->setText(usuario);
+        login->Edit2->setText(senha);
         login->SpeedButton2->click();
     });
 }
+
+// A supervisor who releases on the cluster's password-checked port.
+const QString SenhaSupervisor = QStringLiteral("Libera;Ordem 7");
 
 int logs(int ordem)
 {
@@ -59,11 +61,17 @@ int logs(int ordem)
 class TestEstacao : public QObject
 {
     Q_OBJECT
+
+    QString servidor, supervisor;
+
 private slots:
     void initTestCase()
     {
         qputenv("ClientName", "DEMO");
-        TestBench::synchronise();
+        servidor = TestBench::passwordServer();
+        if (!servidor.isEmpty())
+            supervisor = TestBench::createLogin("supervisor", SenhaSupervisor);
+        TestBench::synchronise({{"SERVER NAME", servidor}, {"LANGUAGE", "1"}, {"DEFAULT COMPANY", "1"}});
         // No stop screen in these tests.
         TestBench::hostExec("update zorva_pcp.parametros set utiliza_controle_paradas = 0");
     }
@@ -229,18 +237,20 @@ private slots:
     // the order is seen closed.
     void closingByHand()
     {
+        if (servidor.isEmpty())
+            QSKIP("no password-checked TCP port in this run (tools/pg-throwaway.sh provides one)");
         auto tela = abreLista();
         QVERIFY(tela->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", 7002));
         {
             DialogScript script;
-            respondeLogin(script, "usuario_que_nao_existe"); // refused: nothing written, nothing said
+            respondeLogin(script, supervisor, SenhaSupervisor.toLower()); // refused: nothing written, nothing said
             tela->B_Encerra->click();
             VERIFY_SCRIPT(script);
         }
         QCOMPARE(logs(7002), 0);
         for (int vez = 1; vez <= 2; ++vez) {
             DialogScript script;
-            respondeLogin(script, QString());
+            respondeLogin(script, supervisor.toUpper(), SenhaSupervisor);
             tela->B_Encerra->click();
             VERIFY_SCRIPT(script);
             QCOMPARE(logs(7002), vez);
@@ -252,7 +262,7 @@ private slots:
         QVERIFY(tela->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", 7002));
         QVERIFY(tela->b_imprime->isEnabled()); // closed orders print
         DialogScript script;
-        respondeLogin(script, QString());
+        respondeLogin(script, supervisor.toUpper(), SenhaSupervisor);
         script.expectMessage("Ordem Já Encerrada ou Finalizada Automaticamente!");
         tela->B_Encerra->click();
         VERIFY_SCRIPT(script);

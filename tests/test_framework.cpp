@@ -364,10 +364,10 @@ private slots:
 
         TCF_Login login;
         QCOMPARE(login.Edit2->echoMode(), QLineEdit::Password);
-        QCOMPARE(login.Database_Login->objectName(), QStringLiteral("Database_Login"));
-        QVERIFY(login.Database_Login->DatabaseName() != Database::DefaultConnection);
-        QTest::keyClicks(login.Edit2, "SeNhA");
-        QCOMPARE(login.Edit2->text(), QStringLiteral("senha"));
+        QVERIFY(login.Database_Login && !login.Database_Login->isOpen());
+        // The password keeps its case and its characters.
+        QTest::keyClicks(login.Edit2, "SeN;hA '1\"");
+        QCOMPARE(login.Edit2->text(), QStringLiteral("SeN;hA '1\""));
     }
 
     void texts_data()

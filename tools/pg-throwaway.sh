@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command against a throwaway PostgreSQL 15 cluster that lives in a
 # temporary folder and is removed afterwards; sets PGHOST, PGPORT, PGUSER and
-# PGDATABASE for the command.
+# PGDATABASE for the command, and ZORVA_TEST_TCP_HOST / ZORVA_TEST_TCP_PORT to
+# the cluster's TCP port where logins are checked with passwords.
 #
 # As an ordinary user this is Debian's pg_virtualenv. As root pg_virtualenv
 # uses one fixed system cluster ("regress"), so two runs on one machine
@@ -9,7 +10,10 @@
 # postgres system user, takes its place.
 set -euo pipefail
 if [ "$(id -u)" -ne 0 ]; then
-  exec pg_virtualenv -v 15 -- "$@"
+  # pg_virtualenv's cluster is reached over TCP on localhost with a password:
+  # that port is also the one the tests of logins use.
+  exec pg_virtualenv -v 15 -- sh -c \
+    'export ZORVA_TEST_TCP_HOST="$PGHOST" ZORVA_TEST_TCP_PORT="$PGPORT"; exec "$@"' sh "$@"
 fi
 bin=/usr/lib/postgresql/15/bin
 work=$(mktemp -d -t zorva-pg.XXXXXX)

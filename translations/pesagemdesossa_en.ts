@@ -515,6 +515,14 @@
         <source>Login para Liberação</source>
         <translation>Release Login</translation>
     </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>O servidor aceitou o usuário sem conferir a senha: a liberação não pode ser confirmada. Verifique a configuração de acesso do banco de dados.</source>
+        <translation>The server let the user in without checking the password: the release cannot be confirmed. Check the database access settings.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Mensagem</name>

@@ -515,6 +515,14 @@
         <source>Login para Liberação</source>
         <translation>Inicio de sesión para liberación</translation>
     </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>O servidor aceitou o usuário sem conferir a senha: a liberação não pode ser confirmada. Verifique a configuração de acesso do banco de dados.</source>
+        <translation>El servidor aceptó al usuario sin verificar la contraseña: la liberación no se puede confirmar. Verifique la configuración de acceso de la base de datos.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Mensagem</name>

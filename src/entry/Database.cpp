@@ -11,6 +11,7 @@
 #include <QUuid>
 #include <libpq-fe.h>
 #include <map>
+#include <vector>
 
 DatabaseError::DatabaseError(const QString &message, const QString &sqlState, const QString &detail)
     : std::runtime_error(message.toStdString()), m_message(message), m_sqlState(sqlState), m_detail(detail)
@@ -353,6 +354,116 @@ QString deploymentSetting(const QString &key)
 }
 
 } // namespace Database
+
+// ---- LoginSession -----------------------------------------------------------
+
+namespace {
+
+// What of a connection text says where the server is and how it is trusted;
+// never who logs in nor with what.
+bool palavraDoServidor(const char *palavra)
+{
+    static const char *const palavras[] = {"host",   "hostaddr",    "port",  "dbname",   "service",
+                                           "sslmode", "sslrootcert", "sslcrl", "sslcrldir", "sslsni",
+                                           "channel_binding", "connect_timeout"};
+    for (const char *p : palavras)
+        if (qstrcmp(p, palavra) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+LoginSession::~LoginSession()
+{
+    close();
+}
+
+void LoginSession::setServer(const QString &serverName, const QString &connection)
+{
+    m_server.clear();
+    auto tem = [this](const char *palavra) {
+        for (const auto &[k, v] : std::as_const(m_server))
+            if (k == QLatin1String(palavra))
+                return true;
+        return false;
+    };
+    const QString texto = serverName.trimmed();
+    const bool conninfo = texto.contains(QLatin1Char('=')) || texto.startsWith(QLatin1String("postgres://"))
+                          || texto.startsWith(QLatin1String("postgresql://"));
+    if (conninfo) {
+        char *erro = nullptr;
+        if (PQconninfoOption *opcoes = PQconninfoParse(texto.toUtf8().constData(), &erro)) {
+            for (PQconninfoOption *o = opcoes; o->keyword; ++o)
+                if (o->val && *o->val && palavraDoServidor(o->keyword))
+                    m_server.append({QString::fromUtf8(o->keyword), QString::fromUtf8(o->val)});
+            PQconninfoFree(opcoes);
+        }
+        if (erro)
+            PQfreemem(erro);
+    } else if (!texto.isEmpty()) {
+        m_server.append({QStringLiteral("service"), texto});
+    }
+    SessionDriver *sessao = Database::sessionDriver(connection);
+    if (!tem("service") && sessao && sessao->isAttached()) {
+        try {
+            PGconn *estacao = Database::sessionHandle(connection);
+            std::lock_guard lock(Database::sessionMutex(estacao));
+            if (!tem("host") && !tem("hostaddr") && PQhost(estacao))
+                m_server.append({QStringLiteral("host"), QString::fromUtf8(PQhost(estacao))});
+            if (!tem("port") && PQport(estacao) && *PQport(estacao))
+                m_server.append({QStringLiteral("port"), QString::fromUtf8(PQport(estacao))});
+            if (!tem("dbname") && PQdb(estacao))
+                m_server.append({QStringLiteral("dbname"), QString::fromUtf8(PQdb(estacao))});
+        } catch (const DatabaseError &) {
+            // No session to take them from: libpq's own defaults.
+        }
+    }
+    if (!tem("connect_timeout"))
+        m_server.append({QStringLiteral("connect_timeout"), QStringLiteral("10")});
+}
+
+LoginSession::Result LoginSession::open(const QString &user, const QString &password)
+{
+    close();
+    if (user.isEmpty() || password.isEmpty())
+        return Refused;
+    QList<QByteArray> palavras, valores;
+    for (const auto &[k, v] : std::as_const(m_server)) {
+        palavras << k.toUtf8();
+        valores << v.toUtf8();
+    }
+    palavras << QByteArrayLiteral("user") << QByteArrayLiteral("password")
+             << QByteArrayLiteral("fallback_application_name");
+    valores << user.toUtf8() << password.toUtf8() << QByteArrayLiteral("zorva-liberacao");
+    std::vector<const char *> p, v;
+    for (qsizetype i = 0; i < palavras.size(); ++i) {
+        p.push_back(palavras.at(i).constData());
+        v.push_back(valores.at(i).constData());
+    }
+    p.push_back(nullptr);
+    v.push_back(nullptr);
+    // expand_dbname 0: the database name is a name, never more connection text.
+    PGconn *conn = PQconnectdbParams(p.data(), v.data(), 0);
+    valores[valores.size() - 2].fill('\0');
+    if (PQstatus(conn) != CONNECTION_OK) {
+        PQfinish(conn);
+        return Refused;
+    }
+    if (!PQconnectionUsedPassword(conn)) {
+        PQfinish(conn);
+        return PasswordNotAsked;
+    }
+    m_conn = conn;
+    return Accepted;
+}
+
+void LoginSession::close()
+{
+    if (m_conn)
+        PQfinish(m_conn);
+    m_conn = nullptr;
+}
 
 Transaction::Transaction(const QString &connection) : m_connection(connection)
 {

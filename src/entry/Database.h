@@ -12,6 +12,8 @@
 // serialised by one recursive mutex per server session, so a worker thread may
 // use the same session as the interface thread.
 
+#include <QList>
+#include <QPair>
 #include <QSqlDriver>
 #include <QString>
 #include <QStringList>
@@ -127,6 +129,46 @@ void rollback(const QString &name = DefaultConnection);
 QString deploymentSetting(const QString &key);
 
 } // namespace Database
+
+// A login of its own, for a second person's confirmation of an operation: a
+// server session opened with libpq's keyword arrays on the station's server,
+// port and database, with the typed user and password as its only
+// credentials. Nothing else of the station's connection text takes part (not
+// its user, its password, its options, nor password or client-certificate
+// files), so the server checks the person who typed. A server that let the
+// login in without asking for its password has checked nobody: that is no
+// login either.
+class LoginSession
+{
+public:
+    enum Result { Accepted, Refused, PasswordNotAsked };
+
+    LoginSession() = default;
+    ~LoginSession();
+    LoginSession(const LoginSession &) = delete;
+    LoginSession &operator=(const LoginSession &) = delete;
+
+    // Where logins go. From serverName (a libpq connection string or URI, or a
+    // service name): its host, host address, port and database, or its
+    // service, and the settings that verify the server; whatever of host,
+    // port and database it leaves out comes from the session behind
+    // connection, when one is open.
+    void setServer(const QString &serverName, const QString &connection = QString(Database::DefaultConnection));
+    // The keywords and values a login uses besides the credentials.
+    QList<QPair<QString, QString>> server() const { return m_server; }
+
+    // Logs user in with password, both exactly as given. Without a password
+    // the server is not asked (libpq would look for one in the environment or
+    // a password file). Any earlier login is closed first; an accepted one
+    // stays open until closed.
+    Result open(const QString &user, const QString &password);
+    void close();
+    bool isOpen() const { return m_conn != nullptr; }
+
+private:
+    QList<QPair<QString, QString>> m_server;
+    PGconn *m_conn = nullptr;
+};
 
 // Rolls the transaction back unless it was committed. When a transaction is
 // already open on the session it joins it instead of nesting: neither commit()

@@ -53,9 +53,6 @@ void dropDatabase()
 {
     if (dbName().isEmpty())
         return;
-    {
-        QSqlDatabase::database(QStringLiteral("bench_host"), false).close();
-    }
     runAdmin(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(dbName()), nullptr);
 }
 
@@ -92,10 +89,53 @@ QString conninfo()
     return QStringLiteral("dbname=") + quoteValue(database());
 }
 
+QString passwordServer()
+{
+    const QString host = qEnvironmentVariable("ZORVA_TEST_TCP_HOST");
+    const QString port = qEnvironmentVariable("ZORVA_TEST_TCP_PORT");
+    if (host.isEmpty() || port.isEmpty())
+        return QString();
+    return QStringLiteral("host=%1 port=%2 dbname=%3").arg(quoteValue(host), quoteValue(port), quoteValue(database()));
+}
+
+namespace {
+QStringList &createdLogins()
+{
+    static QStringList names;
+    return names;
+}
+
+void dropLogins()
+{
+    for (const QString &name : std::as_const(createdLogins()))
+        runAdmin(QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(name), nullptr);
+}
+} // namespace
+
+QString createLogin(const QString &base, const QString &password)
+{
+    const QString name = QStringLiteral("%1_%2").arg(base.toLower()).arg(getpid());
+    QString literal = password;
+    literal.replace(QLatin1Char('\''), QLatin1String("''"));
+    runAdmin(QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(name), nullptr);
+    // Through the host session: the password goes on no command line, and a
+    // failure does not print the statement.
+    QSqlQuery q(hostSession());
+    if (!q.exec(QStringLiteral("CREATE ROLE \"%1\" LOGIN PASSWORD '%2' IN ROLE zorva_user").arg(name, literal)))
+        qFatal("cannot create the login %s: %s", qPrintable(name), qPrintable(q.lastError().databaseText()));
+    if (createdLogins().isEmpty())
+        std::atexit(dropLogins);
+    createdLogins() << name;
+    return name;
+}
+
 QSqlDatabase hostSession(int company)
 {
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("bench_host"), false);
     if (!db.isValid()) {
+        // Closed with the application, while the SQL module still stands; the
+        // exit handlers that drop the database and logins come after.
+        qAddPostRoutine([] { QSqlDatabase::database(QStringLiteral("bench_host"), false).close(); });
         db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_host"));
         db.setConnectOptions(conninfo());
     }

@@ -32,6 +32,17 @@ QSqlDatabase hostSession(int company = 1);
 bool hostExec(const QString &sql, const QVariantList &values = {});
 QVariant hostScalar(const QString &sql, const QVariantList &values = {});
 
+// The cluster's password-checked TCP port (ZORVA_TEST_TCP_HOST and
+// ZORVA_TEST_TCP_PORT, which tools/pg-throwaway.sh sets): the libpq
+// connection text of this executable's database there, without user or
+// password; empty when the run has no such port.
+QString passwordServer();
+
+// A login role named after base (lower case, made unique to this process)
+// with the given password, member of the station's role zorva_user; dropped
+// when the process exits. Returns its name.
+QString createLogin(const QString &base, const QString &password);
+
 // Loads the module's objects and synchronises them with the host session,
 // writing the given handshake rows first (name without "*BDE*" -> value).
 void synchronise(const QList<QPair<QString, QString>> &handshake = {{"LANGUAGE", "1"}, {"DEFAULT COMPANY", "1"}});

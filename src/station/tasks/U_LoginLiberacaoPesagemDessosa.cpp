@@ -5,7 +5,9 @@
 #include "entry/U_Datamodule_Library.h"
 #include "entry/U_ZORVA.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 
 TF_LoginLiberacaoPesagemDesossa::TF_LoginLiberacaoPesagemDesossa(QWidget *parent) : TCF_Login(parent)
 {
@@ -15,7 +17,7 @@ TF_LoginLiberacaoPesagemDesossa::TF_LoginLiberacaoPesagemDesossa(QWidget *parent
 
 TF_LoginLiberacaoPesagemDesossa::~TF_LoginLiberacaoPesagemDesossa()
 {
-    Database_Login->Close();
+    Database_Login->close();
 }
 
 void TF_LoginLiberacaoPesagemDesossa::retranslate()
@@ -31,41 +33,40 @@ void TF_LoginLiberacaoPesagemDesossa::FormShow()
     Edit2->setFocus();
 }
 
+bool TF_LoginLiberacaoPesagemDesossa::FormKeyPress(QKeyEvent *event)
+{
+    if (isEnter(event) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        B_OkClick();
+        return true;
+    }
+    return TCF_Login::FormKeyPress(event);
+}
+
 void TF_LoginLiberacaoPesagemDesossa::B_OkClick()
 {
     removeFocus();
-    // The login goes to the same server and database as the station's
-    // session; only the user and password are the ones typed. Nothing of the
-    // password is kept once the attempt is over.
-    Database_Login->Close();
+    // The login goes to the station's server, port and database; the user
+    // and password typed are its only credentials. Database user names are
+    // shown in upper case and the server's roles are the same names in lower
+    // case; the password is the server's to judge, exactly as typed, and is
+    // not kept once the attempt is over.
+    Database_Login->close();
     copiaParametrosConexao();
-    QStringList params;
-    for (const QString &line : Database_Login->Params()) {
-        const QString name = line.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
-        if (name == QLatin1String("SERVER NAME"))
-            params << line;
-    }
-    bool conectado = false;
-    try {
-        // Database user names are shown in upper case; the server's roles
-        // are the same names in lower case.
-        Database_Login->setParams(params + QStringList{QStringLiteral("USER NAME=") + Edit1->text().trimmed().toLower(),
-                                                       QStringLiteral("PASSWORD=") + Edit2->text()});
-        Database_Login->Open();
-        conectado = Database_Login->Connected();
-    } catch (const std::exception &) {
-        // A refused login is no failure: the dialog simply reports it.
-    }
-    Database_Login->setParams(params);
+    const LoginSession::Result resultado = Database_Login->open(Edit1->text().trimmed().toLower(), Edit2->text());
     Edit2->clear();
 
-    Conected = conectado;
+    Conected = resultado == LoginSession::Accepted;
+    if (resultado == LoginSession::PasswordNotAsked)
+        QMessageBox::warning(this, tr("Aviso"),
+                             tr("O servidor aceitou o usuário sem conferir a senha: a liberação não pode ser "
+                                "confirmada. Verifique a configuração de acesso do banco de dados."),
+                             QMessageBox::Ok);
     if (Conected) {
         Username = Edit1->text();
         Query q;
         q.SQL() << QStringLiteral(" SELECT USER_ID ID FROM ZORVA.ALL_USERS ")
                 << QStringLiteral("  WHERE USERNAME = upper(:USUARIO) ");
-        q.setParam(QStringLiteral("USUARIO"), Username);
+        q.setParam(QStringLiteral("USUARIO"), Username.trimmed());
         q.Open();
         UserCode = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("ID")).toInt();
     }
@@ -75,6 +76,7 @@ void TF_LoginLiberacaoPesagemDesossa::B_OkClick()
 void TF_LoginLiberacaoPesagemDesossa::B_CancelClick()
 {
     removeFocus();
-    Database_Login->Close();
+    Database_Login->close();
+    Edit2->clear();
     done(mrCancel);
 }

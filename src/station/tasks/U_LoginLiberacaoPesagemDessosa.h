@@ -19,8 +19,12 @@ public:
     void B_CancelClick();
     void SpeedButton2Click() override { B_OkClick(); }
     void SpeedButton1Click() override { B_CancelClick(); }
+    // Esc and the window's close button cancel like the button.
+    void reject() override { B_CancelClick(); }
 
 protected:
     void FormShow() override;
+    // Enter runs OK from any field.
+    bool FormKeyPress(QKeyEvent *event) override;
     void retranslate() override;
 };

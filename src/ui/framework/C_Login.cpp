@@ -7,15 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <atomic>
-
-namespace {
-QString connectionName()
-{
-    static std::atomic<int> next{0};
-    return QStringLiteral("Database_Login_%1").arg(++next);
-}
-} // namespace
 
 TCF_Login::TCF_Login(QWidget *parent) : TFilter5(parent)
 {
@@ -44,20 +35,11 @@ TCF_Login::TCF_Login(QWidget *parent) : TFilter5(parent)
     form->addRow(Label2, Edit2);
     layout->addLayout(form);
     layout->addStretch();
-    connect(Edit2, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const QString lower = text.toLower();
-        if (lower != text) {
-            const int pos = Edit2->cursorPosition();
-            Edit2->setText(lower);
-            Edit2->setCursorPosition(pos);
-        }
-    });
-    // The password dialog's mask is "*" whatever the style draws.
+    // The password is the server's to judge: its case and every character
+    // stay as typed. The dialog's mask is "*" whatever the style draws.
     Edit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
 
-    Database_Login = new TDatabase(connectionName(), this);
-    Database_Login->setObjectName(QStringLiteral("Database_Login"));
-    copiaParametrosConexao();
+    Database_Login = std::make_unique<LoginSession>();
 
     resize(360, 180);
     TCF_Login::retranslate();
@@ -67,8 +49,10 @@ TCF_Login::~TCF_Login() = default;
 
 void TCF_Login::copiaParametrosConexao()
 {
-    if (DataModule_Library)
-        Database_Login->setParams(DataModule_Library->Database1->Params());
+    const QString servidor = DataModule_Library ? Database::parameterValue(DataModule_Library->Database1->Params(),
+                                                                           QStringLiteral("SERVER NAME"))
+                                                : QString();
+    Database_Login->setServer(servidor);
 }
 
 void TCF_Login::retranslate()

@@ -1,14 +1,16 @@
 #pragma once
-// The user and password dialog. Database_Login is a second connection on
-// the parameters of the shared connection (alias Data_Base), separate from
-// the module's own session; a derived dialog logs in on it with the typed
-// user and password.
+// The user and password dialog. Database_Login is a second connection to the
+// server of the shared connection (alias Data_Base), separate from the
+// module's own session; a derived dialog logs in on it with the typed user
+// and password, and nothing else of the shared connection's credentials.
 
 #include "C_Filter5.h"
 
+#include <memory>
+
+class LoginSession;
 class QLabel;
 class QLineEdit;
-class TDatabase;
 
 class TCF_Login : public TFilter5
 {
@@ -21,10 +23,11 @@ public:
     QLabel *Label1;
     QLineEdit *Edit1; // user
     QLabel *Label2;
-    QLineEdit *Edit2; // password: lower case, masked
-    TDatabase *Database_Login;
+    QLineEdit *Edit2; // password: masked, kept exactly as typed
+    std::unique_ptr<LoginSession> Database_Login;
 
-    // Copies the shared connection's parameters into Database_Login.
+    // Points Database_Login at the shared connection's server, port and
+    // database.
     void copiaParametrosConexao();
 
 protected:
