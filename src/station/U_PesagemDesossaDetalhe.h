@@ -519,6 +519,7 @@ private:
     bool m_esperandoPrix = false;
     bool m_pedidoPrix = false; // a Prix scale was asked for a weighing
     int m_esperaReconexaoMs = 500;
+    bool m_gridsLogoDepois = false; // LimpaDados leaves the grid to the refresh that follows
     int m_qtd = 1;
     QList<double> m_pesos;
     double m_idPesagem = 0;

@@ -176,7 +176,14 @@ void TF_PesagemDesossaDetalhe::LimpezaGravacao()
     }
     Edit6->clear();
     CodBarra.clear();
+    m_gridsLogoDepois = true;
+    struct Fim
+    {
+        bool &f;
+        ~Fim() { f = false; }
+    } fim{m_gridsLogoDepois};
     LimpaDados();
+    m_gridsLogoDepois = false;
     TestaNumeracaoPecas();
     if (prix()) {
         esperaPrix(false);

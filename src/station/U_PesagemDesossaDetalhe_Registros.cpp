@@ -25,7 +25,10 @@ void TF_PesagemDesossaDetalhe::LimpaDados()
         PermiteGravar = false;
         Pesando = false;
     }
-    reabrePrincipal();
+    // After a recording the grids are refreshed right after this
+    // (TestaNumeracaoPecas): the weighings are read once, there.
+    if (!m_gridsLogoDepois)
+        reabrePrincipal();
     Edit1->setText(QString::number(qint64(numero_carcaca)));
     if (versaoControleEstoque != 1) {
         Edit2->setValue(0);
