@@ -217,6 +217,37 @@ private slots:
                     .startsWith(" ID_PESAGEM: 0 NÚMERO: "));
     }
 
+    // Under yield control a plant whose production day starts later books
+    // what is weighed before that time on the day before.
+    void dataDoMovimentoSobRendimento()
+    {
+        if (QTime::currentTime() >= QTime(23, 58))
+            QSKIP("the production day would start at the next minute");
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        exec("update zorva.config_zorva set utiliza_rendimento = 1");
+        exec("update zorva_pcp.parametros set hora_inicio_dia = '23:59'");
+        exec("insert into zorva_pcp.parametro_lote_usuario (id_parametro_lote, usuario) "
+             "values (1, upper(current_user)) on conflict do nothing");
+        Estacao e(7001);
+        produto(e, "101");
+        e->Edit4->setText("1");
+        e->Edit4Exit();
+        QCOMPARE(e->id_parametro_lote, 1.0);
+        e->Edit2->setValue(60);
+        const int antes = pesagens(7001);
+        try {
+            e->B_ConfirmaClick(e->B_Confirma);
+        } catch (const std::exception &x) {
+            QFAIL(x.what());
+        }
+        QCOMPARE(pesagens(7001), antes + 1);
+        QCOMPARE(TestBench::hostScalar("select (localtimestamp(0)::date - data_movimento::date)::text || '/' || "
+                                       "id_parametro_lote from zorva_pec.pesagem_desossa where id_ordem_producao = 7001 "
+                                       "order by numero desc limit 1").toString(),
+                 QStringLiteral("1/1"));
+        exec("update zorva_pcp.parametros set hora_inicio_dia = '05:00'");
+    }
+
     // With production-stop control on, every confirmation counts as the
     // operator's activity for the stop screen.
     void confirmacaoContaComoAtividade_data()

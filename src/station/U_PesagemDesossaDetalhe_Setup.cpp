@@ -336,11 +336,11 @@ void TF_PesagemDesossaDetalhe::criaConsultas()
         << QStringLiteral("  FROM ZORVA_PCP.PARAMETRO_LOTE PL")
         << QStringLiteral(" WHERE PL.CODIGO_EMPRESA = :CODIGO_EMPRESA")
         << QStringLiteral("   AND PL.ID_PARAMETRO_LOTE = :ID_PARAMETRO_LOTE")
-        << QStringLiteral("   AND (:ID_ESPECIE_GADO IS NULL OR EXISTS (SELECT 1 FROM ZORVA_PCP.PARAMETRO_LOTE_ESPECIE E")
+        << QStringLiteral("   AND (CAST(:ID_ESPECIE_GADO AS INTEGER) IS NULL OR EXISTS (SELECT 1 FROM ZORVA_PCP.PARAMETRO_LOTE_ESPECIE E")
         << QStringLiteral("        WHERE E.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE AND E.ID_ESPECIE_GADO = :ID_ESPECIE_GADO))")
         << QStringLiteral("   AND EXISTS (SELECT 1 FROM ZORVA_PCP.PARAMETRO_LOTE_USUARIO U")
         << QStringLiteral("                WHERE U.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE AND U.USUARIO = TRIM(:USUARIO))")
-        << QStringLiteral("   AND (:ID_FAMILIA IS NULL OR EXISTS (SELECT 1 FROM ZORVA_PCP.FAMILIA_LOTE F")
+        << QStringLiteral("   AND (CAST(:ID_FAMILIA AS INTEGER) IS NULL OR EXISTS (SELECT 1 FROM ZORVA_PCP.FAMILIA_LOTE F")
         << QStringLiteral("        WHERE F.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE AND F.ID_FAMILIA = :ID_FAMILIA))");
 
     // Opened by label reading for the box and the carcass of a label.
