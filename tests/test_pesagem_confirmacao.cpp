@@ -125,22 +125,28 @@ private slots:
     void recusasAntesDoPeso_data()
     {
         QTest::addColumn<QString>("preparo");
+        QTest::addColumn<bool>("depois"); // done once the screen is open
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("concluded table") << "update zorva_pcp.tabela_pcp set situacao = 'C' where id_tabela_pcp = 5001"
-                                         << "101" << "Ordem de Produção já conclúida";
-        QTest::newRow("no product") << "update zorva_pcp.tabela_pcp set id_familia = null where id_tabela_pcp = 5001" << ""
-                                    << "É necessário informar o produto!";
-        QTest::newRow("product of another family") << "select 1" << "104" << "não pertence à Família";
+        QTest::newRow("table concluded meanwhile")
+            << "update zorva_pcp.tabela_pcp set situacao = 'C' where id_tabela_pcp = 5001" << true << "101"
+            << "Ordem de Produção já conclúida";
+        QTest::newRow("no product") << "update zorva_pcp.tabela_pcp set id_familia = null where id_tabela_pcp = 5001"
+                                    << false << "" << "É necessário informar o produto!";
+        QTest::newRow("product of another family") << "select 1" << false << "104" << "não pertence à Família";
     }
     void recusasAntesDoPeso()
     {
         QFETCH(QString, preparo);
+        QFETCH(bool, depois);
         QFETCH(QString, codigo);
         QFETCH(QString, mensagem);
         exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
-        exec(preparo);
+        if (!depois)
+            exec(preparo);
         Estacao e(7001);
+        if (depois)
+            exec(preparo);
         e->Edit3->setText(codigo); // as typed, before the product's own checks
         e->Edit2->setValue(100);
         const int antes = pesagens(7001);

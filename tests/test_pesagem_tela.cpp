@@ -126,6 +126,26 @@ private slots:
         exec("update zorva_pcp.parametros set controla_producao_terminal = 0 where codigo_empresa = 1");
     }
 
+    // An order of the list that the screen's own orders lack (not started
+    // for the screen: another process) is said and the screen closes rather
+    // than weighing on its first order.
+    void ordemDaListaForaDaTela()
+    {
+        exec("update zorva_pcp.linha_producao set possui_etapas_producao = 0");
+        Estacao e(7001);
+        // The screen's orders are read on show: a started order the list
+        // still holds goes out of them (its process changed meanwhile).
+        exec("update zorva_pcp.ordem_producao set data = data - interval '1 day' where id_ordem_producao = 7002");
+        QVERIFY(e.lista->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", 7002));
+        e.tela->hide();
+        DialogScript script;
+        script.expectMessage("não está entre as ordens que esta estação pode pesar");
+        e.tela->show();
+        VERIFY_SCRIPT(script);
+        QTRY_VERIFY(!e.tela->isVisible());
+        exec("update zorva_pcp.ordem_producao set data = data + interval '1 day' where id_ordem_producao = 7002");
+    }
+
     // The screen works on the order opened from the list from the start: a
     // lot-moved first order of the list must not lend its product, its
     // lot search or its numbering to another order.

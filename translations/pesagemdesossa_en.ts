@@ -1252,6 +1252,10 @@
         <source>A balança não está respondendo! Verifique a balança e a sua conexão.</source>
         <translation>The scale is not answering! Check the scale and its connection.</translation>
     </message>
+    <message>
+        <source>A Ordem de Produção %1 não está entre as ordens que esta estação pode pesar (iniciadas na data, no processo e no terminal). A tela será fechada.</source>
+        <translation>Production Order %1 is not among the orders this station may weigh (started on the date, in the process and at the terminal). The screen will close.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaImpressao</name>

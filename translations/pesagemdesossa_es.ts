@@ -1252,6 +1252,10 @@
         <source>A balança não está respondendo! Verifique a balança e a sua conexão.</source>
         <translation>¡La balanza no responde! Verifique la balanza y su conexión.</translation>
     </message>
+    <message>
+        <source>A Ordem de Produção %1 não está entre as ordens que esta estação pode pesar (iniciadas na data, no processo e no terminal). A tela será fechada.</source>
+        <translation>La Orden de Producción %1 no está entre las órdenes que esta estación puede pesar (iniciadas en la fecha, el proceso y el terminal). La pantalla se cerrará.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaImpressao</name>

@@ -439,7 +439,19 @@ void TF_PesagemDesossaDetalhe::FormShow()
     // Every later step works on the order the operator opened, not on the
     // first order of the list: the entry-form rules, the number and the
     // grid would otherwise follow another order.
-    Q_OrdemProducao->Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    if (!Q_OrdemProducao->Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")))) {
+        // Weighing on the first order of another list would record pieces
+        // on an order the operator never chose.
+        QMessageBox::warning(this, tr("Aviso"),
+                             tr("A Ordem de Produção %1 não está entre as ordens que esta estação pode pesar "
+                                "(iniciadas na data, no processo e no terminal). A tela será fechada.")
+                                 .arg(ordemEstacao(QStringLiteral("ID_TABELA_PCP")).toString()),
+                             QMessageBox::Ok);
+        HabilitaControles(this, false);
+        B_Sair->setEnabled(true);
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
     selecionaNoCombo(cmbOrdemProducao, Q_OrdemProducao->FieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")));
 
     // 3
