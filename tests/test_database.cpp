@@ -37,6 +37,13 @@ private slots:
         QTest::newRow("line comment") << "-- :z\n:k" << "-- :z\n$1" << QStringList{"k"};
         QTest::newRow("numeric name") << "chave = :1" << "chave = $1" << QStringList{"1"};
         QTest::newRow("lone colon") << "a := b" << "a := b" << QStringList{};
+        QTest::newRow("doubled quote") << "'it''s :a' || :b" << "'it''s :a' || $1" << QStringList{"b"};
+        QTest::newRow("escape string") << "E'a\\' :x' || :y" << "E'a\\' :x' || $1" << QStringList{"y"};
+        QTest::newRow("dollar body") << "do $$ begin v := :x; end $$; select :y"
+                                     << "do $$ begin v := :x; end $$; select $1" << QStringList{"y"};
+        QTest::newRow("tagged dollar body") << "$f$ :x $$ :z $f$ :y" << "$f$ :x $$ :z $f$ $1" << QStringList{"y"};
+        QTest::newRow("nested comment") << "/* a /* :x */ :z */ :y" << "/* a /* :x */ :z */ $1" << QStringList{"y"};
+        QTest::newRow("array slice") << "a[1:2] || :y" << "a[1:2] || $1" << QStringList{"y"};
     }
     void namedParameters()
     {

@@ -117,35 +117,104 @@ QByteArray paramText(const QVariant &v, bool &binary)
 
 } // namespace
 
+namespace {
+
+// Where a quoted text that starts at i ends (one past its closing quote).
+// Doubled quotes stay inside; escape strings (E'...') also take a backslash
+// before any character.
+qsizetype fimDoTexto(const QString &sql, qsizetype i, bool escapes)
+{
+    const QChar aspas = sql.at(i);
+    const qsizetype n = sql.size();
+    qsizetype j = i + 1;
+    while (j < n) {
+        const QChar c = sql.at(j);
+        if (escapes && c == QLatin1Char('\\')) {
+            j += 2;
+            continue;
+        }
+        if (c == aspas) {
+            if (j + 1 < n && sql.at(j + 1) == aspas) {
+                j += 2;
+                continue;
+            }
+            return j + 1;
+        }
+        ++j;
+    }
+    return n;
+}
+
+// The tag of a dollar quote starting at i ("$$" or "$name$"), empty when
+// there is none.
+QString etiquetaDolar(const QString &sql, qsizetype i)
+{
+    const qsizetype n = sql.size();
+    qsizetype j = i + 1;
+    if (j < n && sql.at(j) != QLatin1Char('$') && !(sql.at(j).isLetter() || sql.at(j) == QLatin1Char('_')))
+        return QString();
+    while (j < n && sql.at(j) != QLatin1Char('$')) {
+        if (!isNameChar(sql.at(j)))
+            return QString();
+        ++j;
+    }
+    return j < n ? sql.mid(i, j - i + 1) : QString();
+}
+
+} // namespace
+
 ParsedStatement parseNamedParameters(const QString &sql)
 {
     ParsedStatement out;
     out.text.reserve(sql.size());
     const qsizetype n = sql.size();
     qsizetype i = 0;
+    auto copia = [&](qsizetype stop) {
+        out.text += sql.mid(i, stop - i);
+        i = stop;
+    };
     while (i < n) {
         const QChar c = sql.at(i);
-        // Quoted texts and identifiers.
+        const bool depoisDeNome = i > 0 && isNameChar(sql.at(i - 1));
+        // Quoted texts and identifiers; E'...' takes backslash escapes.
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const qsizetype end = sql.indexOf(c, i + 1);
-            const qsizetype stop = end < 0 ? n : end + 1;
-            out.text += sql.mid(i, stop - i);
-            i = stop;
+            const bool escapes = c == QLatin1Char('\'') && i > 0
+                                 && (sql.at(i - 1) == QLatin1Char('E') || sql.at(i - 1) == QLatin1Char('e'))
+                                 && !(i > 1 && isNameChar(sql.at(i - 2)));
+            copia(fimDoTexto(sql, i, escapes));
             continue;
         }
-        // Comments.
+        // Dollar-quoted bodies ($$ ... $$, $tag$ ... $tag$) are copied whole.
+        if (c == QLatin1Char('$') && !depoisDeNome) {
+            const QString etiqueta = etiquetaDolar(sql, i);
+            if (!etiqueta.isEmpty()) {
+                const qsizetype fim = sql.indexOf(etiqueta, i + etiqueta.size());
+                copia(fim < 0 ? n : fim + etiqueta.size());
+                continue;
+            }
+        }
+        // Comments; block comments nest.
         if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
             const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
-            const qsizetype stop = end < 0 ? n : end;
-            out.text += sql.mid(i, stop - i);
-            i = stop;
+            copia(end < 0 ? n : end);
             continue;
         }
         if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
-            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-            const qsizetype stop = end < 0 ? n : end + 2;
-            out.text += sql.mid(i, stop - i);
-            i = stop;
+            int nivel = 0;
+            qsizetype j = i;
+            while (j < n) {
+                if (sql.at(j) == QLatin1Char('/') && j + 1 < n && sql.at(j + 1) == QLatin1Char('*')) {
+                    ++nivel;
+                    j += 2;
+                } else if (sql.at(j) == QLatin1Char('*') && j + 1 < n && sql.at(j + 1) == QLatin1Char('/')) {
+                    j += 2;
+                    if (--nivel == 0)
+                        break;
+                } else {
+                    ++j;
+                }
+            }
+            copia(qMin(j, n));
             continue;
         }
         if (c == QLatin1Char(':')) {
@@ -157,7 +226,9 @@ ParsedStatement parseNamedParameters(const QString &sql)
             qsizetype j = i + 1;
             while (j < n && isNameChar(sql.at(j)))
                 ++j;
-            if (j > i + 1 && (i == 0 || sql.at(i - 1) != QLatin1Char(':'))) {
+            // Not after a name or a subscript: a[1:2] is a slice.
+            const bool depoisDeColchete = i > 0 && sql.at(i - 1) == QLatin1Char(']');
+            if (j > i + 1 && !depoisDeNome && !depoisDeColchete && (i == 0 || sql.at(i - 1) != QLatin1Char(':'))) {
                 const QString name = sql.mid(i + 1, j - i - 1).toLower();
                 qsizetype index = out.names.indexOf(name);
                 if (index < 0) {
