@@ -104,6 +104,9 @@ private slots:
         QTest::newRow("lower-case option") << 1 << "RadioMinuscula" << "Razão Social" << "BETA" << 1;
         QTest::newRow("number compared as number") << 6 << "RadioIdentico" << "Código" << "801" << 2;
         QTest::newRow("equal on a number as text") << 3 << "RadioMaiuscula" << "Código" << "803" << 1;
+        QTest::newRow("trailing backslash ends a pattern") << 1 << "RadioMaiuscula" << "Razão Social" << "alfa\\" << 0;
+        QTest::newRow("backslash inside a pattern") << 2 << "RadioMaiuscula" << "Razão Social" << "\\%" << 0;
+        QTest::newRow("number with a comma") << 3 << "RadioIdentico" << "Código" << "802,0" << 1;
     }
     void comparisonOperatorsAndCase()
     {
@@ -145,7 +148,8 @@ private slots:
     }
 
     // A database failure goes to the error dialog and leaves the search open.
-    void failureKeepsDialogOpen()
+    // A value that does not fit the column is told, and nothing is sent.
+    void valueOfAnotherKindIsTold()
     {
         DialogScript script;
         bool stillOpen = false;
@@ -159,7 +163,7 @@ private slots:
             stillOpen = d->isVisible();
             d->reject();
         });
-        script.expectWindow("F_Erro", [](QWidget *w) { static_cast<QDialog *>(w)->accept(); });
+        script.expectMessage("O valor \"não é número\" não serve para o campo Código.");
         F_PesquisaGlobal5->Open(Empresas, 1, QString(), pgWordSearch);
         VERIFY_SCRIPT(script);
         QVERIFY(stillOpen);

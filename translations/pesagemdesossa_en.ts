@@ -1317,6 +1317,14 @@
         <source>&amp;Idêntico</source>
         <translation>&amp;Exact</translation>
     </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>O valor "%1" não serve para o campo %2.</source>
+        <translation>The value "%1" does not fit field %2.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PortaImpressao</name>

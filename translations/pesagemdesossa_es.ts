@@ -1317,6 +1317,14 @@
         <source>&amp;Idêntico</source>
         <translation>&amp;Idéntico</translation>
     </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>O valor "%1" não serve para o campo %2.</source>
+        <translation>El valor "%1" no sirve para el campo %2.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PortaImpressao</name>

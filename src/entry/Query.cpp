@@ -48,6 +48,36 @@ QDateTime parseTimestamp(const QString &text)
     return dt;
 }
 
+// The type a column's values take in memory.
+int metaTypeOf(Oid type)
+{
+    switch (type) {
+    case BoolOid:
+        return QMetaType::Bool;
+    case Int2Oid:
+    case Int4Oid:
+        return QMetaType::Int;
+    case Int8Oid:
+    case OidOid:
+        return QMetaType::LongLong;
+    case Float4Oid:
+    case Float8Oid:
+    case NumericOid:
+        return QMetaType::Double;
+    case DateOid:
+        return QMetaType::QDate;
+    case TimeOid:
+        return QMetaType::QTime;
+    case TimestampOid:
+    case TimestampTzOid:
+        return QMetaType::QDateTime;
+    case ByteaOid:
+        return QMetaType::QByteArray;
+    default:
+        return QMetaType::QString;
+    }
+}
+
 QVariant convert(const char *raw, int length, Oid type)
 {
     const QString text = QString::fromUtf8(raw, length);
@@ -326,6 +356,7 @@ void Query::run(bool expectRows)
         throwResultError(conn, res);
 
     m_fields.clear();
+    m_fieldTypes.clear();
     m_fieldIndex.clear();
     m_rows.clear();
     m_rowsAffected = QByteArray(PQcmdTuples(res)).toInt();
@@ -339,6 +370,7 @@ void Query::run(bool expectRows)
             if (!m_fieldIndex.contains(name.toLower()))
                 m_fieldIndex.insert(name.toLower(), c);
             types[c] = PQftype(res, c);
+            m_fieldTypes.append(metaTypeOf(types[c]));
         }
         m_rows.reserve(rows);
         for (int r = 0; r < rows; ++r) {
@@ -376,6 +408,7 @@ void Query::ExecSQL()
     run(false);
     m_rows.clear();
     m_fields.clear();
+    m_fieldTypes.clear();
     m_fieldIndex.clear();
 }
 
@@ -385,6 +418,7 @@ void Query::Close()
     m_active = false;
     m_rows.clear();
     m_fields.clear();
+    m_fieldTypes.clear();
     m_fieldIndex.clear();
     m_current = -1;
     m_eof = m_bof = true;

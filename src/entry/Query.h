@@ -63,6 +63,12 @@ public:
     void setRecNo(int row);
 
     QStringList FieldNames() const { return m_fields; }
+    // The QMetaType id the values of a result column take (known also
+    // when there is no row); QMetaType::UnknownType for no such column.
+    int FieldMetaType(int column) const
+    {
+        return column >= 0 && column < m_fieldTypes.size() ? m_fieldTypes.at(column) : int(QMetaType::UnknownType);
+    }
     int fieldIndex(const QString &name) const;
     bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
     // Value of a field in the current row; Null when there is no current row.
@@ -95,6 +101,7 @@ private:
     QHash<QString, QVariant> m_params; // keyed by lower-case name
     bool m_active = false;
     QStringList m_fields;
+    QList<int> m_fieldTypes;
     QHash<QString, int> m_fieldIndex; // lower-case name -> column
     QVector<QVector<QVariant>> m_rows;
     int m_current = -1;

@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QLocale>
+#include <QMessageBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <utility>
 
 TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
@@ -285,6 +289,46 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
         campo = QStringLiteral("Lower(%1)").arg(campo);
         valor = valor.toLower();
     }
+    // A value compared with the column itself must be of the column's kind:
+    // a letter for a number is told, not sent for the database to refuse.
+    QVariant valorColuna = valor;
+    if (!pattern && RadioIdentico->isChecked()) {
+        const int tipo = m_query->FieldMetaType(int(m_query->FieldNames().indexOf(ComboBox1->currentText())));
+        bool ok = true;
+        switch (tipo) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double: {
+            const double numero = QLocale::c().toDouble(QString(valor).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+            ok = ok && std::isfinite(numero);
+            valorColuna = numero;
+            break;
+        }
+        case QMetaType::QDate:
+        case QMetaType::QDateTime: {
+            QDateTime data = QDateTime::fromString(valor, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+            if (!data.isValid())
+                data = QDateTime::fromString(valor, QStringLiteral("dd/MM/yyyy HH:mm"));
+            if (!data.isValid())
+                data = QDateTime(QDate::fromString(valor, QStringLiteral("dd/MM/yyyy")), QTime(0, 0));
+            ok = data.isValid();
+            valorColuna = tipo == QMetaType::QDate ? QVariant(data.date()) : QVariant(data);
+            break;
+        }
+        default:
+            break;
+        }
+        if (!ok) {
+            QMessageBox::information(this, tr("Aviso"),
+                                     tr("O valor \"%1\" não serve para o campo %2.").arg(valor, ComboBox1->currentText()));
+            return;
+        }
+    } else {
+        // In a pattern a backslash is a character like any other.
+        if (pattern)
+            valor.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        valorColuna = valor;
+    }
     QString predicado;
     switch (op) {
     case 0:
@@ -303,11 +347,13 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
         predicado = QString::fromLatin1(Operators[op]) + QStringLiteral(" :valor_pesquisa");
         break;
     }
+    if (pattern)
+        valorColuna = valor;
     const int insertAt = at >= 0 ? at : int(lines.size());
     lines.insert(insertAt, WhereMarker);
     lines.insert(insertAt + 1, QStringLiteral("WHERE ") + campo + QLatin1Char(' ') + predicado);
     m_query->setSQL(lines);
-    m_query->setParam(QStringLiteral("valor_pesquisa"), valor);
+    m_query->setParam(QStringLiteral("valor_pesquisa"), valorColuna);
     reopen();
     if (m_query->RecordCount() == 1)
         accept();
