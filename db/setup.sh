@@ -142,8 +142,10 @@ schema_new=$applied_count
 
 # Privileges for what the default privileges do not reach (package schemas
 # added later, objects made by another role), and the role for a connecting
-# user that needs it.
-PGOPTIONS="$PGOPTIONS -c client_min_messages=error" "${psql_cmd[@]}" <<'SQL'
+# user that needs it; then the configuration tables are made read-only for
+# zorva_user again (zorva.aplica_privilegios).  All in one transaction, so no
+# station ever sees the configuration writable in between.
+PGOPTIONS="$PGOPTIONS -c client_min_messages=error" "${psql_cmd[@]}" -1 <<'SQL'
 do $$
 declare
     s name;
@@ -163,6 +165,13 @@ begin
     if not (select rolsuper from pg_roles where rolname = current_user)
        and not pg_has_role(current_user, 'zorva_user', 'member') then
         execute format('grant zorva_user to %I', current_user);
+    end if;
+end
+$$;
+do $$
+begin
+    if to_regprocedure('zorva.aplica_privilegios()') is not null then
+        perform zorva.aplica_privilegios();
     end if;
 end
 $$;
