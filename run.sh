@@ -45,6 +45,7 @@ set -- "${args[@]+"${args[@]}"}"
 cd "$here"
 root=$PWD
 var=${ZORVA_DEMO_VAR:-$root/var}
+case "$var" in /*) ;; *) var=$caller/$var ;; esac
 
 absolute() {
   case "$1" in
