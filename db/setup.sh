@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Creates or upgrades the plant database.
 #
-#   db/setup.sh [--demo]
+#   db/setup.sh [--demo [--demo-devices FOLDER]]
 #
 # Connects with the usual libpq variables (PGHOST, PGPORT, PGUSER, ...);
 # the database is $PGDATABASE, "zorva" when unset; PGDATABASE may also hold a
@@ -11,23 +11,33 @@
 # With --demo it then does the same for db/demo/NNN_*.sql (recorded in
 # zorva.versao_demo) and runs db/demo/refresh.sql, which moves the demo's
 # "today" to the current date.  Running it again changes nothing.
+# With --demo-devices FOLDER the demo terminal DEMO is pointed at the simulated
+# devices tools/demo-devices.sh runs there: the scale's pseudo-terminal
+# FOLDER/balanca and TCP port (FOLDER/balanca.port), the reader FOLDER/leitor
+# and the printer FOLDER/impressora.
+# A password in a PGDATABASE connection string is moved to PGPASSWORD (with a
+# warning): psql never gets it on its command line.
 set -euo pipefail
 shopt -s inherit_errexit
 
 usage() {
-    echo "usage: $0 [--demo]" >&2
+    echo "usage: $0 [--demo [--demo-devices FOLDER]]" >&2
     exit 2
 }
 
 demo=0
-for arg in "$@"; do
-    case $arg in
-        --demo) demo=1 ;;
+devices=""
+while (($#)); do
+    case $1 in
+        --demo) demo=1; shift ;;
+        --demo-devices) (($# > 1)) || usage; devices=$2; shift 2 ;;
         *) usage ;;
     esac
 done
+[[ -z $devices ]] || ((demo)) || usage
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/conninfo.sh"
 # Notices such as "already exists, skipping" are noise here.
 export PGOPTIONS="${PGOPTIONS:-} -c client_min_messages=warning"
 export LC_COLLATE=C  # file-name order of the migrations
@@ -37,6 +47,16 @@ export LC_COLLATE=C  # file-name order of the migrations
 # so it is handed to psql as -d.  The database is created through the same
 # connection aimed at the maintenance database "postgres".
 target=${PGDATABASE:-zorva}
+if ! split_password "$target"; then
+    echo "$0: PGDATABASE is not a connection string libpq can read (a quote is not closed)" >&2
+    exit 2
+fi
+if ((conninfo_had_password)); then
+    warn_password_moved "PGDATABASE"
+    [[ -z $conninfo_password ]] || export PGPASSWORD=$conninfo_password
+    target=$conninfo_without_password
+    export PGDATABASE=$target
+fi
 if [[ $target =~ ^postgres(ql)?:// ]]; then
     scheme=${target%%://*}
     rest=${target#*://}
@@ -122,8 +142,10 @@ schema_new=$applied_count
 
 # Privileges for what the default privileges do not reach (package schemas
 # added later, objects made by another role), and the role for a connecting
-# user that needs it.
-PGOPTIONS="$PGOPTIONS -c client_min_messages=error" "${psql_cmd[@]}" <<'SQL'
+# user that needs it; then the configuration tables are made read-only for
+# zorva_user again (zorva.aplica_privilegios).  All in one transaction, so no
+# station ever sees the configuration writable in between.
+PGOPTIONS="$PGOPTIONS -c client_min_messages=error" "${psql_cmd[@]}" -1 <<'SQL'
 do $$
 declare
     s name;
@@ -146,6 +168,13 @@ begin
     end if;
 end
 $$;
+do $$
+begin
+    if to_regprocedure('zorva.aplica_privilegios()') is not null then
+        perform zorva.aplica_privilegios();
+    end if;
+end
+$$;
 do $$ begin perform zorva.limpa_sessoes_encerradas(); end $$;
 SQL
 
@@ -155,5 +184,26 @@ if ((demo)); then
     demo_new=$applied_count
     "${psql_cmd[@]}" -1 -o /dev/null -f "$here/demo/refresh.sql"
     summary+=", $demo_new demo file(s) applied, demo moved to today"
+fi
+if [[ -n $devices ]]; then
+    port=$(cat "$devices/balanca.port")
+    [[ $port =~ ^[0-9]+$ ]] || { echo "$0: no scale port in $devices/balanca.port" >&2; exit 1; }
+    "${psql_cmd[@]}" -1 -v porta="$port" -v balanca="$devices/balanca" -v leitor="$devices/leitor" \
+        -v impressora="$devices/impressora" <<'SQL'
+update zorva_pcp.parametro_balanca_item i
+   set ip_porta = :porta
+  from zorva_pcp.parametro_balanca p
+ where p.id_parametro_balanca = i.id_parametro_balanca
+   and p.estacao = 'DEMO' and i.comunicacao = 'I' and i.ip = '127.0.0.1';
+update zorva_pcp.parametro_balanca_item i
+   set porta = :'balanca'
+  from zorva_pcp.parametro_balanca p
+ where p.id_parametro_balanca = i.id_parametro_balanca
+   and p.estacao = 'DEMO' and i.comunicacao = 'S';
+update zorva_pcp.parametro_balanca
+   set porta_leitor = :'leitor', porta_impressora_1 = :'impressora'
+ where estacao = 'DEMO';
+SQL
+    summary+=", terminal DEMO on the devices in $devices (scale port $port)"
 fi
 echo "$summary"

@@ -22,6 +22,7 @@ private slots:
         QVERIFY(TestBench::hostExec(QStringLiteral("create temp table pecas (id integer, peso numeric(12,3), "
                                                    "descricao varchar(40), pesado_em timestamp(0), dia date, "
                                                    "foto bytea, ativo boolean)")));
+        QVERIFY(TestBench::hostExec(QStringLiteral("grant select, insert, update, delete on pecas to zorva_user")));
     }
 
     void namedParameters_data()

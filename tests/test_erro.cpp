@@ -68,7 +68,19 @@ class TestErro : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestBench::synchronise(); }
+    void initTestCase()
+    {
+        TestBench::synchronise();
+        // Tables a station may write, with one constraint of each kind.
+        QVERIFY(TestBench::hostExec("create table public.erro_pai (id integer primary key)"));
+        QVERIFY(TestBench::hostExec("create table public.erro_filho (id integer primary key, "
+                                    "pai integer references public.erro_pai, valor integer check (valor > 0), "
+                                    "nome text not null)"));
+        QVERIFY(TestBench::hostExec("insert into public.erro_pai values (1)"));
+        QVERIFY(TestBench::hostExec("insert into public.erro_filho values (1, 1, 1, 'um')"));
+        QVERIFY(TestBench::hostExec("grant select, insert, update, delete on public.erro_pai, public.erro_filho "
+                                    "to zorva_user"));
+    }
     void cleanup() { DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1); }
 
     void operatorText_data()
@@ -77,7 +89,7 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("technical");
         QTest::addColumn<QString>("operatorText");
-        const QString unique = "insert into zorva_fis.empresa (codigo_empresa, razao_social) values (1, 'Outra')";
+        const QString unique = "insert into public.erro_filho values (1, 1, 1, 'outro')";
         QTest::newRow("unique key pt") << 1 << unique << "duplicate key value violates unique constraint"
                                        << "Registro duplicado: já existe um registro com estes dados.";
         QTest::newRow("unique key es") << 2 << unique << "duplicate key value violates unique constraint"
@@ -85,16 +97,20 @@ private slots:
         QTest::newRow("unique key en") << 3 << unique << "duplicate key value violates unique constraint"
                                        << "Duplicate record: a record with this data already exists.";
         QTest::newRow("foreign key, referenced row deleted")
-            << 1 << "delete from zorva_fis.empresa where codigo_empresa = 1" << "violates foreign key constraint"
+            << 1 << "delete from public.erro_pai where id = 1" << "violates foreign key constraint"
             << "O registro não pode ser excluído ou alterado porque outros registros dependem dele.";
         QTest::newRow("foreign key, missing reference")
-            << 3 << "insert into zorva.usuario_empresa (usuario, codigo_empresa) values ('X', 999)"
+            << 3 << "insert into public.erro_filho values (2, 999, 1, 'dois')"
             << "violates foreign key constraint" << "The record refers to an entry that does not exist.";
-        QTest::newRow("check") << 2 << "insert into zorva.mensagem_erro_operador (texto_pt) values ('x')"
+        QTest::newRow("check") << 2 << "insert into public.erro_filho values (3, 1, -1, 'tres')"
                                << "violates check constraint"
                                << "Un valor informado está fuera de los límites permitidos.";
-        QTest::newRow("not null") << 1 << "insert into zorva_fis.empresa (codigo_empresa) values (77)"
+        QTest::newRow("not null") << 1 << "insert into public.erro_filho (id, pai, valor) values (4, 1, 1)"
                                   << "violates not-null constraint" << "Uma informação obrigatória não foi preenchida.";
+        // The station's role reads the configuration but may not change it.
+        QTest::newRow("station changing a layout")
+            << 1 << "update zorva_ven.layout_exp set sql = 'select 1' where id_layout_exp = 1"
+            << "permission denied for table layout_exp" << "Usuário sem permissão para esta operação.";
         QTest::newRow("business refusal") << 3 << "do $$ begin raise exception 'Lote encerrado!'; end $$"
                                           << "Lote encerrado!" << "Lote encerrado!";
     }

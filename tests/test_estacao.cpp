@@ -207,6 +207,64 @@ private slots:
         VERIFY_SCRIPT(script);
     }
 
+    // Typing a date section by section, as an operator does, applies it once
+    // it is complete: the list is not refreshed (nor a future date refused)
+    // at every section on the way. Day first: on most days of the month the
+    // day typed makes a date after today until the month is typed too.
+    void typedDateAppliedWhenComplete_data()
+    {
+        QTest::addColumn<QDate>("digitada");
+        QTest::addColumn<QString>("tecla");
+        const QDate hoje = QDate::currentDate();
+        const QDate passada = hoje.day() < 28 ? QDate(hoje.year(), hoje.month(), hoje.day() + 1).addMonths(-1)
+                                              : QDate(hoje.year() - 1, hoje.month(), 20);
+        QTest::newRow("past date, then Tab") << passada << "Tab";
+        QTest::newRow("past date, then Enter") << passada << "Enter";
+        QTest::newRow("future date, then Tab") << hoje.addYears(1) << "Tab";
+    }
+    void typedDateAppliedWhenComplete()
+    {
+        QFETCH(QDate, digitada);
+        QFETCH(QString, tecla);
+        auto tela = abreLista();
+        QApplication::setActiveWindow(tela.get());
+        QVERIFY(QTest::qWaitForWindowActive(tela.get()));
+        const QDate antes = tela->dataDesossa();
+        int atualizacoes = 0;
+        connect(tela->Q_PesagemDesossa, &Query::AfterOpen, tela.get(), [&] { ++atualizacoes; });
+
+        QDateEdit *campo = tela->AdrockDateTimeEdit1;
+        campo->setFocus(Qt::TabFocusReason);
+        QVERIFY(campo->hasFocus());
+        QCOMPARE(campo->currentSection(), QDateTimeEdit::DaySection);
+        const bool futura = digitada > QDate::currentDate();
+        DialogScript script;
+        script.ignore(tela.get());
+        if (futura)
+            script.expectMessage("Data ordem não pode ser maior que a atual !");
+        for (const QChar c : digitada.toString("ddMMyyyy")) {
+            QTest::keyClick(campo, c.toLatin1());
+            QCOMPARE(atualizacoes, 0);
+            QCOMPARE(tela->dataDesossa(), antes);
+        }
+        QCOMPARE(campo->text(), digitada.toString("dd/MM/yyyy"));
+        QVERIFY(script.seen().isEmpty());
+
+        QTest::keyClick(campo, tecla == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+        QCOMPARE(tela->dataDesossa(), digitada);
+        VERIFY_SCRIPT(script);
+        QCOMPARE(script.seen().size(), futura ? 1 : 0); // one message, not one per check
+        if (futura) {
+            QCOMPARE(atualizacoes, 0); // refused, not listed
+            QTRY_COMPARE(tela->focusWidget(), campo); // the window's focus, active or not
+            QTest::qWait(50);
+            QCOMPARE(tela->focusWidget(), campo);
+        } else {
+            QCOMPARE(atualizacoes, 1);
+            QCOMPARE(tela->Q_PesagemDesossa->param("Data_Desossa").toDate(), digitada);
+        }
+    }
+
     void userWithoutProductionLocation()
     {
         QSqlDatabase host = TestBench::hostSession();

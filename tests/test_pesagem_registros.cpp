@@ -196,6 +196,7 @@ private slots:
         TestBench::synchronise();
         // What the box's triggers see while a weighing consumes it.
         QVERIFY(TestBench::hostExec("create table public.visto_no_cancelamento (id integer, replicacao text, variavel text)"));
+        QVERIFY(TestBench::hostExec("grant select, insert on public.visto_no_cancelamento to zorva_user"));
         QVERIFY(TestBench::hostExec(
             "create function public.registra_cancelamento() returns trigger language plpgsql as $$ "
             "begin "
@@ -670,12 +671,12 @@ private slots:
         r.GravaPesagem(pesagemSimples(comum, 11));
         r.GravaCapote(comum);
         QCOMPARE(escalar("select count(*) from zorva_pec.pesagem_desossa_capote where id_pesagem_desossa = :id", {{"id", comum}}).toInt(), 0);
-        Query::exec("update zorva_ven.produto set capote = 1 where sequencial_produto = 2");
+        QVERIFY(TestBench::hostExec("update zorva_ven.produto set capote = 1 where sequencial_produto = 2"));
         const double capote = novoId();
         r.GravaPesagem(pesagemSimples(capote, 12));
         r.GravaCapote(capote);
         QCOMPARE(escalar("select peso from zorva_pec.pesagem_desossa_capote where id_pesagem_desossa = :id", {{"id", capote}}).toDouble(), 12.0);
-        Query::exec("update zorva_ven.produto set capote = 0 where sequencial_produto = 2");
+        QVERIFY(TestBench::hostExec("update zorva_ven.produto set capote = 0 where sequencial_produto = 2"));
     }
 
     // Several stations record on one order at the same moment, each with the

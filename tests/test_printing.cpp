@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +40,22 @@ struct Mensagens
         };
     }
 };
+
+// Layout id: one line "CAIXA " + the box number.
+void layoutCaixa(int id)
+{
+    TestBench::hostExec("delete from zorva_ven.layout_exp where id_layout_exp = ?", {id});
+    TestBench::hostExec("insert into zorva_ven.layout_exp (id_layout_exp, descricao, ativo, sql) values "
+                        "(?, 'CAIXA', 'S', 'select :NUMERO_CAIXA::text caixa')",
+                        {id});
+    const int r = TestBench::hostScalar("insert into zorva_ven.layout_exp_registro (id_layout_exp, ordem, fixo) "
+                                        "values (?, 1, 0) returning id_layout_exp_registro",
+                                        {id})
+                      .toInt();
+    TestBench::hostExec("insert into zorva_ven.layout_exp_campo (id_layout_exp_registro, ordem, tipo, conteudo) "
+                        "values (?, 1, 'F', 'CAIXA '), (?, 2, 'V', 'CAIXA')",
+                        {r, r});
+}
 
 } // namespace
 
@@ -169,6 +186,107 @@ private slots:
         QCOMPARE(leitor.readAllStandardOutput(), QByteArray("^XA^FO10,10^FDUM^FS^XZ\n"));
     }
 
+    // A port path in a folder others can write: a link there is refused,
+    // never followed, and a file that is not the station's own is not
+    // emptied. Whatever was there stays as it was.
+    void portasRecusadas_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("motivo");
+        const QString link = "A porta %1 da impressora é um link simbólico e não foi usada: informe o caminho do "
+                             "próprio dispositivo ou arquivo.";
+        const QString alheio = "O arquivo %1 da porta da impressora pertence a outro usuário ou tem outros nomes e "
+                               "não foi reescrito.";
+        QTest::newRow("link to another file") << "link" << link;
+        QTest::newRow("link to nowhere") << "link-solto" << link;
+        QTest::newRow("link to a FIFO with a reader") << "link-fifo" << link;
+        QTest::newRow("file with a second name") << "hardlink" << alheio;
+        QTest::newRow("file of another user") << "outro-usuario" << alheio;
+    }
+    void portasRecusadas()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, motivo);
+        QTemporaryDir pasta;
+        const QString alvo = pasta.filePath("alvo.txt");
+        const QString fifo = pasta.filePath("fifo");
+        const QString saida = pasta.filePath("porta.prn");
+        grava(alvo, "ORIGINAL\n");
+        QProcess leitor; // keeps the FIFO's reader waiting: a write would reach it
+        if (caso == "link") {
+            QVERIFY(QFile::link(alvo, saida));
+        } else if (caso == "link-solto") {
+            QVERIFY(QFile::link(pasta.filePath("criado.txt"), saida));
+        } else if (caso == "link-fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            leitor.start("cat", {fifo});
+            QVERIFY(leitor.waitForStarted());
+            QVERIFY(QFile::link(fifo, saida));
+        } else if (caso == "hardlink") {
+            QVERIFY(::link(QFile::encodeName(alvo).constData(), QFile::encodeName(saida).constData()) == 0);
+        } else {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            grava(saida, "ORIGINAL\n");
+            QCOMPARE(::chown(QFile::encodeName(saida).constData(), 65534, 65534), 0);
+        }
+        const QString esperado = "Problemas ao abrir a porta " + saida + " da impressora !\n" + motivo.arg(saida);
+        try {
+            EnviaTextoImpressora("^XA^FDINTRUSO^FS^XZ", saida);
+            QFAIL("no error raised");
+        } catch (const std::exception &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), esperado);
+        }
+        Mensagens m;
+        grava(pasta.filePath("etiqueta.txt"), "^XA\n^FDINTRUSO^FS\n^XZ\n");
+        QVERIFY(EnviaArquivoPorta(pasta.filePath("etiqueta.txt"), saida, m.funcao()));
+        QCOMPARE(m.lista, QStringList{"20:som:" + esperado});
+
+        QCOMPARE(conteudo(alvo), QByteArray("ORIGINAL\n"));
+        QVERIFY(!QFile::exists(pasta.filePath("criado.txt")));
+        if (caso == "outro-usuario")
+            QCOMPARE(conteudo(saida), QByteArray("ORIGINAL\n"));
+        if (leitor.state() != QProcess::NotRunning) {
+            QTest::qWait(100);
+            QVERIFY(leitor.readAllStandardOutput().isEmpty());
+            leitor.kill();
+            leitor.waitForFinished();
+        }
+    }
+
+    // A character device is a port like any printer's device.
+    void dispositivo()
+    {
+        EnviaTextoImpressora("^XA^XZ", "/dev/null");
+    }
+
+    // The rendered label's work file is never written through a link placed
+    // at its name: another name is taken and the link's target stays as it was.
+    void arquivoDeTrabalhoNaoSegueLink()
+    {
+        layoutCaixa(9202);
+        QTemporaryDir pasta;
+        const QString trabalho = pasta.filePath("trabalho");
+        QVERIFY(QDir().mkpath(trabalho));
+        const QString alvo = pasta.filePath("alvo.txt");
+        grava(alvo, "ORIGINAL\n");
+        QVERIFY(QFile::link(alvo, trabalho + "/etiqueta_7788"));
+        QVERIFY(QFile::link(pasta.filePath("criado.txt"), trabalho + "/etiqueta_7789"));
+        for (const QString caixa : {"7788", "7789"}) {
+            TImpressaoLayout impressao("data_base");
+            Mensagens m;
+            impressao.mensagem = m.funcao();
+            impressao.pastaTrabalho = trabalho;
+            impressao.etiqueta.idLayoutImpressao = 9202;
+            impressao.etiqueta.numeroCaixa = caixa;
+            impressao.etiqueta.portaImpressora = pasta.filePath("porta.prn");
+            QVERIFY2(impressao.ImprimirLayout(false), qPrintable(m.lista.join('|')));
+            QCOMPARE(conteudo(pasta.filePath("porta.prn")), "CAIXA " + caixa.toLatin1() + "\n");
+        }
+        QCOMPARE(conteudo(alvo), QByteArray("ORIGINAL\n"));
+        QVERIFY(!QFile::exists(pasta.filePath("criado.txt")));
+    }
+
     void arquivoParaPorta()
     {
         Mensagens m;
@@ -244,16 +362,7 @@ private slots:
     void trabalhoPeloSpooler()
     {
         precisaCups();
-        TestBench::hostExec("delete from zorva_ven.layout_exp where id_layout_exp = 9201");
-        TestBench::hostExec("insert into zorva_ven.layout_exp (id_layout_exp, descricao, ativo, sql) values "
-                            "(9201, 'SPOOL', 'S', 'select :NUMERO_CAIXA::text caixa')");
-        const int r = TestBench::hostScalar("insert into zorva_ven.layout_exp_registro (id_layout_exp, ordem, fixo) "
-                                            "values (9201, 1, 0) returning id_layout_exp_registro")
-                          .toInt();
-        TestBench::hostExec(
-            "insert into zorva_ven.layout_exp_campo (id_layout_exp_registro, ordem, tipo, conteudo) values "
-            "(?, 1, 'F', 'CAIXA '), (?, 2, 'V', 'CAIXA')",
-            {r, r});
+        layoutCaixa(9201);
         TImpressaoLayout impressao("data_base");
         Mensagens m;
         impressao.mensagem = m.funcao();

@@ -18,7 +18,9 @@ fi
 bin=/usr/lib/postgresql/15/bin
 work=$(mktemp -d -t zorva-pg.XXXXXX)
 chown postgres: "$work"
-chmod 755 "$work"
+# The socket lives here and local logins are trusted: only the server's user
+# (and root, who runs the tests) may enter, no other user of the machine.
+chmod 700 "$work"
 as=(runuser -u postgres --)
 cleanup() {
   "${as[@]}" "$bin/pg_ctl" -D "$work/data" -m immediate -s stop >/dev/null 2>&1 || true

@@ -1491,6 +1491,18 @@
         <source>Problemas ao escalonar impressão na fila de Impressão!</source>
         <translation>Problems scheduling the job in the print queue!</translation>
     </message>
+    <message>
+        <source>A porta %1 da impressora é um link simbólico e não foi usada: informe o caminho do próprio dispositivo ou arquivo.</source>
+        <translation>Printer port %1 is a symbolic link and was not used: give the path of the device or file itself.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 da porta da impressora pertence a outro usuário ou tem outros nomes e não foi reescrito.</source>
+        <translation>Printer port file %1 belongs to another user or has other names and was not rewritten.</translation>
+    </message>
+    <message>
+        <source>A porta %1 da impressora não é um dispositivo de caracteres, um FIFO nem um arquivo.</source>
+        <translation>Printer port %1 is not a character device, a FIFO or a file.</translation>
+    </message>
 </context>
 <context>
     <name>U_ImprimeEtiquetaPesagem</name>

@@ -1491,6 +1491,18 @@
         <source>Problemas ao escalonar impressão na fila de Impressão!</source>
         <translation>¡Problemas al programar la impresión en la cola de impresión!</translation>
     </message>
+    <message>
+        <source>A porta %1 da impressora é um link simbólico e não foi usada: informe o caminho do próprio dispositivo ou arquivo.</source>
+        <translation>El puerto %1 de la impresora es un enlace simbólico y no se usó: informe la ruta del propio dispositivo o archivo.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 da porta da impressora pertence a outro usuário ou tem outros nomes e não foi reescrito.</source>
+        <translation>El archivo %1 del puerto de la impresora pertenece a otro usuario o tiene otros nombres y no se reescribió.</translation>
+    </message>
+    <message>
+        <source>A porta %1 da impressora não é um dispositivo de caracteres, um FIFO nem um arquivo.</source>
+        <translation>El puerto %1 de la impresora no es un dispositivo de caracteres, un FIFO ni un archivo.</translation>
+    </message>
 </context>
 <context>
     <name>U_ImprimeEtiquetaPesagem</name>

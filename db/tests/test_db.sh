@@ -163,6 +163,73 @@ q "$owned" "insert into zorva.usuario_empresa values ('*', 1)"
 check "permissao_empresa: '*' opens a company to everybody" \
     "$(as_op "select zorva.permissao_empresa(1)")" "1"
 
+# --- least privilege -----------------------------------------------------------
+# A station login reads the configuration and may not change it: a layout's
+# stored statement is what every station runs. The administration role may.
+
+adm_pw=$(new_login "${tag}_adm" "in role zorva_admin")
+as_adm() {
+    PGUSER="${tag}_adm" PGPASSWORD=$adm_pw q "$owned" "$@"
+}
+refused() {  # refused SQL: the error a station login gets, or "done"
+    local out
+    if out=$(PGUSER="${tag}_op" PGPASSWORD=$op_pw psql -X -q -At -d "$owned" -c "$1" 2>&1 >/dev/null); then
+        echo done
+    else
+        sed 's/^ERROR: *//' <<<"$out"
+    fi
+}
+least_privilege() {  # the checks, after each set-up run
+    local when=$1
+    check "$when: a station login reads the layouts' statements" \
+        "$(as_op "select count(*) from zorva_ven.layout_exp where sql is not null")" \
+        "$(q "$owned" "select count(*) from zorva_ven.layout_exp where sql is not null")"
+    check "$when: a station login cannot change a layout's statement, nor add or remove layouts" \
+        "$(refused "update zorva_ven.layout_exp set sql = 'select 1'")|$(refused "insert into zorva_ven.layout_exp (id_layout_exp, descricao) values (999, 'X')")|$(refused "delete from zorva_ven.layout_exp_campo")" \
+        "permission denied for table layout_exp|permission denied for table layout_exp|permission denied for table layout_exp_campo"
+    check "$when: no configuration table is writable for zorva_user, every one for zorva_admin" "$(q "$owned" "
+        select count(*) filter (where has_table_privilege('zorva_user', r, 'insert') or has_table_privilege('zorva_user', r, 'update')
+                                   or has_table_privilege('zorva_user', r, 'delete') or has_table_privilege('zorva_user', r, 'truncate')
+                                   or not has_table_privilege('zorva_user', r, 'select'))
+               || '|' || count(*) filter (where not has_table_privilege('zorva_admin', r, 'select, insert, update, delete'))
+               || '|' || count(*)
+          from (select format('%I.%I', esquema, tabela) r from zorva.tabela_configuracao) c")" "0|0|$n_config"
+    check "$when: what a station writes stays writable" "$(q "$owned" "
+        select string_agg(r, ',') from unnest(array['zorva_pec.pesagem_desossa', 'zorva_pec.pesagem_desossa_log',
+               'zorva_pec.pesagem_desossa_capote', 'zorva_pec.pesagem_desossa_saida_auto', 'zorva_pcp.lote_entrada',
+               'zorva_pcp.quarteio', 'zorva_ven.conta_corrente_produto', 'zorva_ven.item_recepcao_produto',
+               'zorva_pcp.controle_parada_producao', 'zorva_pcp.ordem_producao', 'zorva_pcp.historico_horas_tabela_pcp',
+               'zorva_pcp.arquivos_grf_impressao', 'zorva.zorva_session', 'zorva.clausula_in',
+               'zorva_fis.inconsistencia_contabilizacao']) r
+         where not has_table_privilege('zorva_user', r, 'select, insert, update, delete')")" ""
+    check "$when: a station still stamps a layout's use and stores its scale's serial port, and nothing else" "$(refused "
+        update zorva_ven.layout_exp set data_utilizacao = null")|$(as_op "
+        select pkg_layout_exp.setar_data_utilizacao(1);
+        select pkg_parametro_balanca_item.setar_porta_serial_balanca(2, '/dev/ttyUSB7');
+        select (select data_utilizacao is not null from zorva_ven.layout_exp where id_layout_exp = 1)
+               || ',' || (select porta from zorva_pcp.parametro_balanca_item where id_parametro_balanca_item = 2)")" \
+        "permission denied for table layout_exp|
+
+true,/dev/ttyUSB7"
+    check "$when: the administration role edits a layout and works as a station too" "$(as_adm "
+        update zorva_ven.layout_exp set sql = sql where id_layout_exp = 1;
+        insert into zorva.clausula_in (chave, numero) values (1, 1);
+        select count(*) from zorva.clausula_in")" "1"
+}
+n_config=$(q "$owned" "select count(*) from zorva.tabela_configuracao")
+least_privilege "first set-up"
+PGUSER="${tag}_dono" PGPASSWORD=$owner_pw PGDATABASE=$owned "$db_dir/setup.sh" --demo >/dev/null 2>&1
+least_privilege "set-up run again"
+
+# A root run's throwaway cluster trusts local logins: its socket folder lets
+# nobody else of the machine in.
+if [[ $(id -u) == 0 && ${PGHOST:-} == /* ]] && id nobody >/dev/null 2>&1; then
+    check "the throwaway cluster's socket folder is for its owner only" "$(stat -c %a "$PGHOST")" "700"
+    check "another user of the machine cannot reach the throwaway cluster" \
+        "$(runuser -u nobody -- psql -X -At -h "$PGHOST" -p "${PGPORT:-5432}" -U postgres -d postgres -c 'select 1' 2>&1 \
+           | grep -o 'Permission denied' | head -n 1)" "Permission denied"
+fi
+
 # --- session-private tables --------------------------------------------------
 # A second session of the same database through dblink.
 

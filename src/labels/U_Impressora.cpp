@@ -163,6 +163,8 @@ QString MensagemFalhaSaida(const FalhaSaidaImpressora &falha, const QString &por
     switch (falha.etapa()) {
     case FalhaSaidaImpressora::Etapa::Abertura:
         return MensagemAberturaPorta(porta);
+    case FalhaSaidaImpressora::Etapa::Recusa:
+        return MensagemAberturaPorta(porta) + QLatin1Char('\n') + QString::fromUtf8(falha.what());
     case FalhaSaidaImpressora::Etapa::Escrita:
         return MensagemEnvioImpressora();
     case FalhaSaidaImpressora::Etapa::Fechamento:
@@ -197,23 +199,64 @@ void TSaidaImpressora::Abre(const QString &porta, Codificacao codificacao, bool 
     const QByteArray caminho = QFile::encodeName(destinoArquivo);
     if (caminho.isEmpty())
         throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Abertura, erroSistema(ENOENT));
-    // A printer FIFO nobody reads would block the station for good; it is
-    // opened without waiting and refused when it has no reader.
-    struct stat info;
-    const bool fifo = ::stat(caminho.constData(), &info) == 0 && S_ISFIFO(info.st_mode);
-    int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC;
+    const auto recusa = [&](const QString &motivo) {
+        return FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Recusa, motivo);
+    };
+    const QString link = U_Impressora::tr("A porta %1 da impressora é um link simbólico e não foi usada: informe o "
+                                          "caminho do próprio dispositivo ou arquivo.")
+                             .arg(destinoArquivo);
+    // A link at the port path is never followed: in a folder others can
+    // write, it would send the label over whatever file it points to.
+    struct stat antes;
+    const bool existe = ::lstat(caminho.constData(), &antes) == 0;
+    if (existe && S_ISLNK(antes.st_mode))
+        throw recusa(link);
+    int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
     // A device that is not there is an error, not a new file in /dev.
     if (!destinoArquivo.startsWith(QLatin1String("/dev/")))
         flags |= O_CREAT;
-    if (fifo)
+    // A printer FIFO nobody reads would block the station for good: it is
+    // opened without waiting and refused when it has no reader. A device
+    // opens as its driver expects.
+    if (!existe || !S_ISCHR(antes.st_mode))
         flags |= O_NONBLOCK;
     int fd;
     do {
         fd = ::open(caminho.constData(), flags, 0666);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+    if (fd < 0) {
+        if (errno == ELOOP) // a link put there since
+            throw recusa(link);
         throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Abertura, erroSistema(errno));
-    if (fifo)
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        const int codigo = errno;
+        ::close(fd);
+        throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Abertura, erroSistema(codigo));
+    }
+    if (S_ISREG(info.st_mode)) {
+        // A port file is rewritten for each job; only a file of the
+        // station's own user with no other name may be emptied.
+        if (info.st_uid != ::geteuid() || info.st_nlink != 1) {
+            ::close(fd);
+            throw recusa(U_Impressora::tr("O arquivo %1 da porta da impressora pertence a outro usuário ou tem outros "
+                                          "nomes e não foi reescrito.")
+                             .arg(destinoArquivo));
+        }
+        if (::ftruncate(fd, 0) != 0) {
+            const int codigo = errno;
+            ::close(fd);
+            throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Abertura, erroSistema(codigo));
+        }
+    } else if (!S_ISCHR(info.st_mode) && !S_ISFIFO(info.st_mode)) {
+        // A disk or anything else is no printer.
+        ::close(fd);
+        throw recusa(U_Impressora::tr("A porta %1 da impressora não é um dispositivo de caracteres, um FIFO nem um "
+                                      "arquivo.")
+                         .arg(destinoArquivo));
+    }
+    if (flags & O_NONBLOCK)
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     m_fd = fd;
 }

@@ -19,11 +19,14 @@ class QPrinter;
 // How a worker shows a message: text, font size, whether the error sound plays.
 using MensagemImpressao = std::function<void(const QString &texto, int tamanhoFonte, bool somErro)>;
 
-// The error of an output step; what() is the system's or printer's detail.
+// The error of an output step; what() is the system's or printer's detail,
+// for a refused port the operator's reason.
 class FalhaSaidaImpressora : public std::runtime_error
 {
 public:
-    enum class Etapa { Abertura, Escrita, Fechamento };
+    // Recusa: the port path is not one the station writes to (a symbolic
+    // link, another user's file, a disk ...).
+    enum class Etapa { Abertura, Recusa, Escrita, Fechamento };
     FalhaSaidaImpressora(Etapa etapa, const QString &detalhe);
     Etapa etapa() const { return m_etapa; }
 
@@ -49,6 +52,9 @@ QString MensagemFalhaSaida(const FalhaSaidaImpressora &falha, const QString &por
 // One output opened on a port and rewritten: a file or device, or the
 // default printer (its text is printed as a page of monospaced lines when
 // the output is closed). Closing happens in the destructor too, silently.
+// A port path is a character device, a FIFO or a regular file; a symbolic
+// link there is refused, never followed, and only a regular file of the
+// station's own user with a single name is emptied before a job.
 class TSaidaImpressora
 {
 public:

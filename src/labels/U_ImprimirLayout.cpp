@@ -61,7 +61,8 @@ QString TImpressaoLayout::ArquivoTrabalho(const QString &numeroCaixa) const
     const QString base = PastaTrabalho() + QStringLiteral("etiqueta_") + caixa;
     QString nome = base;
     int sufixos = 0;
-    while (QFileInfo::exists(nome)) {
+    // A link at the name counts as taken, even one that points nowhere.
+    while (QFileInfo::exists(nome) || QFileInfo(nome).isSymLink()) {
         if (sufixos == 11)
             throw std::runtime_error(OperacaoAbortada.toStdString());
         ++sufixos;
@@ -252,8 +253,10 @@ bool TImpressaoLayout::imprimeTexto(double idLayout, const QVariantHash &layout)
                 avisa(QString::fromUtf8(e.what()), 20);
             }
         } else {
+            // Created here and now (never an existing file or a link put at
+            // the name meanwhile): the work folder may be shared.
             QFile saida(arquivo);
-            if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            if (!saida.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Text))
                 throw std::runtime_error(saida.errorString().toStdString());
             QByteArray conteudo;
             for (const QString &linha : LinhasLayout(resultado))

@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -287,6 +288,10 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget *parent) : TCF_PesagemDesossa(paren
     AdrockDateTimeEdit1->setObjectName(QStringLiteral("AdrockDateTimeEdit1"));
     AdrockDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     AdrockDateTimeEdit1->setCalendarPopup(true);
+    // A date applies once it is complete (Enter, leaving the field, a step of
+    // the arrows or the calendar), not at every section typed on the way.
+    AdrockDateTimeEdit1->setKeyboardTracking(false);
+    AdrockDateTimeEdit1->installEventFilter(this);
     lblTerminal = new QLabel(Panel2);
     lblTerminal->setObjectName(QStringLiteral("lblTerminal"));
     txtTerminal = new QLineEdit(Panel2);
@@ -405,10 +410,19 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget *parent) : TCF_PesagemDesossa(paren
         });
     });
     connect(AdrockDateTimeEdit1, &QDateEdit::dateChanged, this, [this] {
-        if (m_mostrando)
-            guardEvent([this] { B_LocalizaClick(); });
+        if (!m_mostrando)
+            return;
+        guardEvent([this] { B_LocalizaClick(); });
+        m_dataConferida = m_confirmandoData;
     });
-    connect(AdrockDateTimeEdit1, &QDateEdit::editingFinished, this, [this] { guardEvent([this] { dataValida(); }); });
+    connect(AdrockDateTimeEdit1, &QDateEdit::editingFinished, this, [this] {
+        // The refresh of a date applied by this same Enter or exit has
+        // checked it already: one message, not two.
+        const bool conferida = m_dataConferida;
+        m_confirmandoData = m_dataConferida = false;
+        if (!conferida)
+            guardEvent([this] { dataValida(); });
+    });
     for (QCheckBox *c : {chkProgramada, chkIniciado, chkEncerrada})
         connect(c, &QCheckBox::clicked, this, [this] { guardEvent([this] { B_LocalizaClick(); }); });
     connect(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &atual) {
@@ -615,6 +629,19 @@ int TF_PesagemDesossa::LocalProducaoUsuario()
     } catch (const std::exception &) {
         return -1;
     }
+}
+
+bool TF_PesagemDesossa::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter and leaving the date field apply a typed date and then finish
+    // the editing, both within this event.
+    if (watched == AdrockDateTimeEdit1
+        && (event->type() == QEvent::FocusOut
+            || (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event))))) {
+        m_confirmandoData = true;
+        m_dataConferida = false;
+    }
+    return TCF_PesagemDesossa::eventFilter(watched, event);
 }
 
 bool TF_PesagemDesossa::dataValida()

@@ -117,6 +117,7 @@ protected:
     void FormCreate() override;
     void FormShow() override;
     void retranslate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void mudouLinha();
@@ -139,6 +140,8 @@ private:
     QWidget *m_faixaRodape = nullptr;
     bool m_mostrando = false;
     bool m_ajustandoLinha = false;
+    bool m_confirmandoData = false; // Enter or exit of the date field under way
+    bool m_dataConferida = false;   // and its refresh checked the date
 };
 
 // The newest station list screen; null when none exists.

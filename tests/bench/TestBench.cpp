@@ -120,9 +120,14 @@ QString createLogin(const QString &base, const QString &password)
     runAdmin(QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(name), nullptr);
     // Through the host session: the password goes on no command line, and a
     // failure does not print the statement.
+    // With the test's own rights, as the plant's administration creates logins.
     QSqlQuery q(hostSession());
-    if (!q.exec(QStringLiteral("CREATE ROLE \"%1\" LOGIN PASSWORD '%2' IN ROLE zorva_user").arg(name, literal)))
-        qFatal("cannot create the login %s: %s", qPrintable(name), qPrintable(q.lastError().databaseText()));
+    q.exec(QStringLiteral("reset role"));
+    const bool criado = q.exec(QStringLiteral("CREATE ROLE \"%1\" LOGIN PASSWORD '%2' IN ROLE zorva_user").arg(name, literal));
+    const QString erro = q.lastError().databaseText();
+    q.exec(QStringLiteral("set role zorva_user"));
+    if (!criado)
+        qFatal("cannot create the login %s: %s", qPrintable(name), qPrintable(erro));
     if (createdLogins().isEmpty())
         std::atexit(dropLogins);
     createdLogins() << name;
@@ -148,9 +153,26 @@ QSqlDatabase hostSession(int company)
         q.addBindValue(company);
         if (!q.exec())
             qFatal("cannot set up the host session: %s", qPrintable(q.lastError().text()));
+        if (!q.exec(QStringLiteral("set role zorva_user")))
+            qFatal("cannot take the station's role: %s", qPrintable(q.lastError().text()));
     }
     return db;
 }
+
+namespace {
+// A fixture's statement runs with the test's own rights, as the plant's
+// administration sets the plant up; the session is the station's again after
+// it. Inside a failed transaction neither switch runs, and the rollback
+// brings back the station's role.
+class WithTestRights
+{
+public:
+    WithTestRights() { QSqlQuery(hostSession()).exec(QStringLiteral("reset role")); }
+    ~WithTestRights() { QSqlQuery(hostSession()).exec(QStringLiteral("set role zorva_user")); }
+    WithTestRights(const WithTestRights &) = delete;
+    WithTestRights &operator=(const WithTestRights &) = delete;
+};
+} // namespace
 
 static bool run(QSqlQuery &q, const QString &sql, const QVariantList &values)
 {
@@ -176,12 +198,14 @@ static bool run(QSqlQuery &q, const QString &sql, const QVariantList &values)
 
 bool hostExec(const QString &sql, const QVariantList &values)
 {
+    WithTestRights rights;
     QSqlQuery q(hostSession());
     return run(q, sql, values);
 }
 
 QVariant hostScalar(const QString &sql, const QVariantList &values)
 {
+    WithTestRights rights;
     QSqlQuery q(hostSession());
     if (!run(q, sql, values) || !q.next())
         return QVariant();

@@ -25,10 +25,15 @@ QString database();
 QString conninfo();
 
 // The host's session on the database: opened once, session settings as the
-// enterprise system sets them (language, company).
+// enterprise system sets them (language, company). It works with the rights
+// of the station's role zorva_user, as a station login does (the login
+// itself, session_user, stays the test's): what the module does on it must
+// be allowed to a station.
 QSqlDatabase hostSession(int company = 1);
 
-// Runs a statement on the host session, failing the test on error.
+// Runs a statement on the host session, failing the test on error. Fixtures:
+// the statement runs with the test's own rights (it may change the plant's
+// configuration, create tables ...), in the same session and transaction.
 bool hostExec(const QString &sql, const QVariantList &values = {});
 QVariant hostScalar(const QString &sql, const QVariantList &values = {});
 

@@ -95,7 +95,10 @@ void TF_ImpressaoEtiquetaInternaGRF_Enviar::envia(TArquivoGRF &arquivo)
     TSaidaImpressora saida;
     try {
         saida.Abre(m_porta, TSaidaImpressora::Codificacao::Utf8, true);
-    } catch (const FalhaSaidaImpressora &) {
+    } catch (const FalhaSaidaImpressora &falha) {
+        // A port the station refuses to write says why.
+        if (falha.etapa() == FalhaSaidaImpressora::Etapa::Recusa)
+            throw std::runtime_error(falha.what());
         throw AcessoNegado{};
     }
     const QVariant conteudo = Query::scalar(
