@@ -7,6 +7,7 @@
 #include "entry/Query.h"
 #include "entry/U_Datamodule_Library.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 #include <QThread>
@@ -222,6 +223,38 @@ private slots:
         db->attach(TestBench::hostSession().driver());
         QVERIFY(db->Connected());
         QCOMPARE(Query::scalar("select count(*) from pecas where id = 1").toInt(), 1);
+    }
+
+    // The server ends the module's session (restart, administrator): the
+    // action that meets it fails and is reported; the next one works on a
+    // new session with the station's settings, and the lost transaction left
+    // nothing behind. Last: the session's temporary tables go with it.
+    void sessaoPerdidaVolta()
+    {
+        const int pid = Query::scalar(QStringLiteral("select pg_backend_pid()")).toInt();
+        const QString banco = Query::scalar(QStringLiteral("select current_database()")).toString();
+        QVERIFY(TestBench::hostExec(QStringLiteral("create table public.sessao_perdida (id integer)")));
+        QVERIFY(TestBench::hostExec(QStringLiteral("grant select, insert on public.sessao_perdida to zorva_user")));
+        Database::begin();
+        Query::exec(QStringLiteral("insert into public.sessao_perdida values (1)"));
+        {
+            QSqlDatabase outra = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("derruba"));
+            outra.setHostName(qEnvironmentVariable("PGHOST"));
+            outra.setPort(qEnvironmentVariableIntValue("PGPORT"));
+            outra.setUserName(qEnvironmentVariable("PGUSER"));
+            outra.setDatabaseName(banco);
+            QVERIFY(outra.open());
+            QSqlQuery(outra).exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
+            outra.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("derruba"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, Query::scalar(QStringLiteral("select 1")));
+        QCOMPARE(Query::scalar(QStringLiteral("select 1")).toInt(), 1);
+        QVERIFY(Query::scalar(QStringLiteral("select pg_backend_pid()")).toInt() != pid);
+        QVERIFY(!Database::inTransaction());
+        QCOMPARE(Query::scalar(QStringLiteral("select count(*) from public.sessao_perdida")).toInt(), 0);
+        QCOMPARE(Query::scalar(QStringLiteral("select current_user")).toString(), QStringLiteral("zorva_user"));
+        QCOMPARE(Query::scalar(QStringLiteral("select pkg_zorva.get_empresa()")).toInt(), 1);
     }
 };
 

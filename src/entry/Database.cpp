@@ -160,6 +160,12 @@ void SessionDriver::openOwnSession()
         m_afterConnect(m_connectionName);
 }
 
+void SessionDriver::reconnected()
+{
+    if (m_afterConnect)
+        m_afterConnect(m_connectionName);
+}
+
 void SessionDriver::close()
 {
     detach();
@@ -303,6 +309,19 @@ PGconn *sessionHandle(const QString &name)
     PGconn *conn = pgconnOf(driver->target());
     if (!conn)
         throw DatabaseError(QStringLiteral("Database connection \"%1\" is not open").arg(name), QStringLiteral("08003"));
+    if (PQstatus(conn) == CONNECTION_BAD) {
+        // The server went away (restarted, the session ended): the action
+        // that found it out failed and was reported; this one reconnects.
+        // Whatever that session had not committed is gone on the server, so
+        // nothing half-written remains; the session's settings are set again.
+        {
+            std::lock_guard sessao(sessionMutex(conn));
+            PQreset(conn);
+        }
+        if (PQstatus(conn) != CONNECTION_OK)
+            throw DatabaseError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(), QStringLiteral("08006"));
+        driver->reconnected();
+    }
     return conn;
 }
 

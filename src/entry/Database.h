@@ -66,6 +66,8 @@ public:
     void setParameters(const QStringList &lines) { m_parameters = lines; }
     QStringList parameters() const { return m_parameters; }
     void setAfterConnect(AfterConnect fn) { m_afterConnect = std::move(fn); }
+    // The session was lost and opened again: its settings are made again.
+    void reconnected();
 
     bool hasFeature(DriverFeature f) const override;
     bool open(const QString &db, const QString &user, const QString &password, const QString &host,
