@@ -249,6 +249,11 @@ private slots:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("derruba"));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, Query::scalar(QStringLiteral("select 1")));
+        // The session is back, but the transaction it lost has an owner:
+        // nothing runs there (outside any transaction) until it is ended.
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, Query::exec(QStringLiteral("insert into public.sessao_perdida values (2)")));
+        QVERIFY(Database::inTransaction());
+        Database::rollback();
         QCOMPARE(Query::scalar(QStringLiteral("select 1")).toInt(), 1);
         QVERIFY(Query::scalar(QStringLiteral("select pg_backend_pid()")).toInt() != pid);
         QVERIFY(!Database::inTransaction());

@@ -34,6 +34,8 @@ port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); p
 "${as[@]}" "$bin/pg_ctl" -D "$work/data" -l "$work/server.log" -w -s \
   -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories='$work' -c fsync=off -c full_page_writes=off -c synchronous_commit=off" start
 export PGHOST=$work PGPORT=$port PGUSER=postgres PGDATABASE=postgres
+# Tools that stop and start the server on purpose (tools/fault-inject.sh).
+export ZORVA_TEST_PGDATA=$work/data
 export ZORVA_TEST_TCP_HOST=127.0.0.1 ZORVA_TEST_TCP_PORT=$port
 unset PGPASSWORD PGSERVICE
 set +e

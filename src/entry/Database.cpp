@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include <QSet>
+
 #include <QDir>
 #include <QMutex>
 #include <QSettings>
@@ -296,6 +298,27 @@ void removeConnection(const QString &name)
     QSqlDatabase::removeDatabase(name);
 }
 
+namespace {
+// Sessions with a transaction begun here, and those whose transaction was
+// lost with their server session: until the owner of that transaction ends
+// it, nothing else may run there, or the rest of a half-done recording
+// would be written, piece by piece, outside any transaction.
+QString chaveSessao(const QString &name)
+{
+    return (name.isEmpty() ? DefaultConnection : name).toLower();
+}
+QSet<QString> &transacoesAbertas()
+{
+    static QSet<QString> s;
+    return s;
+}
+QSet<QString> &transacoesPerdidas()
+{
+    static QSet<QString> s;
+    return s;
+}
+} // namespace
+
 PGconn *sessionHandle(const QString &name)
 {
     QMutexLocker lock(&registryMutex());
@@ -320,8 +343,16 @@ PGconn *sessionHandle(const QString &name)
         }
         if (PQstatus(conn) != CONNECTION_OK)
             throw DatabaseError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(), QStringLiteral("08006"));
+        // The new session gets the station's settings first.
+        const bool perdeu = transacoesAbertas().remove(chaveSessao(name));
         driver->reconnected();
+        if (perdeu)
+            transacoesPerdidas().insert(chaveSessao(name));
     }
+    if (transacoesPerdidas().contains(chaveSessao(name)))
+        throw DatabaseError(QStringLiteral("A conexão com o banco de dados caiu no meio de uma gravação, que foi desfeita. "
+                                           "Repita a operação."),
+                            QStringLiteral("08006"));
     return conn;
 }
 
@@ -338,6 +369,11 @@ std::recursive_mutex &sessionMutex(PGconn *conn)
 
 bool inTransaction(const QString &name)
 {
+    {
+        QMutexLocker lock(&registryMutex());
+        if (transacoesPerdidas().contains(chaveSessao(name)))
+            return true; // its owner ends it (rollback)
+    }
     PGconn *conn = sessionHandle(name);
     std::lock_guard lock(sessionMutex(conn));
     return PQtransactionStatus(conn) != PQTRANS_IDLE;
@@ -346,15 +382,29 @@ bool inTransaction(const QString &name)
 void begin(const QString &name)
 {
     execSimple(sessionHandle(name), "BEGIN");
+    QMutexLocker lock(&registryMutex());
+    transacoesAbertas().insert(chaveSessao(name));
 }
 
 void commit(const QString &name)
 {
-    execSimple(sessionHandle(name), "COMMIT");
+    PGconn *conn = sessionHandle(name);
+    {
+        QMutexLocker lock(&registryMutex());
+        transacoesAbertas().remove(chaveSessao(name));
+    }
+    execSimple(conn, "COMMIT");
 }
 
 void rollback(const QString &name)
 {
+    {
+        QMutexLocker lock(&registryMutex());
+        transacoesAbertas().remove(chaveSessao(name));
+        // Lost with the session: the server already undid it.
+        if (transacoesPerdidas().remove(chaveSessao(name)))
+            return;
+    }
     execSimple(sessionHandle(name), "ROLLBACK");
 }
 
