@@ -161,7 +161,7 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
         return;
     }
 
-    // 1
+    // The order's lot comes with a new product.
     vTaraBalancim = 0;
     v_erro = false;
     const double numero = codigoNumerico(codigo).toDouble();
@@ -172,12 +172,12 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
         Label16->setText(ordemEstacao(QStringLiteral("DESCRICAO_LOTE")).toString());
     }
 
-    // 2
+    // The product's tare panels and suggested container.
     habilitaPaineisTara(codigo);
     SugereRecipiente();
     setTaraRecipiente();
 
-    // 3
+    // Under stock-control version 2 the product chooses its order of the table.
     const QString tabela = ordemAtual(QStringLiteral("ID_TABELA_PCP")).toString();
     if (versaoControleEstoque == 2) {
         for (int r = 0; r < Q_OrdemProducao->RecordCount(); ++r) {
@@ -204,7 +204,7 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
     const bool vazio = sql.isEmpty() || produto.IsEmpty();
     const QString tabelaAtual = ordemAtual(QStringLiteral("ID_TABELA_PCP")).toString();
 
-    // 4
+    // A product the order does not take is refused.
     if (!vazio && !produto.Locate(QStringLiteral("CODIGO_PRODUTO"), numero)) {
         MostraMensagem(tr("O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!").arg(codigo, tabelaAtual), 20);
         limpaRecusa();
@@ -215,7 +215,7 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
 
     const int forma = cxRadioGroup1->ItemIndex();
     if (!vazio) {
-        // 5
+        // Accepted: its description, movement kind, average weight and tares.
         Label13->setText(produto.FieldByName(QStringLiteral("descricao")).toString());
         vFormaMovimentacao = produto.FieldByName(QStringLiteral("FORMA_MOVIMENTACAO")).toString();
         Q_PesoBruto->Close();
@@ -234,7 +234,7 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
         if (versaoControleEstoque == 2)
             AjustaFormaEntradaOrdem();
     } else {
-        // 6
+        // No raw material listed for the order: the scale stays closed.
         SpeedButton10->setEnabled(false);
         if (versaoControleEstoque == 2) {
             if (!erroUSB) {
@@ -254,12 +254,12 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
         }
     }
 
-    // 7
+    // The label search is offered for products moved by lot.
     btnOp->setVisible(vFormaMovimentacao == QLatin1String("L"));
     if (podeFocar(Edit6))
         Edit6->setFocus();
 
-    // 8
+    // The product's field handler ends.
     final();
 }
 

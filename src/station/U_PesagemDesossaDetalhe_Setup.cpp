@@ -416,14 +416,14 @@ void TF_PesagemDesossaDetalhe::FormShow()
         ~Fim() { m = false; }
     } fim{m_mostrando};
 
-    // 1
+    // Maximized, with the pallet states cleared.
     setWindowState(windowState() | Qt::WindowMaximized);
     vTaraCarretilha = 0;
     btnOp->hide();
     ValidandoPallet = false;
     vLendoPallet = false;
 
-    // 2
+    // The started orders of the line and day, on the order opened from the list.
     const int controlaTerminal = estacao->Q_Parametros->FieldByName(QStringLiteral("CONTROLA_PRODUCAO_TERMINAL")).toInt();
     Q_OrdemProducao->Close();
     Q_OrdemProducao->setParam(QStringLiteral("ID_LINHA_PRODUCAO"), linha(QStringLiteral("ID_LINHA_PRODUCAO")));
@@ -454,25 +454,25 @@ void TF_PesagemDesossaDetalhe::FormShow()
     }
     selecionaNoCombo(cmbOrdemProducao, Q_OrdemProducao->FieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")));
 
-    // 3
+    // The terminal's alias when production is controlled per terminal.
     lblTerminal->setVisible(controlaTerminal != 0);
     txtTerminal->setVisible(controlaTerminal != 0);
     txtTerminal->setText(controlaTerminal != 0 ? estacao->AliasTerminal : QString());
 
-    // 4
+    // No confirmation banner, no label panel yet.
     Label28->hide();
     Timer1->stop();
     Panel_Etiqueta->hide();
     codigoProdutoOld = 0;
 
-    // 5
+    // Stock-control version and yield control.
     versaoControleEstoque = BuscaConfig(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toInt();
     vTaraBalancim = 0;
     v_apuracao_quantidade_expedida = 0;
     v_tipo_classificacao = QStringLiteral("CSO");
     utiliza_rendimento = BuscaConfig(QStringLiteral("UTILIZA_RENDIMENTO")).toInt();
 
-    // 6
+    // The company's production parameters the screen keeps.
     const int empresa = codigoEmpresa();
     exigeMateriaPrimaOP = BuscaValor(QStringLiteral("ZORVA_PCP.PARAMETROS"), QStringLiteral("EXIGE_PRODUTO_MATERIA_PRIMA_OP"),
                                      QStringLiteral("CODIGO_EMPRESA"), QString(), empresa)
@@ -487,7 +487,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
         utiliza_controle_producao = 0;
     }
 
-    // 7
+    // The terminal's scales and its reader.
     qryBalanca->Close();
     qryBalanca->setParam(QStringLiteral("CODIGO_EMPRESA"), empresa);
     qryBalanca->setParam(QStringLiteral("NOME_ESTACAO"), estacao->NomeTerminal);
@@ -505,7 +505,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
         IniciaLeitorSerial();
     CriaListaBalancas();
 
-    // 8
+    // The company's parameters, label numbering, stock addresses and the operator's rights.
     for (Query *q : {Q_Parametros, Q_ParametrosVendas, Q_ParametroNumeroEtiqueta}) {
         q->Close();
         q->setParam(QStringLiteral("CODIGO_EMPRESA"), empresa);
@@ -523,7 +523,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
     Q_Funcionario->setParam(QStringLiteral("USUARIO"), UsuarioBanco());
     Q_Funcionario->Open();
 
-    // 9
+    // The entry form: the line's default, a reader form for orders with a slaughter date.
     indexFormaEntradaAntigo = -1;
     {
         const QVariant padrao = linha(QStringLiteral("FORMA_ENTRADA_PADRAO"));
@@ -543,10 +543,10 @@ void TF_PesagemDesossaDetalhe::FormShow()
         cxRadioGroup1->setItemIndex(indice);
     }
 
-    // 10
+    // The first printer port until the remembered one is read.
     F_PesagemQuarteioImpressora->ComboBox1->setCurrentIndex(0);
 
-    // 11
+    // The manual form only for operators allowed to weigh by hand.
     const bool permiteManual = Q_Funcionario->FieldByName(QStringLiteral("PERMITE_PESAGEM_DESOSSA_MANUAL")).toInt() == 1;
     if (permiteManual && Q_Funcionario->FieldByName(QStringLiteral("PESAGEM_DESOSSA_MANUAL")).toInt() == 1) {
         cxRadioGroup1->item(FormaManual)->setEnabled(true);
@@ -556,19 +556,19 @@ void TF_PesagemDesossaDetalhe::FormShow()
         cxRadioGroup1->item(FormaManual)->setEnabled(false);
     }
 
-    // 12
+    // Automatic weighing for operators allowed to, never on a Prix scale.
     const bool automatica = Q_Funcionario->FieldByName(QStringLiteral("PERMITIR_PESAGEM_DESOSSA_AUT")).toInt() == 1;
     CheckBox1->setVisible(automatica && !prix());
     CheckBox1->setChecked(automatica && !prix());
 
-    // 13
+    // Hook-rack pieces, stock address, the connected user.
     SpinGancheira->setMaximum(qMax(1, Q_Parametros->FieldByName(QStringLiteral("PECAS_MAXIMA_GANCHEIRA")).toInt()));
     selecionaNoCombo(DBLookupComboBox4, linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")));
     Usuario_conectado = UsuarioBanco();
     AtualizouOrdem = false;
     SpeedButton10->setEnabled(false);
 
-    // 14
+    // The starting tares.
     if (!pnlRecipienteIndustrial->isVisibleTo(this)) {
         NumEdit1->setValue(3.3);
         edtTaraGancheira->setValue(0);
@@ -581,15 +581,15 @@ void TF_PesagemDesossaDetalhe::FormShow()
     Label22->setText(QLatin1Char('-') + FormatoNumero::FormatFloat(TaraTotal(), 3));
     B_Confirma->setEnabled(false);
 
-    // 15
+    // The file some scales write their weight to.
     arquivo_balanca = BuscaConfig(QStringLiteral("ARQUIVO_BALANCA_DESOSSA")).toString();
 
-    // 16
+    // The next weighing number and the hook-rack key's state.
     AtualizaNumeroCarcaca();
     Edit1->setText(QString::number(qint64(numero_carcaca)));
     SpeedButton4Click();
 
-    // 17
+    // Species, typification and quality lists.
     Q_Especie->Close();
     Q_Especie->setParam(QStringLiteral("CODIGO_EMPRESA"), empresa);
     Q_Especie->setParam(QStringLiteral("USUARIO"), UsuarioBanco());
@@ -607,20 +607,20 @@ void TF_PesagemDesossaDetalhe::FormShow()
     preencheCombo(DBLookupComboBox3, Q_QualidadeCarcaca, QStringLiteral("ID_QUALIDADE_CARCACA"), QStringLiteral("DESCRICAO"));
     DBLookupComboBox3->setCurrentIndex(Q_QualidadeCarcaca->IsEmpty() ? -1 : 0);
 
-    // 18
+    // The sounds of success and refusal.
     PlayerOK->setFileName(soundFile(QStringLiteral("sucesso")));
     PlayerErro->setFileName(soundFile(QStringLiteral("erro")));
     PlayerOKEnabled = QFileInfo::exists(PlayerOK->FileName());
     PlayerErroEnabled = QFileInfo::exists(PlayerErro->FileName());
 
-    // 19
+    // The order's weighings.
     reabrePrincipal();
     SpeedButton11->setEnabled(Q_Principal->RecordCount() > 0);
 
-    // 20
+    // Species, typification and quality editable as the order allows.
     lookupsEspecieEditaveis();
 
-    // 21
+    // The lot under yield control.
     const bool rendimento = utiliza_rendimento == 1;
     Edit4->setEnabled(rendimento);
     SpeedButton12->setEnabled(rendimento);
@@ -635,20 +635,20 @@ void TF_PesagemDesossaDetalhe::FormShow()
         id_parametro_lote = ordemEstacao(QStringLiteral("ID_PARAMETRO_LOTE")).toDouble();
     }
 
-    // 22
+    // The printer port remembered on this workstation.
     F_PesagemQuarteioImpressora->ComboBox1->setCurrentText(
         LePerfilIni(QDir::current().filePath(QStringLiteral("PORTIMPRESSORA.INI")), objectName(),
                     QStringLiteral("PORTIMPRESSORA"), F_PesagemQuarteioImpressora->ComboBox1->currentText()));
 
-    // 23
+    // Whether the plant is qualified for the European market.
     habilitadoUE = verifica_habilitado_ue();
 
-    // 24
+    // Totals and grid, hook rack, and the entry form's rules.
     AtualizaGrids();
     SpeedButton4Click();
     cxRadioGroup1Click();
 
-    // 25
+    // Under stock-control version 2 the order decides the entry form and the product.
     const bool reclassifica = estacao->Q_Parametros->FieldByName(QStringLiteral("RECLAS_PRODUTOS_ENTR_DESOSSA")).toInt() == 1;
     auto edit3Livre = [this](bool livre) {
         Edit3->setReadOnly(!livre);
@@ -671,30 +671,30 @@ void TF_PesagemDesossaDetalhe::FormShow()
         edit3Livre(true);
     }
 
-    // 26
+    // The message line and the grid's columns.
     pnlMensagem->hide();
     configuraGrade();
 
-    // 27
+    // Back on the order opened from the list.
     Q_OrdemProducao->Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
     txtOrdemProducao->setText(ordemAtual(QStringLiteral("ID_TABELA_PCP")).toString());
     selecionaNoCombo(cmbOrdemProducao, ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
     nomeTerminal = NomeTerminal();
     AtualizaGrids();
 
-    // 28
+    // Returns and production-stop control where the line uses them.
     const bool retorno = linha(QStringLiteral("UTILIZA_RETORNO_MATERIA_PRIMA")).toInt() == 1;
     btnRetornarMateriaPrima->setVisible(retorno);
     btnRetornarMateriaPrima->setEnabled(retorno);
     pnlParar->setVisible(estacao->Q_Parametros->FieldByName(QStringLiteral("UTILIZA_CONTROLE_PARADAS")).toInt() == 1);
     pnlDadosEspecie->setVisible(ordemEstacao(QStringLiteral("ORIGEM")).toString() != QLatin1String("I"));
 
-    // 29
+    // The product's tare panels.
     habilitaPaineisTara(Edit3->text().trimmed());
     SugereRecipiente();
     setTaraRecipiente();
 
-    // 30
+    // The order's destination label and its graphic packages.
     Q_VerificaDestino->Close();
     Q_VerificaDestino->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
     Q_VerificaDestino->Open();
@@ -703,7 +703,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
     Q_Grf->Close();
     Q_Grf->Open();
 
-    // 31
+    // The hook-rack tare shown, and the scale connected for the scale form.
     cbGancheiraClick();
     ConectaBalanca(parametroPeriferico,
                    cxRadioGroup1->ItemIndex() == FormaBalanca && parametroPeriferico.TerminalSemPortaSerial == 0);
@@ -725,12 +725,12 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
     const int leitor = Q_Funcionario->FieldByName(QStringLiteral("PESAGEM_DESOSSA_LEITOR")).toInt();
     const QString estacao = F_PesagemDesossa ? F_PesagemDesossa->NomeTerminal : NomeTerminal();
 
-    // 1
+    // The chosen scale for the scale forms.
     AjustaComboBalanca();
     if (cmbBalanca->isVisibleTo(this))
         cmbBalancaClick();
 
-    // 2
+    // "Pesagem Manual" offered with the reader and scale form.
     auto marcaManual = [this](bool marcado) {
         if (ChkPesagemManual->isChecked() == marcado)
             return;
@@ -751,7 +751,7 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
         }
     }
 
-    // 3
+    // The scale or reader the form needs must be configured.
     QString recusa;
     if (parametroPeriferico.balancaComunicacao == QLatin1String("S") && parametroPeriferico.PortaComunicacao.isEmpty()
         && (B || A) && parametroPeriferico.TerminalSemPortaSerial == 0)
@@ -766,7 +766,7 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
     if (!recusa.isEmpty()) {
         QMessageBox::critical(this, tr("Erro"), recusa, QMessageBox::Ok);
     } else {
-        // 4
+        // No label panel or typed reader until the form asks for one.
         Panel_Etiqueta->hide();
         if (CheckBox2->isChecked()) {
             CheckBox2->setChecked(false);
@@ -781,7 +781,7 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
             cbGancheiraClick();
         }
 
-        // 5
+        // The scale forms and the manual form.
         if (!(B || A))
             b_Liga->hide(); // the switch belongs to the scale's forms only
         if (B || M || A) {
@@ -840,7 +840,7 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
             edtTaraGancheira->setEnabled(tarasLivres);
         }
 
-        // 6
+        // The reader form.
         if (L) {
             Panel_Enderecamento->hide();
             Panel_Etiqueta->show();
@@ -855,7 +855,7 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
             RetomaLeitor();
         }
 
-        // 7
+        // A keyboard reader types the labels into the label field.
         if ((L || A) && parametroPeriferico.TipoLeitor == QLatin1String("L")) {
             if (!CheckBox2->isChecked()) {
                 CheckBox2->setChecked(true);
@@ -865,17 +865,17 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
             Panel_Etiqueta->show();
         }
 
-        // 8
+        // The confirm button of the form.
         if (M)
             B_Confirma->setEnabled(true);
         else
             atualizaConfirmaPorBalanca();
 
-        // 9
+        // A new load is expected.
         Nova_Pesagem = true;
     }
 
-    // 10
+    // The tare panels of the product in the field.
     habilitaPaineisTara(Edit3->text().trimmed());
     SugereRecipiente();
     setTaraRecipiente();
