@@ -66,11 +66,15 @@ grep -q 'psql' "$work/ps.log"
 grep -q 'zorva-host' "$work/ps.log"
 # The password was typed on run.sh's own command line: the script takes it
 # off there (starting again in the same process) before it does anything
-# else. No other process ever shows it, nor the script once started again.
+# else; until then a subshell it forks shows the same command line. No other
+# process ever shows it, nor the script once started again.
 awk -v secret="$secret" '
   /^=== / { sample = $2; next }
-  /run\.sh/ && !script { script = $1 }
-  index($0, secret) { if ($1 != script || cleaned) { print "on a command line: " $0; bad = 1 } }
+  /run\.sh --db/ && index($0, secret) && !script { script = $1 }
+  index($0, secret) {
+    own = index($0, "run.sh --db") > 0 && $2 !~ /psql|zorva-host/
+    if (!own || cleaned) { print "on a command line: " $0; bad = 1 }
+  }
   $1 == script && /run\.sh --db/ && !index($0, secret) { cleaned = 1 }
   END { if (!cleaned) { print "run.sh never started again without the password"; bad = 1 }; exit bad }
 ' "$work/ps.log" >&2
