@@ -1,9 +1,8 @@
 #include "Database.h"
 
-#include <QSet>
-
 #include <QDir>
 #include <QMutex>
+#include <QSet>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>

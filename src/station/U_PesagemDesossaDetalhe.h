@@ -439,7 +439,8 @@ public:
     // the production line's entry label, to the chosen printer port.
     void ImprimeEtiquetaDestinoAbate();
     void ImprimeEtiquetaLinhaProducao();
-    // The release screen with a refusal; true when it stands (always, once closed).
+    // The release screen with a refusal (error sound, v_erro); true when it
+    // stands (always, once closed).
     bool MostraLiberacao(const QString &texto, int tamanhoFonte);
     // How long a Prix scale is left alone after a weighing.
     int EsperaPrixMs = 3000;
@@ -511,6 +512,7 @@ private:
     void bandeiraGancheira();
     void liberaEtiqueta();
     void recusaConfirmacao(const QString &texto, int tamanhoFonte);
+    void recusaLoteOuFamilia(const QString &texto, int tamanhoFonte, double idPesagem, double pesoUnitario);
     void pedeLeituraPrix();
     void esperaPrix(bool pesando);
     TTelaImpressaoEtiqueta telaImpressao();

@@ -95,6 +95,8 @@ void TF_PesagemDesossaDetalhe::recusaConfirmacao(const QString &texto, int taman
 
 bool TF_PesagemDesossaDetalhe::MostraLiberacao(const QString &texto, int tamanhoFonte)
 {
+    v_erro = true;
+    TocarSom(1);
     TF_MensagensPesagemDesossa tela(this);
     tela.Cancelou = &Cancelou;
     tela.GravaLog = [this] { GravaLog(); };
@@ -468,25 +470,15 @@ TF_PesagemDesossaDetalhe::Verificacao TF_PesagemDesossaDetalhe::verificaConfirma
     }
 
     if (utiliza_rendimento == 1 && ordemEstacao(QStringLiteral("ORIGEM")).toString() != QLatin1String("T")) {
-        auto recusaLote = [this, pesoUnitario](const QString &texto, int tamanho) {
-            DesligaBalanca();
-            Pesando = false;
-            if (podeFocar(Edit4))
-                Edit4->setFocus();
-            Mensagem = MensagemLog(0, numero_carcaca, pesoUnitario, false);
-            v_erro = true;
-            TocarSom(1);
-            MostraLiberacao(texto, tamanho);
-            bandeiraLeitor();
-            bandeiraGancheira();
-        };
+        // No identifier is drawn yet: the log says 0.
         if (Edit4->text().trimmed().isEmpty()) {
-            recusaLote(tr("É necessário informar o Lote!!!"), 20);
+            recusaLoteOuFamilia(tr("É necessário informar o Lote!!!"), 20, 0, pesoUnitario);
             return Verificacao::Encerra;
         }
         if (!LoteDaEspecie(dadoDoCombo(DBLookupComboBox1))) {
-            recusaLote(tr("Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!"),
-                       12);
+            recusaLoteOuFamilia(
+                tr("Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!"), 12, 0,
+                pesoUnitario);
             return Verificacao::Encerra;
         }
         if (forma != FormaLeitor && Q_LoteEntrada->Active())
@@ -521,8 +513,6 @@ TF_PesagemDesossaDetalhe::Verificacao TF_PesagemDesossaDetalhe::verificaConfirma
                       .arg(FormatoNumero::FormatFloat(pesoUnitario, 2, true), FormatoNumero::FormatFloat(limites.minimo, 2, true));
         Mensagem = MensagemLog(m_idPesagem, numero_carcaca, pesoUnitario, true);
         bandeiraLeitor();
-        v_erro = true;
-        TocarSom(1);
         PermiteGravar = !MostraLiberacao(texto, 16);
     }
 
@@ -810,8 +800,6 @@ void TF_PesagemDesossaDetalhe::verificaFamiliaNaGravacao(int forma, const QStrin
             else if (tipo_peca == 3)
                 parte = tr(" não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!");
             Mensagem = MensagemLog(m_idPesagem, numero_carcaca, m_pesos.first(), false);
-            v_erro = true;
-            TocarSom(1);
             MostraLiberacao(tr("O produto %1 - %2").arg(codigoProduto, Label13->text()) + parte, 14);
             bandeiraLeitor();
             Edit6->setEnabled(true);
@@ -829,19 +817,25 @@ void TF_PesagemDesossaDetalhe::verificaFamiliaNaGravacao(int forma, const QStrin
         return;
     if (ProdutoDaFamilia(codigoNumerico(codigoProduto), familia))
         return;
+    recusaLoteOuFamilia(tr("Produto não permitido porque não pertence à Família %1!")
+                            .arg(ordemEstacao(QStringLiteral("DESC_FAMILIA")).toString()),
+                        12, m_idPesagem, m_pesos.first());
+    throw RecusaNaGravacao{};
+}
+
+// A lot or family refusal under yield control: the scale closes, the lot is
+// to be mended, and the release screen logs the refusal.
+void TF_PesagemDesossaDetalhe::recusaLoteOuFamilia(const QString &texto, int tamanhoFonte, double idPesagem,
+                                                   double pesoUnitario)
+{
     DesligaBalanca();
     Pesando = false;
     if (podeFocar(Edit4))
         Edit4->setFocus();
-    Mensagem = MensagemLog(m_idPesagem, numero_carcaca, m_pesos.first(), false);
-    v_erro = true;
-    TocarSom(1);
-    MostraLiberacao(tr("Produto não permitido porque não pertence à Família %1!")
-                        .arg(ordemEstacao(QStringLiteral("DESC_FAMILIA")).toString()),
-                    12);
+    Mensagem = MensagemLog(idPesagem, numero_carcaca, pesoUnitario, false);
+    MostraLiberacao(texto, tamanhoFonte);
     bandeiraLeitor();
     bandeiraGancheira();
-    throw RecusaNaGravacao{};
 }
 
 bool TF_PesagemDesossaDetalhe::EtiquetaExpedida(int forma)
