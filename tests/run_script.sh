@@ -46,8 +46,9 @@ if PGPASSWORD=wrong psql -X -q -d "host=$tcp_host port=$tcp_port dbname=$db user
   exit 0
 fi
 
-# Everything on the machine's command lines, every 20 ms, until stopped.
-( n=0; while :; do n=$((n + 1)); { echo "=== $n"; ps -eo pid,args; } >>"$work/ps.log"; sleep 0.02; done ) &
+# Everything on the machine's command lines, in full whatever COLUMNS says,
+# every 20 ms, until stopped.
+( n=0; while :; do n=$((n + 1)); { echo "=== $n"; ps -ww -eo pid,args; } >>"$work/ps.log"; sleep 0.02; done ) &
 sampler=$!
 
 env -u PGPASSWORD -u PGSERVICE -u PGDATABASE -u PGUSER ZORVA_DEMO_VAR="$work/var" QT_QPA_PLATFORM=offscreen \
@@ -67,7 +68,8 @@ grep -q 'zorva-host' "$work/ps.log"
 # The password was typed on run.sh's own command line: the script takes it
 # off there (starting again in the same process) before it does anything
 # else; until then a subshell it forks shows the same command line. No other
-# process ever shows it, nor the script once started again.
+# process ever shows it, nor the script once started again. (The sampling
+# may miss the moment before the script starts again: it is that quick.)
 awk -v secret="$secret" '
   /^=== / { sample = $2; next }
   /run\.sh --db/ && index($0, secret) && !script { script = $1 }
@@ -75,7 +77,9 @@ awk -v secret="$secret" '
     own = index($0, "run.sh --db") > 0 && $2 !~ /psql|zorva-host/
     if (!own || cleaned) { print "on a command line: " $0; bad = 1 }
   }
-  $1 == script && /run\.sh --db/ && !index($0, secret) { cleaned = 1 }
+  # The first look may come after the script started again: then any
+  # run.sh without the password counts, else only the same process.
+  /run\.sh --db/ && !index($0, secret) && (!script || $1 == script) { cleaned = 1 }
   END { if (!cleaned) { print "run.sh never started again without the password"; bad = 1 }; exit bad }
 ' "$work/ps.log" >&2
 grep -F -- "zorva-host --db host=$tcp_host port=$tcp_port dbname=$db user=$role " "$work/ps.log" >/dev/null
