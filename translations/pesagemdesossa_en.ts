@@ -1256,6 +1256,10 @@
         <source>A Ordem de Produção %1 não está entre as ordens que esta estação pode pesar (iniciadas na data, no processo e no terminal). A tela será fechada.</source>
         <translation>Production Order %1 is not among the orders this station may weigh (started on the date, in the process and at the terminal). The screen will close.</translation>
     </message>
+    <message>
+        <source>As exigências do mercado de destino ainda não são verificadas nesta estação.</source>
+        <translation>This station does not check the destination market's requirements yet.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaImpressao</name>

@@ -1256,6 +1256,10 @@
         <source>A Ordem de Produção %1 não está entre as ordens que esta estação pode pesar (iniciadas na data, no processo e no terminal). A tela será fechada.</source>
         <translation>La Orden de Producción %1 no está entre las órdenes que esta estación puede pesar (iniciadas en la fecha, el proceso y el terminal). La pantalla se cerrará.</translation>
     </message>
+    <message>
+        <source>As exigências do mercado de destino ainda não são verificadas nesta estação.</source>
+        <translation>Las exigencias del mercado de destino aún no se verifican en esta estación.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaImpressao</name>

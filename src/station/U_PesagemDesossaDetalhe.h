@@ -22,6 +22,7 @@
 
 #include "devices/Rotinas.h"
 #include "ui/framework/C_DetailGrid5.h"
+#include "station/RecusaEtiqueta.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -435,6 +436,18 @@ public:
     bool MateriaPrimaSobra();
     bool ExigeDataAbateDestino();
     bool CaixaSemQuarteio(const QString &numeroCaixa);
+    // Destination-market requirements (U_PesagemDesossaDetalhe_Destino.cpp):
+    // the carcass piece meets the strictest requirement of the order's
+    // destinations (banda "1"/"2" or "A"/"B"); true = may be used.
+    bool ValidaExigenciasDestino(const QString &banda);
+    // The carcass's provenance is not allowed for the order on a line that
+    // checks provenances: true = refused (the reading is abandoned).
+    bool ValidaProcedencia();
+    bool ProcedenciaPermitida(const QVariant &idOrdemProducao, const QVariant &idDestinoAbate);
+    QString SiglaDestinoAbate(const QVariant &idDestinoAbate);
+    bool ValidacaoProcedenciaAtiva(const QVariant &idLinhaProducao);
+    QVariant DataAbateRegistro(const QVariant &idRegistroAbate);
+    QString DesclassificacaoLoteAbate(const QVariant &idLoteAbate, const QVariant &idOrdemProducao);
     // Labels after a confirmation: the order's slaughter destination's and
     // the production line's entry label, to the chosen printer port.
     void ImprimeEtiquetaDestinoAbate();
@@ -512,6 +525,9 @@ private:
     void bandeiraGancheira();
     void liberaEtiqueta();
     void recusaConfirmacao(const QString &texto, int tamanhoFonte);
+    // Shows a refused label the way its kind is shown and leaves the screen
+    // ready for the next label; returns false so a check can end with it.
+    bool AplicaRecusa(const RecusaEtiqueta &recusa);
     void recusaLoteOuFamilia(const QString &texto, int tamanhoFonte, double idPesagem, double pesoUnitario);
     void pedeLeituraPrix();
     void esperaPrix(bool pesando);

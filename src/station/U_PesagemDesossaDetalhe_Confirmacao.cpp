@@ -93,6 +93,64 @@ void TF_PesagemDesossaDetalhe::recusaConfirmacao(const QString &texto, int taman
     MostraMensagem(texto, tamanhoFonte);
 }
 
+bool TF_PesagemDesossaDetalhe::AplicaRecusa(const RecusaEtiqueta &recusa)
+{
+    using Forma = RecusaEtiqueta::Forma;
+    switch (recusa.forma) {
+    case Forma::Nenhuma:
+        return true;
+    case Forma::Limpa:
+        v_erro = true;
+        MostraMensagem(recusa.texto, recusa.tamanho);
+        Edit6->setEnabled(true);
+        Edit6->clear();
+        CodBarra.clear();
+        LimpaDados();
+        if (Edit3->isReadOnly())
+            Edit3->clear();
+        break;
+    case Forma::Som:
+    case Forma::Destino:
+        TocarSom(1);
+        bandeiraLeitor();
+        if (recusa.paraGancheira)
+            bandeiraGancheira();
+        if (recusa.painel)
+            ::MostraMensagemPainel(recusa.texto, recusa.tamanho);
+        else
+            MostraMensagem(recusa.texto, recusa.tamanho);
+        if (recusa.forma == Forma::Som && CheckBox2->isChecked())
+            liberaEtiqueta();
+        if (recusa.marcaErro)
+            v_erro = true;
+        break;
+    case Forma::Campo:
+        TocarSom(1);
+        MostraMensagem(recusa.texto, recusa.tamanho);
+        Edit6->setEnabled(true);
+        Edit6->clear();
+        CodBarra.clear();
+        if (podeFocar(Edit6))
+            Edit6->setFocus();
+        if (recusa.marcaErro)
+            v_erro = true;
+        break;
+    case Forma::Bloqueia:
+        v_erro = true;
+        QMessageBox::warning(this, tr("Aviso"), recusa.texto, QMessageBox::Ok);
+        HabilitaControles(this, false);
+        B_Sair->setEnabled(true);
+        break;
+    case Forma::Informa:
+        v_erro = true;
+        QMessageBox::information(this, tr("Informação"), recusa.texto, QMessageBox::Ok);
+        if (podeFocar(Edit3))
+            Edit3->setFocus();
+        break;
+    }
+    return false;
+}
+
 bool TF_PesagemDesossaDetalhe::MostraLiberacao(const QString &texto, int tamanhoFonte)
 {
     v_erro = true;
