@@ -1269,6 +1269,53 @@
     </message>
 </context>
 <context>
+    <name>TF_PesagemDesossaLeituraEtiqueta</name>
+    <message>
+        <source>Etiquetas Lidas</source>
+        <translation>Labels Read</translation>
+    </message>
+    <message>
+        <source>Etiqueta Manual</source>
+        <translation>Manual Label</translation>
+    </message>
+    <message>
+        <source>F12 - Manual </source>
+        <translation>F12 - Manual </translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Bar Code</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Hook Rack</translation>
+    </message>
+    <message>
+        <source>Lidas</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Restantes</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!</source>
+        <translation>%1 labels were read. But %2 pieces were entered for the hook rack!</translation>
+    </message>
+    <message>
+        <source>Cancele a operação ou complete a leitura!</source>
+        <translation>Cancel the operation or complete the reading!</translation>
+    </message>
+    <message>
+        <source>Você deve confirmar no botão "OK" ou cancelar o processo no botão "Cancela" para sair desse tela!</source>
+        <translation>You must confirm with the "OK" button or cancel with the "Cancela" button to leave this screen!</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesagemQuarteioImpressora</name>
     <message>
         <source>Impressora</source>

@@ -1,6 +1,7 @@
 // The weighing screen's controls, creation, texts and closing.
 
 #include "U_PesagemDesossaDetalhe.h"
+#include "station/tasks/U_PesagemDesossaLeituraEtiqueta.h"
 
 #include "ControlesPesagem.h"
 #include "RegistrosPesagem.h"

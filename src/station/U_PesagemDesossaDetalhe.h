@@ -43,6 +43,7 @@ class Query;
 class QueryModel;
 class SoundPlayer;
 class TBalanca;
+class TF_PesagemDesossaLeituraEtiqueta;
 class TF_PesagemQuarteioImpressora;
 class TNumEdit;
 class TOnOffSwitch;
@@ -148,7 +149,7 @@ public:
     bool vLendoPalletAgrupadoPorLote = false;
     QString vTipoEtqAgrupadaPorLote;
     // The batch label reading screen while it is open (label reading).
-    QPointer<QWidget> F_PesagemDesossaLeituraEtiqueta;
+    QPointer<TF_PesagemDesossaLeituraEtiqueta> F_PesagemDesossaLeituraEtiqueta;
 
     // ---- controls ------------------------------------------------------------
     QLabel *lblOrdemProducao;
@@ -459,6 +460,11 @@ public:
     int EsperaPrixMs = 3000;
     // A label read (serial reader, typed, Shift+Ctrl+E, batch reading).
     void DataPacketLeitorPacket(QObject *Sender, const QString &Str);
+    // A label typed on the batch reading screen ("Etiquetas Lidas").
+    void LerCodigoBarraAcumulado(const QString &StringLida);
+    // The batch reading screen of the hook rack being read, created (hidden,
+    // empty) when there is none.
+    TF_PesagemDesossaLeituraEtiqueta *telaLeituraEtiquetas();
 
     // Texts of the station list's state that the screen reads.
     QVariant linha(const QString &campo) const;

@@ -3,6 +3,7 @@
 // weighings.
 
 #include "U_PesagemDesossaDetalhe.h"
+#include "station/tasks/U_PesagemDesossaLeituraEtiqueta.h"
 
 #include "ControlesPesagem.h"
 #include "RegistrosPesagem.h"

@@ -3,6 +3,7 @@
 // for, and the screen made ready for the next piece.
 
 #include "U_PesagemDesossaDetalhe.h"
+#include "station/tasks/U_PesagemDesossaLeituraEtiqueta.h"
 
 #include "ConfirmacaoPesagem.h"
 #include "ControlesPesagem.h"

@@ -7,8 +7,10 @@
 #include "RegistrosPesagem.h"
 #include "U_PesagemDesossa.h"
 #include "entry/Query.h"
+#include "station/tasks/U_PesagemDesossaLeituraEtiqueta.h"
 #include "ui/framework/NumEdit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
@@ -52,4 +54,23 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QSt
 {
     Q_UNUSED(Sender);
     emit etiquetaRecebida(Str);
+}
+
+void TF_PesagemDesossaDetalhe::LerCodigoBarraAcumulado(const QString &StringLida)
+{
+    DataPacketLeitorPacket(this, StringLida);
+}
+
+TF_PesagemDesossaLeituraEtiqueta *TF_PesagemDesossaDetalhe::telaLeituraEtiquetas()
+{
+    if (F_PesagemDesossaLeituraEtiqueta)
+        return F_PesagemDesossaLeituraEtiqueta;
+    auto *tela = new TF_PesagemDesossaLeituraEtiqueta(this);
+    TF_PesagemDesossaLeituraEtiqueta::Estacao estacao;
+    estacao.LerCodigoBarraAcumulado = [this](const QString &texto) { LerCodigoBarraAcumulado(texto); };
+    estacao.manualLigado = [this] { return CheckBox2->isChecked(); };
+    estacao.leitorTeclado = [this] { return formaLeitor() && parametroPeriferico.TipoLeitor == QLatin1String("L"); };
+    tela->setEstacao(estacao);
+    F_PesagemDesossaLeituraEtiqueta = tela;
+    return tela;
 }
