@@ -1260,6 +1260,14 @@
         <source>As exigências do mercado de destino ainda não são verificadas nesta estação.</source>
         <translation>This station does not check the destination market's requirements yet.</translation>
     </message>
+    <message>
+        <source>Etiqueta %1 da gancheira não foi lida!</source>
+        <translation>Label %1 of the hook rack was not read!</translation>
+    </message>
+    <message>
+        <source>Lote Informado não permitido para o usuário ou Espécie de Gado código %1. Checar Cadastro de permissões do Lote e Espécies de Gado!!!</source>
+        <translation>Lot not allowed for the user or for cattle species code %1. Check the lot and cattle species permissions!!!</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaImpressao</name>

@@ -1260,6 +1260,14 @@
         <source>As exigências do mercado de destino ainda não são verificadas nesta estação.</source>
         <translation>Las exigencias del mercado de destino aún no se verifican en esta estación.</translation>
     </message>
+    <message>
+        <source>Etiqueta %1 da gancheira não foi lida!</source>
+        <translation>¡La etiqueta %1 del gancho no fue leída!</translation>
+    </message>
+    <message>
+        <source>Lote Informado não permitido para o usuário ou Espécie de Gado código %1. Checar Cadastro de permissões do Lote e Espécies de Gado!!!</source>
+        <translation>Lote informado no permitido para el usuario o la Especie de Ganado código %1. ¡¡¡Revise el registro de permisos del Lote y Especies de Ganado!!!</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaImpressao</name>

@@ -519,7 +519,22 @@ private:
     void GravaConfirmacao();
     void GravaPeca(int indice, const QVariant &sequencial);
     void verificaFamiliaNaGravacao(int forma, const QString &codigoProduto);
-    bool EtiquetaExpedida(int forma);
+    // The carcass piece a recording is for: the label read, or one label of
+    // a hook rack read piece by piece.
+    struct PecaLida
+    {
+        double registro = 0;
+        double banda = 0;
+        QString codBarra;
+        double carcaca = 0;
+        double endereco = 0;
+        QVariant sequencial;
+        QVariant ordem;
+        QVariant especie;
+        QVariant tipificacao;
+        QVariant qualidade;
+    };
+    bool EtiquetaExpedida(int forma, double registro, double banda, double idLoteEntrada);
     bool LoteDaEspecie(const QVariant &especie);
     void falhaGravacao(const QString &erro);
     void encerraTransacaoGravacao(bool grava);

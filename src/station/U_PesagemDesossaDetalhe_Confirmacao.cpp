@@ -683,14 +683,60 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
     const QString codigoProduto = Edit3->text().trimmed();
     QVariantHash v;
 
+    // The piece recorded: the label read on this screen or, for a hook rack
+    // whose pieces were read one by one, the rack's label of this piece.
+    PecaLida p;
+    p.registro = id_registro_abate;
+    p.banda = banda;
+    p.codBarra = CodBarra;
+    p.carcaca = id_carcaca_pesagem;
+    p.endereco = id_endereco_almoxarifado;
+    p.sequencial = sequencial;
+    p.ordem = ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO"));
+    const bool especies = pnlDadosEspecie->isVisibleTo(this);
+    if (especies) {
+        p.especie = dadoDoCombo(DBLookupComboBox1);
+        p.tipificacao = dadoDoCombo(DBLookupComboBox2);
+        p.qualidade = dadoDoCombo(DBLookupComboBox3);
+    }
+    const bool pecaDoLote = forma == FormaLeitorBalanca && m_qtd > 1 && F_PesagemDesossaLeituraEtiqueta;
+    if (pecaDoLote) {
+        TF_PesagemDesossaLeituraEtiqueta *lote = F_PesagemDesossaLeituraEtiqueta;
+        const int linhaLote = lote->Localiza(QStringLiteral("ID_ETIQUETA"), indice + 1);
+        if (linhaLote < 0)
+            throw std::runtime_error(tr("Etiqueta %1 da gancheira não foi lida!").arg(indice + 1).toStdString());
+        auto valor = [&](const char *coluna) { return lote->Valor(linhaLote, QLatin1String(coluna)); };
+        p.registro = valor("ID_REGISTRO_ABATE").toDouble();
+        p.banda = valor("BANDA").toDouble();
+        p.codBarra = valor("CODBAR_ETIQUETA").toString();
+        p.carcaca = valor("ID_CARCACA_PESAGEM").toDouble();
+        p.endereco = valor("ID_ENDERECO_ALMOXARIFADO").toDouble();
+        p.sequencial = valor("SEQUENCIAL_PRODUTO");
+        p.ordem = valor("ID_ORDEM_PRODUCAO");
+        if (especies) {
+            p.especie = valor("ID_ESPECIE");
+            p.tipificacao = valor("ID_TIPIFICACAO");
+            p.qualidade = valor("ID_QUALIDADE");
+        }
+        // Under yield control the lot must take the species of each piece.
+        if (utiliza_rendimento == 1 && !LoteDaEspecie(valor("ID_ESPECIE"))) {
+            TocarSom(1);
+            MostraMensagem(tr("Lote Informado não permitido para o usuário ou Espécie de Gado código %1. Checar "
+                              "Cadastro de permissões do Lote e Espécies de Gado!!!")
+                               .arg(valor("ID_ESPECIE").toString()),
+                           20);
+            throw std::runtime_error("Operation aborted");
+        }
+    }
+
     // An earlier quartering of the carcass read from the label.
     // (Only a carcass read from a label can have one.)
     Q_RegistroQuarteio->Close();
-    if (id_registro_abate != 0) {
-        Q_RegistroQuarteio->setParam(QStringLiteral("ID_REGISTRO_ABATE"), id_registro_abate);
+    if (p.registro != 0) {
+        Q_RegistroQuarteio->setParam(QStringLiteral("ID_REGISTRO_ABATE"), qint64(p.registro));
         Q_RegistroQuarteio->setParam(QStringLiteral("TIPO_PECA"), int(tipo_peca));
-        Q_RegistroQuarteio->setParam(QStringLiteral("BANDA"), banda);
-        Q_RegistroQuarteio->setParam(QStringLiteral("NUMERO_CAIXA"), CodBarra);
+        Q_RegistroQuarteio->setParam(QStringLiteral("BANDA"), int(p.banda));
+        Q_RegistroQuarteio->setParam(QStringLiteral("NUMERO_CAIXA"), p.codBarra);
         Q_RegistroQuarteio->Open();
     }
     const bool temQuarteio = Q_RegistroQuarteio->Active() && !Q_RegistroQuarteio->IsEmpty();
@@ -706,12 +752,18 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
     const bool quarteioAutomatico =
         Q_VerificaQuarteioAutomatico->FieldByName(QStringLiteral("QUARTEIO_AUTOMATICO")).toInt() == 1;
 
-    if (id_lote_entrada == 0 && temQuarteio)
-        id_lote_entrada = Q_RegistroQuarteio->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toDouble();
-    if (id_lote_entrada == 0 && Q_LoteEntrada->Active() && !Q_LoteEntrada->IsEmpty())
-        id_lote_entrada = Q_LoteEntrada->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toDouble();
-
-    double idLoteEntrada = id_lote_entrada;
+    double idLoteEntrada = 0;
+    if (pecaDoLote) {
+        // Each piece of the rack consumes the box of its own quartering.
+        if (temQuarteio)
+            idLoteEntrada = Q_RegistroQuarteio->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toDouble();
+    } else {
+        if (id_lote_entrada == 0 && temQuarteio)
+            id_lote_entrada = Q_RegistroQuarteio->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toDouble();
+        if (id_lote_entrada == 0 && Q_LoteEntrada->Active() && !Q_LoteEntrada->IsEmpty())
+            id_lote_entrada = Q_LoteEntrada->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toDouble();
+        idLoteEntrada = id_lote_entrada;
+    }
     if (!temQuarteio && quarteioAutomatico && vFormaMovimentacao != QLatin1String("S")) {
         Q_Tara->Close();
         Q_Tara->setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), sequencial);
@@ -736,8 +788,8 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
         v.insert(QStringLiteral("INSERE_QUARTEIO"), 1);
         v.insert(QStringLiteral("id_quarteio"), ProximoSequencial(QStringLiteral("ZORVA_PCP.SQ_QUARTEIO")));
         v.insert(QStringLiteral("codigo_almoxarifado"), linha(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO")));
-        v.insert(QStringLiteral("id_endereco_almoxarifado_abate"), nuloSeZero(id_endereco_almoxarifado));
-        v.insert(QStringLiteral("id_carcaca_pesagem"), nuloSeZero(id_carcaca_pesagem));
+        v.insert(QStringLiteral("id_endereco_almoxarifado_abate"), nuloSeZero(p.endereco));
+        v.insert(QStringLiteral("id_carcaca_pesagem"), nuloSeZero(p.carcaca));
         v.insert(QStringLiteral("tara"), -TaraTotal());
         v.insert(QStringLiteral("id_linha_producao"), linha(QStringLiteral("ID_LINHA_PRODUCAO")));
         v.insert(QStringLiteral("forma_pesagem"), QStringLiteral("Q"));
@@ -781,7 +833,7 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
                       Q_Parametros->FieldByName(QStringLiteral("HORA_INICIO_DIA")).toString(),
                       Q_Parametros->FieldByName(QStringLiteral("HORA_TRANSACAO")).toString());
 
-    if (id_registro_abate != 0 && EtiquetaExpedida(forma)) {
+    if (p.registro != 0 && EtiquetaExpedida(forma, p.registro, p.banda, idLoteEntrada)) {
         ::MostraMensagemPainel(tr("Esta etiqueta ja foi expedida no sistema!!"), 20);
         v_erro = true;
         bandeiraLeitor();
@@ -795,22 +847,21 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
     static const char Formas[] = {'B', 'M', 'L', 'A'};
     const bool leitura = forma == FormaLeitor || forma == FormaLeitorBalanca;
     QVariant endereco = dadoDoCombo(DBLookupComboBox4);
-    if (leitura && id_endereco_almoxarifado != 0)
-        endereco = id_endereco_almoxarifado;
+    if (leitura && p.endereco != 0)
+        endereco = p.endereco;
     if (quarteioAutomatico && !linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).isNull())
         endereco = linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"));
-    const bool especies = pnlDadosEspecie->isVisibleTo(this);
     const bool recipiente = pnlRecipienteIndustrial->isVisibleTo(this);
 
     v.insert(QStringLiteral("ID_PESAGEM_DESOSSA"), m_idPesagem);
     v.insert(QStringLiteral("NUMERO"), numero_carcaca);
     v.insert(QStringLiteral("PESO"), peso);
-    v.insert(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
-    v.insert(QStringLiteral("ID_QUALIDADE_CARCACA"), especies ? dadoDoCombo(DBLookupComboBox3) : QVariant());
-    v.insert(QStringLiteral("ID_TIPIFICACAO_GADO"), especies ? dadoDoCombo(DBLookupComboBox2) : QVariant());
-    v.insert(QStringLiteral("ID_ESPECIE_GADO"), especies ? dadoDoCombo(DBLookupComboBox1) : QVariant());
+    v.insert(QStringLiteral("ID_ORDEM_PRODUCAO"), p.ordem);
+    v.insert(QStringLiteral("ID_QUALIDADE_CARCACA"), p.qualidade);
+    v.insert(QStringLiteral("ID_TIPIFICACAO_GADO"), p.tipificacao);
+    v.insert(QStringLiteral("ID_ESPECIE_GADO"), p.especie);
     v.insert(QStringLiteral("USUARIO"), Usuario_conectado);
-    v.insert(QStringLiteral("sequencial_produto"), sequencial);
+    v.insert(QStringLiteral("sequencial_produto"), p.sequencial);
     v.insert(QStringLiteral("ID_PARAMETRO_LOTE"), utiliza_rendimento == 1 ? nuloSeZero(id_parametro_lote) : QVariant());
     v.insert(QStringLiteral("DATA_MOVIMENTO"), dataMovimento);
     v.insert(QStringLiteral("ID_LOCAL_PRODUCAO"),
@@ -818,10 +869,16 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
     v.insert(QStringLiteral("FORMA_ENTRADA"), forma >= 0 ? QString(QLatin1Char(Formas[forma])) : QStringLiteral("B"));
     v.insert(QStringLiteral("ID_LOTE_ENTRADA"), nuloSeZero(idLoteEntrada));
     v.insert(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"), endereco);
-    v.insert(QStringLiteral("ID_REGISTRO_ABATE"), leitura ? nuloSeZero(id_registro_abate) : QVariant());
-    v.insert(QStringLiteral("ETIQUETA_RASTREABILIDADE"), leitura && !CodBarra.isEmpty() ? QVariant(CodBarra) : QVariant());
-    v.insert(QStringLiteral("BANDA"), banda == 1 || banda == 2 ? QVariant(banda) : QVariant());
-    v.insert(QStringLiteral("TARA_GANCHEIRA"), edtTaraGancheira->Value());
+    v.insert(QStringLiteral("ID_REGISTRO_ABATE"), leitura ? nuloSeZero(p.registro) : QVariant());
+    v.insert(QStringLiteral("ETIQUETA_RASTREABILIDADE"), leitura && !p.codBarra.isEmpty() ? QVariant(p.codBarra) : QVariant());
+    v.insert(QStringLiteral("BANDA"), p.banda == 1 || p.banda == 2 ? QVariant(p.banda) : QVariant());
+    if (pecaDoLote) {
+        // The rack's tare is shared by its pieces.
+        v.insert(QStringLiteral("ATUALIZA_TARA_GANCHEIRA"), 1);
+        v.insert(QStringLiteral("TARA_GANCHEIRA"), edtTaraGancheira->Value() / m_qtd);
+    } else {
+        v.insert(QStringLiteral("TARA_GANCHEIRA"), edtTaraGancheira->Value());
+    }
     v.insert(QStringLiteral("TARA_CARRETILHA"), NumEdit1->Value());
     v.insert(QStringLiteral("TARA_GANCHEIRA_PRODUTO"), tara_gancheira_produto);
     v.insert(QStringLiteral("TARA_CARRETILHA_PRODUTO"), tara_carretilha_produto);
@@ -897,7 +954,7 @@ void TF_PesagemDesossaDetalhe::recusaLoteOuFamilia(const QString &texto, int tam
     bandeiraGancheira();
 }
 
-bool TF_PesagemDesossaDetalhe::EtiquetaExpedida(int forma)
+bool TF_PesagemDesossaDetalhe::EtiquetaExpedida(int forma, double registro, double banda, double idLoteEntrada)
 {
     Query q;
     q.SQL() << QStringLiteral("SELECT /*PRG #5107*/ 1 EXPEDIDA")
@@ -906,16 +963,16 @@ bool TF_PesagemDesossaDetalhe::EtiquetaExpedida(int forma)
             << QStringLiteral("  JOIN ZORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = LE.CODIGO_ALMOXARIFADO")
             << QStringLiteral(" WHERE Q.ID_REGISTRO_ABATE = :ID_REGISTRO_ABATE")
             << QStringLiteral("   AND Q.BANDA = :BANDA")
-            << QStringLiteral("   AND Q.TIPO_PECA = :TIPO_PECA")
+            << QStringLiteral("   AND Q.TIPO_PECA = :TIPO_PECA AND Q.ESTORNADO = 0")
             << QStringLiteral("   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA")
             << QStringLiteral("   AND LE.EXPEDIDO = 1 AND LE.CANCELADO = 0")
             << QStringLiteral("   AND (:SO_CAIXA = 0 OR LE.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA)");
-    q.setParam(QStringLiteral("ID_REGISTRO_ABATE"), id_registro_abate);
-    q.setParam(QStringLiteral("BANDA"), banda);
+    q.setParam(QStringLiteral("ID_REGISTRO_ABATE"), qint64(registro));
+    q.setParam(QStringLiteral("BANDA"), int(banda));
     q.setParam(QStringLiteral("TIPO_PECA"), int(tipo_peca));
     q.setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa());
     q.setParam(QStringLiteral("SO_CAIXA"), forma == FormaLeitor || forma == FormaLeitorBalanca ? 1 : 0);
-    q.setParam(QStringLiteral("ID_LOTE_ENTRADA"), id_lote_entrada);
+    q.setParam(QStringLiteral("ID_LOTE_ENTRADA"), qint64(idLoteEntrada));
     q.Open();
     return !q.IsEmpty();
 }

@@ -356,7 +356,7 @@ void TF_PesagemDesossaDetalhe::criaConsultas()
         << QStringLiteral(" WHERE Q.ID_REGISTRO_ABATE = :ID_REGISTRO_ABATE")
         << QStringLiteral("   AND Q.BANDA = :BANDA")
         << QStringLiteral("   AND (Q.TIPO_PECA = :TIPO_PECA OR (Q.TIPO_PECA IS NULL AND LE.NUMERO_CAIXA = :NUMERO_CAIXA))")
-        << QStringLiteral("   AND LE.CANCELADO = 0 AND LE.EXPEDIDO = 0")
+        << QStringLiteral("   AND Q.ESTORNADO = 0 AND LE.CANCELADO = 0 AND LE.EXPEDIDO = 0")
         << QStringLiteral(" ORDER BY LE.ID_LOTE_ENTRADA DESC");
 
     Q_VerificaQuarteioAutomatico = cria(QStringLiteral("Q_VerificaQuarteioAutomatico"));
