@@ -190,6 +190,31 @@ private slots:
         QCOMPARE(valor("PESO_A_PRODUZIR_OP"), QStringLiteral("3,360.00"));
     }
 
+    // A big order: the grid reads the newest weighings a window at a time,
+    // the older ones as it is scrolled down to them, each once.
+    void gradeLeUmaJanelaPorVez()
+    {
+        exec("insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, "
+             "data_movimento, nome_terminal) select 880300 + n, n, 90, 7001, 1, localtimestamp(0), 'DEMO' "
+             "from generate_series(4, 253) n");
+        Estacao e(7001);
+        const int janela = TF_PesagemDesossaDetalhe::LinhasJanelaGrade;
+        QCOMPARE(e->Q_Principal->RecordCount(), janela);
+        QCOMPARE(e->Q_Principal->value(0, "NUMERO").toInt(), 253);
+        QCOMPARE(e->Q_Principal->value(janela - 1, "NUMERO").toInt(), 254 - janela);
+        QVERIFY(e->DS_Principal->canFetchMore({}));
+        e->DBGrid1->scrollToBottom();
+        e->DS_Principal->fetchMore({});
+        QCOMPARE(e->Q_Principal->RecordCount(), 253);
+        QCOMPARE(e->DS_Principal->rowCount(), 253);
+        QCOMPARE(e->Q_Principal->value(252, "NUMERO").toInt(), 1);
+        QVERIFY(!e->DS_Principal->canFetchMore({}));
+        // A refresh starts again from the newest window.
+        e->AtualizaGrids();
+        QCOMPARE(e->Q_Principal->RecordCount(), janela);
+        QVERIFY(e->DS_Principal->canFetchMore({}));
+    }
+
     // A database upgraded over an old weighing whose weight is NaN (the weight
     // check then guards new rows only): no total, grid or field of the
     // station list or the weighing screen shows "nan".

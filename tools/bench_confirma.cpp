@@ -190,62 +190,6 @@ private:
     QVariantHash m_valores;
 };
 
-// The plans auto_explain sends to the session while it is switched on.
-class Planos
-{
-public:
-    explicit Planos(PGconn *conn) : m_conn(conn) {}
-
-    // Loads auto_explain on the session and starts receiving its plans.
-    bool liga()
-    {
-        try {
-            Query::exec(QStringLiteral("load 'auto_explain'"));
-        } catch (const std::exception &e) {
-            std::fprintf(stderr, "no plans: auto_explain cannot be loaded (%s)\n", e.what());
-            return false;
-        }
-        for (const char *s : {"set auto_explain.log_level = notice", "set auto_explain.log_analyze = on",
-                              "set auto_explain.log_buffers = on", "set auto_explain.log_timing = on",
-                              "set auto_explain.log_nested_statements = on", "set auto_explain.log_format = text"})
-            Query::exec(QString::fromLatin1(s));
-        m_anterior = PQsetNoticeReceiver(m_conn, &Planos::recebe, this);
-        return true;
-    }
-
-    // Plans of the statements that run between grava(true) and grava(false).
-    void grava(bool sim)
-    {
-        Query::exec(sim ? QStringLiteral("set auto_explain.log_min_duration = 0")
-                        : QStringLiteral("set auto_explain.log_min_duration = -1"));
-    }
-
-    void desliga() { PQsetNoticeReceiver(m_conn, m_anterior, nullptr); }
-
-    const QStringList &textos() const { return m_textos; }
-
-private:
-    static void recebe(void *arg, const PGresult *res)
-    {
-        const QString texto = QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY));
-        if (texto.startsWith(QLatin1String("duration:")))
-            static_cast<Planos *>(arg)->m_textos << texto;
-    }
-
-    PGconn *m_conn;
-    PQnoticeReceiver m_anterior = nullptr;
-    QStringList m_textos;
-};
-
-// A statement on one line of at most 160 characters.
-QString umaLinha(const QString &sql)
-{
-    QString linha = sql.simplified();
-    if (linha.size() > 160)
-        linha = linha.left(157) + QStringLiteral("...");
-    return linha;
-}
-
 // The machine is shared: the load average says how far the figures are the
 // station's alone.
 QString cargaMaquina()
@@ -253,40 +197,6 @@ QString cargaMaquina()
     QFile f(QStringLiteral("/proc/loadavg"));
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 2)
                                        : QStringLiteral("unknown");
-}
-
-// Prints each plan under a one-line form of its statement and returns the
-// sequential scans of growing tables it found.
-QStringList imprimePlanos(const QStringList &planos, const QHash<QString, double> &linhasPorTabela)
-{
-    static const QRegularExpression varredura(QStringLiteral("Seq Scan on (\\w+)"));
-    QStringList achados;
-    int n = 0;
-    for (const QString &plano : planos) {
-        QStringList linhas = plano.split(QLatin1Char('\n'));
-        const QString duracao = linhas.takeFirst().section(QLatin1String("  "), 0, 0);
-        // The statement runs from "Query Text:" up to the plan's first node.
-        qsizetype raiz = 0;
-        while (raiz < linhas.size() && !linhas.at(raiz).contains(QLatin1String("(cost=")))
-            ++raiz;
-        QString sql = linhas.mid(0, raiz).join(QLatin1Char(' '));
-        sql = umaLinha(sql.mid(sql.indexOf(QLatin1Char(':')) + 1));
-        std::printf("\n[%d] %s: %s\n", ++n, qPrintable(duracao), qPrintable(sql));
-        for (qsizetype i = raiz; i < linhas.size(); ++i) {
-            const QString &l = linhas.at(i);
-            QString marca;
-            const QRegularExpressionMatch m = varredura.match(l);
-            if (m.hasMatch()) {
-                const double total = linhasPorTabela.value(m.captured(1), 0);
-                if (total >= linhasTabelaCrescente) {
-                    marca = QStringLiteral("   <-- sequential scan of a growing table (%1 rows)").arg(total, 0, 'f', 0);
-                    achados << QStringLiteral("[%1] %2").arg(n).arg(m.captured(1));
-                }
-            }
-            std::printf("    %s%s\n", qPrintable(l), qPrintable(marca));
-        }
-    }
-    return achados;
 }
 
 void relata(const char *nome, const Resultado &r, int runs)
@@ -330,17 +240,7 @@ int main(int argc, char **argv)
                                "where o.id_ordem_producao = :ordem and l.id_linha_producao = t.id_linha_producao"),
                 {{QStringLiteral("ordem"), ordem}});
 
-    QHash<QString, double> linhasPorTabela;
-    {
-        Query q;
-        q.setSQL(QStringLiteral("select c.relname, c.reltuples from pg_class c join pg_namespace n on n.oid = c.relnamespace "
-                                "where c.relkind = 'r' and n.nspname like 'zorva%'"));
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next()) {
-            const QString nome = q.FieldByName(QStringLiteral("relname")).toString();
-            linhasPorTabela[nome] = std::max(linhasPorTabela.value(nome), q.FieldByName(QStringLiteral("reltuples")).toDouble());
-        }
-    }
+    const QHash<QString, double> linhasPorTabela = bancada::linhasPorTabela(Database::sessionHandle(Database::DefaultConnection));
     std::printf("about %.0f weighings, %.0f boxes; order %d with %d weighings\n", linhasPorTabela.value(QStringLiteral("pesagem_desossa")),
                 linhasPorTabela.value(QStringLiteral("lote_entrada")), ordem, contaPesagens(ordem));
 
@@ -398,11 +298,11 @@ int main(int argc, char **argv)
     };
 
     // One confirmation of a weight: true when it committed exactly one row
-    // and the grid shows the order's rows. With planos, the plans of what it
+    // and the grid shows it first. With planos, the plans of what it
     // ran are kept.
     int pecas = 0;
     QString falha;
-    const auto confirma = [&](Medidas *m, Planos *planos = nullptr) {
+    const auto confirma = [&](Medidas *m, bancada::Planos *planos = nullptr) {
         const int antes = contaPesagens(ordem);
         const int mensagensAntes = bancada::mensagens();
         tela->Edit2->setValue(90 + (pecas++ % 21) * 0.5);
@@ -425,8 +325,8 @@ int main(int argc, char **argv)
             falha = QStringLiteral("the confirmation left its transaction open");
         else if (depois != antes + 1)
             falha = QStringLiteral("the confirmation recorded %1 row(s) instead of one").arg(depois - antes);
-        else if (tela->Q_Principal->RecordCount() != depois)
-            falha = QStringLiteral("the grid shows %1 weighings of the %2 recorded").arg(tela->Q_Principal->RecordCount()).arg(depois);
+        else if (tela->Q_Principal->value(0, QStringLiteral("NUMERO")).toInt() != ultimaPesagem(ordem).value(QStringLiteral("numero")).toInt())
+            falha = QStringLiteral("the grid does not show the newest weighing first");
         else if (bancada::mensagens() != mensagensAntes)
             falha = QStringLiteral("the screen showed a message");
         return falha.isEmpty();
@@ -475,20 +375,20 @@ int main(int argc, char **argv)
         for (const QByteArray &sql : std::as_const(tempoBanco.ordem)) {
             const QList<double> &tempos = tempoBanco.porComando.value(sql);
             std::printf("%7.2f ms  x%-3lld %s\n", bancada::resume(tempos).mediana, qlonglong(tempos.size() / runs),
-                        qPrintable(umaLinha(QString::fromUtf8(sql))));
+                        qPrintable(bancada::umaLinha(QString::fromUtf8(sql))));
         }
     }
     std::printf("load average of the machine: %s\n", qPrintable(cargaMaquina()));
 
     // The plans of one more confirmation.
-    Planos planos(Database::sessionHandle(Database::DefaultConnection));
+    bancada::Planos planos(Database::sessionHandle(Database::DefaultConnection));
     QStringList varreduras;
     if (confirmou && planos.liga()) {
         const bool ok = confirma(nullptr, &planos);
         planos.desliga();
         std::printf("\n-- plans of the %lld statements one confirmation ran%s:\n", qlonglong(planos.textos().size()),
                     ok ? "" : " (it failed)");
-        varreduras = imprimePlanos(planos.textos(), linhasPorTabela);
+        varreduras = bancada::imprimePlanos(planos.textos(), linhasPorTabela, linhasTabelaCrescente);
         std::printf("\nsequential scans of growing tables: %s\n",
                     varreduras.isEmpty() ? "none" : qPrintable(varreduras.join(QStringLiteral(", "))));
         if (!ok)

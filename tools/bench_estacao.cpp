@@ -12,9 +12,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSqlError>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <algorithm>
 #include <cstdio>
+#include <libpq-fe.h>
 
 namespace bancada {
 
@@ -137,6 +139,101 @@ Resultado mede(int runs, const std::function<void()> &antes, const std::function
         depois();
     }
     return resume(ms);
+}
+
+bool Planos::exec(const char *sql)
+{
+    PGresult *r = PQexec(m_conn, sql);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    if (!ok)
+        std::fprintf(stderr, "%s: %s", sql, PQresultErrorMessage(r));
+    PQclear(r);
+    return ok;
+}
+
+bool Planos::liga()
+{
+    if (!exec("load 'auto_explain'")) {
+        std::fprintf(stderr, "no plans: auto_explain cannot be loaded\n");
+        return false;
+    }
+    for (const char *s : {"set auto_explain.log_level = notice", "set auto_explain.log_analyze = on",
+                          "set auto_explain.log_buffers = on", "set auto_explain.log_timing = on",
+                          "set auto_explain.log_nested_statements = on", "set auto_explain.log_format = text"})
+        exec(s);
+    m_anterior = PQsetNoticeReceiver(m_conn, &Planos::recebe, this);
+    return true;
+}
+
+void Planos::grava(bool sim)
+{
+    exec(sim ? "set auto_explain.log_min_duration = 0" : "set auto_explain.log_min_duration = -1");
+}
+
+void Planos::desliga()
+{
+    PQsetNoticeReceiver(m_conn, m_anterior, nullptr);
+}
+
+void Planos::recebe(void *arg, const PGresult *res)
+{
+    const QString texto = QString::fromUtf8(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY));
+    if (texto.startsWith(QLatin1String("duration:")))
+        static_cast<Planos *>(arg)->m_textos << texto;
+}
+
+QHash<QString, double> linhasPorTabela(PGconn *conn)
+{
+    QHash<QString, double> linhas;
+    PGresult *r = PQexec(conn, "select c.relname, c.reltuples from pg_class c join pg_namespace n on n.oid = c.relnamespace "
+                               "where c.relkind = 'r' and n.nspname like 'zorva%'");
+    for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i) {
+        const QString nome = QString::fromUtf8(PQgetvalue(r, i, 0));
+        linhas[nome] = std::max(linhas.value(nome), QByteArray(PQgetvalue(r, i, 1)).toDouble());
+    }
+    PQclear(r);
+    return linhas;
+}
+
+QString umaLinha(const QString &sql)
+{
+    QString linha = sql.simplified();
+    if (linha.size() > 160)
+        linha = linha.left(157) + QStringLiteral("...");
+    return linha;
+}
+
+QStringList imprimePlanos(const QStringList &planos, const QHash<QString, double> &linhasPorTabela,
+                          double linhasCrescente)
+{
+    static const QRegularExpression varredura(QStringLiteral("Seq Scan on (\\w+)"));
+    QStringList achados;
+    int n = 0;
+    for (const QString &plano : planos) {
+        QStringList linhas = plano.split(QLatin1Char('\n'));
+        const QString duracao = linhas.takeFirst().section(QLatin1String("  "), 0, 0);
+        // The statement runs from "Query Text:" up to the plan's first node.
+        qsizetype raiz = 0;
+        while (raiz < linhas.size() && !linhas.at(raiz).contains(QLatin1String("(cost=")))
+            ++raiz;
+        QString sql = linhas.mid(0, raiz).join(QLatin1Char(' '));
+        sql = umaLinha(sql.mid(sql.indexOf(QLatin1Char(':')) + 1));
+        std::printf("\n[%d] %s: %s\n", ++n, qPrintable(duracao), qPrintable(sql));
+        for (qsizetype i = raiz; i < linhas.size(); ++i) {
+            const QString &l = linhas.at(i);
+            QString marca;
+            const QRegularExpressionMatch m = varredura.match(l);
+            if (m.hasMatch()) {
+                const double total = linhasPorTabela.value(m.captured(1), 0);
+                if (total >= linhasCrescente) {
+                    marca = QStringLiteral("   <-- sequential scan of a growing table (%1 rows)").arg(total, 0, 'f', 0);
+                    achados << QStringLiteral("[%1] %2").arg(n).arg(m.captured(1));
+                }
+            }
+            std::printf("    %s%s\n", qPrintable(l), qPrintable(marca));
+        }
+    }
+    return achados;
 }
 
 } // namespace bancada

@@ -6,11 +6,14 @@
 // failure, since the time would not be the station's), and the figures of a
 // series of timed runs.
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTimer>
 #include <functional>
+#include <libpq-fe.h>
 
 namespace bancada {
 
@@ -49,5 +52,41 @@ Resultado resume(QList<double> ms);
 // Times medido over the runs, with antes and depois around each (not timed).
 Resultado mede(int runs, const std::function<void()> &antes, const std::function<void()> &medido,
                const std::function<void()> &depois);
+
+// The plans auto_explain sends to a session while it is switched on: every
+// statement's, those inside the database's functions and triggers included.
+class Planos
+{
+public:
+    explicit Planos(PGconn *conn) : m_conn(conn) {}
+
+    // Loads auto_explain on the session and starts receiving its plans; false
+    // (having said why) when it cannot be loaded.
+    bool liga();
+    // Plans of the statements that run between grava(true) and grava(false).
+    void grava(bool sim);
+    void desliga();
+
+    const QStringList &textos() const { return m_textos; }
+
+private:
+    static void recebe(void *arg, const PGresult *res);
+    bool exec(const char *sql);
+
+    PGconn *m_conn;
+    void (*m_anterior)(void *, const PGresult *) = nullptr;
+    QStringList m_textos;
+};
+
+// The rows of each table of the plant, by name, as the planner knows them.
+QHash<QString, double> linhasPorTabela(PGconn *conn);
+
+// Prints each plan under a one-line form of its statement and returns the
+// sequential scans it found of tables of at least linhasCrescente rows.
+QStringList imprimePlanos(const QStringList &planos, const QHash<QString, double> &linhasPorTabela,
+                          double linhasCrescente);
+
+// A statement on one line of at most 160 characters.
+QString umaLinha(const QString &sql);
 
 } // namespace bancada

@@ -331,6 +331,39 @@ SQL
 check "a weighing's records find their rows by index" "$(grep -E '^(boxes|scanned) ' <<<"$out")" "boxes consumed 3
 scanned nothing"
 
+# The plant's other functions that look rows up by a numeric id: the table's
+# start and stop, an order item's received quantities, a pallet taken apart,
+# a product's gross weight and quartering rule, a company's permission and box
+# numbering, a scale's port, a layout's last use.
+out=$(psql -X -q -At -v ON_ERROR_STOP=1 -d "$demo" <<'SQL'
+begin;
+set local enable_seqscan = off;
+insert into zorva_pcp.pallet (id_pallet, numero_pallet, codigo_empresa) values (900001, 'P900001', 1);
+insert into zorva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, id_pallet)
+values (900001, '900001', 2, 80, 900001);
+insert into zorva_ven.item_pedido (sequencial_item_pedido, sequencial_produto, quantidade) values (900001, 2, 10);
+insert into zorva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, id_lote_entrada, peso, quantidade)
+values (900001, 900001, 900001, 80, 1);
+select pkg_historico_horas_tabela_pcp.ativa_desativa(5001, 'PARADA', 'D');
+select pkg_item_pedido_lote.atualiza_item_pedido(900001);
+select pkg_pallet.desmontar_pallet(900001, 1);
+select zorva_ven.peso_bruto_produto(2, 80, 1, 0), pkg_regra_quarteio_automatico.produto_quarteio_automatico(2),
+       zorva.permissao_empresa(1), pkg_lote_entrada.gera_numero_caixa(1), pkg_item_recepcao_produto.gera_numero_caixa(1);
+select pkg_layout_exp.setar_data_utilizacao(1);
+select pkg_parametro_balanca_item.setar_porta_serial_balanca(1, '/dev/ttyS0');
+select 'results ' || (select peso_atendido from zorva_ven.item_pedido where sequencial_item_pedido = 900001) || ' '
+       || (select count(*) from zorva_pcp.lote_entrada where id_pallet = 900001) || ' '
+       || (select desmontado from zorva_pcp.pallet where id_pallet = 900001) || ' '
+       || (select situacao from zorva_pcp.historico_horas_tabela_pcp where id_tabela_pcp = 5001 and data_fim is null);
+select 'scanned ' || coalesce(string_agg(schemaname || '.' || relname, ', ' order by relname), 'nothing')
+  from pg_stat_xact_user_tables
+ where seq_scan > 0;
+rollback;
+SQL
+)
+check "the package functions find their rows by index" "$(grep -E '^(results|scanned) ' <<<"$out")" "results 80.000 0 1 S
+scanned nothing"
+
 # --- impossible weights -------------------------------------------------------
 # One weighing of order 7002 per value, each rolled back.
 

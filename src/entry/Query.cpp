@@ -6,6 +6,7 @@
 #include <QTime>
 #include <cmath>
 #include <libpq-fe.h>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -436,6 +437,31 @@ void Query::Refresh()
     m_eof = m_rows.isEmpty();
     emit AfterOpen();
     emit AfterScroll();
+}
+
+int Query::AddRows(const Query &from, bool atStart)
+{
+    if (!m_active || !from.m_active || from.m_rows.isEmpty())
+        return 0;
+    if (from.m_fields != m_fields)
+        throw std::invalid_argument(QStringLiteral("%1: rows of a different result").arg(objectName()).toStdString());
+    const int n = int(from.m_rows.size());
+    const int first = atStart ? 0 : int(m_rows.size());
+    emit BeforeRowsAdded(first, n);
+    if (atStart) {
+        m_rows.insert(0, n, {});
+        std::copy(from.m_rows.begin(), from.m_rows.end(), m_rows.begin());
+        if (m_current >= 0)
+            m_current += n;
+    } else {
+        m_rows.append(from.m_rows);
+    }
+    if (m_current < 0)
+        m_current = 0;
+    m_bof = m_current <= 0;
+    m_eof = false;
+    emit AfterRowsAdded();
+    return n;
 }
 
 void Query::moveTo(int row)

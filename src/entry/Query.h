@@ -48,6 +48,11 @@ public:
     // Runs the statement again with the same parameters, keeping the current
     // row number where the new result still has it.
     void Refresh();
+    // Adds the rows of another open query with the same fields, at the start
+    // or at the end, without reading this one again; the current row stays
+    // on the same record (the first one when there was none). Returns how
+    // many rows were added.
+    int AddRows(const Query &from, bool atStart);
     bool Active() const { return m_active; }
     int RowsAffected() const { return m_rowsAffected; }
 
@@ -89,6 +94,9 @@ public:
 
 signals:
     void AfterOpen();
+    // Around AddRows: count rows are about to go in at row first, and went in.
+    void BeforeRowsAdded(int first, int count);
+    void AfterRowsAdded();
     void AfterScroll();
     void AfterClose();
 

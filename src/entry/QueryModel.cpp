@@ -17,6 +17,26 @@ QueryModel::QueryModel(Query *query, QObject *parent) : QAbstractTableModel(pare
         beginResetModel();
         endResetModel();
     });
+    connect(query, &Query::BeforeRowsAdded, this,
+            [this](int first, int count) { beginInsertRows(QModelIndex(), first, first + count - 1); });
+    connect(query, &Query::AfterRowsAdded, this, [this] { endInsertRows(); });
+}
+
+void QueryModel::setFetchMore(std::function<bool()> canFetch, std::function<void()> fetch)
+{
+    m_canFetch = std::move(canFetch);
+    m_fetch = std::move(fetch);
+}
+
+bool QueryModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_canFetch && m_fetch && m_canFetch();
+}
+
+void QueryModel::fetchMore(const QModelIndex &parent)
+{
+    if (canFetchMore(parent))
+        m_fetch();
 }
 
 void QueryModel::setCaption(const QString &field, const QString &caption)

@@ -37,8 +37,17 @@ public:
     // Keeps a view's current row and the query's current row together.
     void syncCurrentRow(QItemSelectionModel *selection);
 
+    // Rows read on demand: a view scrolled to the last row asks for more,
+    // and fetch adds them to the query (Query::AddRows). Without them, the
+    // query's rows are all there is.
+    void setFetchMore(std::function<bool()> canFetch, std::function<void()> fetch);
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+
 private:
     QPointer<Query> m_query;
     QHash<QString, QString> m_captions;
     QHash<QString, Formatter> m_formatters;
+    std::function<bool()> m_canFetch;
+    std::function<void()> m_fetch;
 };

@@ -552,6 +552,9 @@ void TF_PesagemDesossaDetalhe::criaControles()
     DS_Principal->setObjectName(QStringLiteral("DS_Principal"));
     DBGrid1->setModel(DS_Principal);
     DS_Principal->syncCurrentRow(DBGrid1->selectionModel());
+    // Older weighings are read as the grid is scrolled down to them.
+    DS_Principal->setFetchMore([this] { return Q_Principal->Active() && !m_gradeCompleta; },
+                               [this] { acrescentaPesagens(false); });
 
     setTabOrder(cmbOrdemProducao, Edit4);
     setTabOrder(Edit4, Edit3);

@@ -273,6 +273,8 @@ public:
     Query *Q_Especie;
     Query *Q_SiglaTipificacao;
     Query *Q_QualidadeCarcaca;
+    // How many weighings the grid reads at a time.
+    static constexpr int LinhasJanelaGrade = 200;
     Query *Q_Principal;
     Query *Q_Total;
     Query *Q_NumeroPesagem;
@@ -502,6 +504,7 @@ private:
     void atualizaConfirmaPorBalanca();
     void ofereceParaGravar();
     void reabrePrincipal();
+    bool acrescentaPesagens(bool novas);
     void insereLayouts(int chave);
     // A code typed by the operator as the number the product tables key on;
     // anything that is not a number matches nothing.
@@ -559,6 +562,10 @@ private:
     bool m_pedidoPrix = false; // a Prix scale was asked for a weighing
     int m_esperaReconexaoMs = 500;
     bool m_gridsLogoDepois = false; // LimpaDados leaves the grid to the refresh that follows
+    bool m_gradeIncremental = false; // the refresh after a recording reads only the new weighings
+    bool m_gradeCompleta = true;     // the grid holds the order's oldest weighing
+    QVariant m_ordemGrade;           // the order and production place the grid shows
+    int m_localGrade = 0;
     int m_qtd = 1;
     QList<double> m_pesos;
     double m_idPesagem = 0;

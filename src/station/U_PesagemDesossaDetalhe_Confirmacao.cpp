@@ -242,10 +242,12 @@ void TF_PesagemDesossaDetalhe::LimpezaGravacao()
     {
         bool &f;
         ~Fim() { f = false; }
-    } fim{m_gridsLogoDepois};
+    } fim{m_gridsLogoDepois}, fimIncremental{m_gradeIncremental};
     LimpaDados();
     m_gridsLogoDepois = false;
+    m_gradeIncremental = true;
     TestaNumeracaoPecas();
+    m_gradeIncremental = false;
     if (prix()) {
         esperaPrix(false);
     }

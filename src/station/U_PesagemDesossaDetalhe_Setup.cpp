@@ -162,7 +162,9 @@ void TF_PesagemDesossaDetalhe::criaConsultas()
     Q_QualidadeCarcaca->SQL() << QStringLiteral(
         "SELECT ID_QUALIDADE_CARCACA, DESCRICAO FROM ZORVA_PEC.QUALIDADE_CARCACA ORDER BY ID_QUALIDADE_CARCACA");
 
-    // The grid: its nine shown columns first, in the grid's order.
+    // The grid: its nine shown columns first, in the grid's order; the
+    // newest weighings, a window at a time (reabrePrincipal,
+    // acrescentaPesagens).
     Q_Principal = cria(QStringLiteral("Q_Principal"));
     Q_Principal->SQL()
         << QStringLiteral("SELECT /*PRG #5107*/ PR.CODIGO_PRODUTO || ' - ' || PR.DESCRICAO PRODUTO, E.DESCRICAO ESPECIE,")
@@ -183,7 +185,10 @@ void TF_PesagemDesossaDetalhe::criaConsultas()
         << QStringLiteral("  LEFT JOIN ZORVA_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = P.ID_QUALIDADE_CARCACA")
         << QStringLiteral(" WHERE P.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO")
         << QStringLiteral("   AND (:ID_LOCAL_PRODUCAO = 0 OR COALESCE(P.ID_LOCAL_PRODUCAO, 0) = :ID_LOCAL_PRODUCAO)")
-        << QStringLiteral(" ORDER BY P.NUMERO DESC");
+        << QStringLiteral("   AND (CAST(:NUMERO_ACIMA AS INTEGER) IS NULL OR P.NUMERO > CAST(:NUMERO_ACIMA AS INTEGER))")
+        << QStringLiteral("   AND (CAST(:NUMERO_ABAIXO AS INTEGER) IS NULL OR P.NUMERO < CAST(:NUMERO_ABAIXO AS INTEGER))")
+        << QStringLiteral(" ORDER BY P.NUMERO DESC")
+        << QStringLiteral(" LIMIT :LIMITE");
 
     // Totals of the order's table, of the product and of the day, added up
     // into one row.
@@ -196,13 +201,15 @@ void TF_PesagemDesossaDetalhe::criaConsultas()
         << QStringLiteral("              ELSE ROUND(O.QUANTIDADE * COALESCE(PR.PESO_BRUTO, 1), 3) END PESO_A_PRODUZIR,")
         << QStringLiteral("         CASE WHEN UPPER(COALESCE(O.CODIGO_UNIDADE_MEDIDA, 'UN')) = 'KG'")
         << QStringLiteral("              THEN O.QUANTIDADE / COALESCE(NULLIF(PR.PESO_BRUTO, 0), 1) ELSE O.QUANTIDADE END QTDE_A_PRODUZIR,")
-        << QStringLiteral("         (SELECT COUNT(*) FROM ZORVA_PEC.PESAGEM_DESOSSA PD WHERE PD.ID_ORDEM_PRODUCAO = O.ID_ORDEM_PRODUCAO) QTDE_REGISTRADA,")
-        << QStringLiteral("         (SELECT COALESCE(SUM(PD.PESO), 0) FROM ZORVA_PEC.PESAGEM_DESOSSA PD")
-        << QStringLiteral("           WHERE PD.ID_ORDEM_PRODUCAO = O.ID_ORDEM_PRODUCAO) PESO_REGISTRADO")
+        << QStringLiteral("         R.QTDE_REGISTRADA, R.PESO_REGISTRADO")
         << QStringLiteral("    FROM ZORVA_PCP.ORDEM_PRODUCAO O")
         << QStringLiteral("    JOIN ZORVA_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = O.ID_TABELA_PCP")
         << QStringLiteral("    JOIN ZORVA_PCP.LINHA_PRODUCAO L ON L.ID_LINHA_PRODUCAO = T.ID_LINHA_PRODUCAO")
         << QStringLiteral("    LEFT JOIN ZORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = O.SEQUENCIAL_PRODUTO")
+        // Count and weight in one pass over the order's index, which carries the weight.
+        << QStringLiteral("    CROSS JOIN LATERAL (SELECT COUNT(*) QTDE_REGISTRADA, COALESCE(SUM(PD.PESO), 0) PESO_REGISTRADO")
+        << QStringLiteral("                          FROM ZORVA_PEC.PESAGEM_DESOSSA PD")
+        << QStringLiteral("                         WHERE PD.ID_ORDEM_PRODUCAO = O.ID_ORDEM_PRODUCAO) R")
         << QStringLiteral("   WHERE T.ID_TABELA_PCP = :ID_TABELA_PCP")
         << QStringLiteral("      OR (T.ORIGEM = 'P' AND T.DATA_PROGRAMACAO = :DATA_PRODUCAO)")
         << QStringLiteral("), BLOCOS AS (")
@@ -1150,7 +1157,9 @@ void TF_PesagemDesossaDetalhe::AtualizaGrids()
         pnlTotalDIA->hide();
     }
 
-    reabrePrincipal();
+    // After a recording only what is new is read.
+    if (!m_gradeIncremental || !acrescentaPesagens(true))
+        reabrePrincipal();
     txtOrdemProducao->setText(tabela.toString());
 }
 
@@ -1170,13 +1179,50 @@ void TF_PesagemDesossaDetalhe::mostraTotais()
         u->setText(u->objectName().endsWith(QLatin1String("PRODUTO")) ? unidadeProduto : QStringLiteral("KG"));
 }
 
-// The weighings of the current order at the station's production place.
+// The newest weighings of the current order at the station's production
+// place, as many as a window holds; the grid reads older ones as it is
+// scrolled down (acrescentaPesagens).
 void TF_PesagemDesossaDetalhe::reabrePrincipal()
 {
     Q_Principal->Close();
-    Q_Principal->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
-    Q_Principal->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), F_PesagemDesossa ? F_PesagemDesossa->LocalProducao : 0);
+    m_ordemGrade = ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO"));
+    m_localGrade = F_PesagemDesossa ? F_PesagemDesossa->LocalProducao : 0;
+    Q_Principal->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), m_ordemGrade);
+    Q_Principal->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), m_localGrade);
+    Q_Principal->setParam(QStringLiteral("NUMERO_ACIMA"), QVariant());
+    Q_Principal->setParam(QStringLiteral("NUMERO_ABAIXO"), QVariant());
+    Q_Principal->setParam(QStringLiteral("LIMITE"), LinhasJanelaGrade);
     Q_Principal->Open();
+    m_gradeCompleta = Q_Principal->RecordCount() < LinhasJanelaGrade;
+}
+
+// Adds to the grid the weighings recorded since its newest row (novas), or
+// the window after its oldest row. False when the grid has to be read again
+// instead: it is not on the current order, or more weighings arrived than a
+// window holds.
+bool TF_PesagemDesossaDetalhe::acrescentaPesagens(bool novas)
+{
+    if (!Q_Principal->Active() || Q_Principal->IsEmpty() || m_ordemGrade != ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO"))
+        || m_localGrade != (F_PesagemDesossa ? F_PesagemDesossa->LocalProducao : 0))
+        return false;
+    const int colunaNumero = Q_Principal->fieldIndex(QStringLiteral("NUMERO"));
+    const QVariant limite = Q_Principal->value(novas ? 0 : Q_Principal->RecordCount() - 1, colunaNumero);
+    Query janela(Q_Principal->DatabaseName());
+    janela.setSQL(Q_Principal->SQL());
+    janela.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), m_ordemGrade);
+    janela.setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), m_localGrade);
+    janela.setParam(QStringLiteral("NUMERO_ACIMA"), novas ? limite : QVariant());
+    janela.setParam(QStringLiteral("NUMERO_ABAIXO"), novas ? QVariant() : limite);
+    janela.setParam(QStringLiteral("LIMITE"), LinhasJanelaGrade);
+    janela.Open();
+    if (novas && janela.RecordCount() >= LinhasJanelaGrade)
+        return false;
+    if (!novas)
+        m_gradeCompleta = janela.RecordCount() < LinhasJanelaGrade;
+    Q_Principal->AddRows(janela, novas);
+    if (novas)
+        Q_Principal->First();
+    return true;
 }
 
 void TF_PesagemDesossaDetalhe::configuraGrade()
