@@ -65,3 +65,19 @@ select coalesce((select max(id_local_producao_usuario) from zorva_pcp.local_prod
    and exists (select from zorva_pcp.local_producao where id_local_producao = 1)
    and not exists (select from zorva_pcp.local_producao_usuario u
                     where u.id_parametros = p.id_parametros and u.usuario = upper(session_user));
+
+-- The boxes in stock were produced yesterday and keep five days, but one
+-- expired yesterday; the slaughter lot's carcasses are yesterday's.
+update zorva_pcp.lote_entrada
+   set data_producao = current_date - 1,
+       data_abate = current_date - 1,
+       data_validade = case when id_lote_entrada = 90012 then current_date - 1 else current_date + 5 end
+ where id_lote_entrada between 90001 and 90099;
+
+update zorva_pec.registro_abate
+   set data_abate = current_date - 1
+ where id_registro_abate between 101 and 199;
+
+update zorva_pcp.gancheira
+   set data_montagem = current_date
+ where id_gancheira in (1, 2) and data_desmontagem is null;
