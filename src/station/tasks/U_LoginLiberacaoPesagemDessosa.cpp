@@ -7,7 +7,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 
 TF_LoginLiberacaoPesagemDesossa::TF_LoginLiberacaoPesagemDesossa(QWidget *parent) : TCF_Login(parent)
 {
@@ -45,22 +44,7 @@ bool TF_LoginLiberacaoPesagemDesossa::FormKeyPress(QKeyEvent *event)
 void TF_LoginLiberacaoPesagemDesossa::B_OkClick()
 {
     removeFocus();
-    // The login goes to the station's server, port and database; the user
-    // and password typed are its only credentials. Database user names are
-    // shown in upper case and the server's roles are the same names in lower
-    // case; the password is the server's to judge, exactly as typed, and is
-    // not kept once the attempt is over.
-    Database_Login->close();
-    copiaParametrosConexao();
-    const LoginSession::Result resultado = Database_Login->open(Edit1->text().trimmed().toLower(), Edit2->text());
-    Edit2->clear();
-
-    Conected = resultado == LoginSession::Accepted;
-    if (resultado == LoginSession::PasswordNotAsked)
-        QMessageBox::warning(this, tr("Aviso"),
-                             tr("O servidor aceitou o usuário sem conferir a senha: a liberação não pode ser "
-                                "confirmada. Verifique a configuração de acesso do banco de dados."),
-                             QMessageBox::Ok);
+    Conected = confereLogin(Edit1->text()) == LoginSession::Accepted;
     if (Conected) {
         Username = Edit1->text();
         Query q;

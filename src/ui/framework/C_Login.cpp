@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
 TCF_Login::TCF_Login(QWidget *parent) : TFilter5(parent)
@@ -53,6 +54,25 @@ void TCF_Login::copiaParametrosConexao()
                                                                            QStringLiteral("SERVER NAME"))
                                                 : QString();
     Database_Login->setServer(servidor);
+}
+
+LoginSession::Result TCF_Login::confereLogin(const QString &usuario)
+{
+    // The login goes to the station's server, port and database; the user
+    // and password typed are its only credentials. Database user names are
+    // shown in upper case and the server's roles are the same names in lower
+    // case; the password is the server's to judge, exactly as typed, and is
+    // not kept once the attempt is over.
+    Database_Login->close();
+    copiaParametrosConexao();
+    const LoginSession::Result resultado = Database_Login->open(usuario.trimmed().toLower(), Edit2->text());
+    Edit2->clear();
+    if (resultado == LoginSession::PasswordNotAsked)
+        QMessageBox::warning(this, tr("Aviso"),
+                             tr("O servidor aceitou o usuário sem conferir a senha: o usuário não pode ser "
+                                "confirmado. Verifique a configuração de acesso do banco de dados."),
+                             QMessageBox::Ok);
+    return resultado;
 }
 
 void TCF_Login::retranslate()

@@ -5,10 +5,10 @@
 // and password, and nothing else of the shared connection's credentials.
 
 #include "C_Filter5.h"
+#include "entry/Database.h"
 
 #include <memory>
 
-class LoginSession;
 class QLabel;
 class QLineEdit;
 
@@ -29,6 +29,11 @@ public:
     // Points Database_Login at the shared connection's server, port and
     // database.
     void copiaParametrosConexao();
+
+    // Logs user in on Database_Login with the password typed in Edit2, which
+    // is emptied whatever the outcome. A server that let the user in without
+    // asking for the password has checked nobody: the operator is told why.
+    LoginSession::Result confereLogin(const QString &usuario);
 
 protected:
     void retranslate() override;
