@@ -86,6 +86,112 @@
     </message>
 </context>
 <context>
+    <name>RelatorioBandas</name>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>The report could not be started on the printer.</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioPesagemDesossa</name>
+    <message>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção:</source>
+        <translation>Production Order:</translation>
+    </message>
+    <message>
+        <source>Procedência:</source>
+        <translation>Origin:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Total Estimado:</source>
+        <translation>Estimated Total:</translation>
+    </message>
+    <message>
+        <source>N. Certificado:</source>
+        <translation>Certificate No.:</translation>
+    </message>
+    <message>
+        <source>Espécie / Produto / Qualidade</source>
+        <translation>Species / Product / Quality</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Zorva - Sistemas Corporativos</source>
+        <translation>Zorva - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Resumo de Pesagem para Desossa - Analítico</source>
+        <translation>Deboning Weighing Summary - Detailed</translation>
+    </message>
+    <message>
+        <source>Espécie:</source>
+        <translation>Species:</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Qualidade:</source>
+        <translation>Quality:</translation>
+    </message>
+    <message>
+        <source>Total do Produto: </source>
+        <translation>Product Total: </translation>
+    </message>
+    <message>
+        <source>Tara Média</source>
+        <translation>Average Tare</translation>
+    </message>
+    <message>
+        <source>Total da Espécie: </source>
+        <translation>Species Total: </translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Grand Total</translation>
+    </message>
+    <message>
+        <source>Resumo de Pesagem para Desossa - Sintético</source>
+        <translation>Deboning Weighing Summary - Totals</translation>
+    </message>
+    <message>
+        <source>Total Produto:</source>
+        <translation>Product Total:</translation>
+    </message>
+    <message>
+        <source>Total Espécie:</source>
+        <translation>Species Total:</translation>
+    </message>
+    <message>
+        <source>Total Geral:</source>
+        <translation>Grand Total:</translation>
+    </message>
+</context>
+<context>
     <name>Rotinas</name>
     <message>
         <source>.:: Advertência ::.</source>
@@ -130,6 +236,14 @@
         <source>Senha</source>
         <translation>Password</translation>
     </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>O servidor aceitou o usuário sem conferir a senha: o usuário não pode ser confirmado. Verifique a configuração de acesso do banco de dados.</source>
+        <translation>The server let the user in without checking the password: the user cannot be confirmed. Check the database access settings.</translation>
+    </message>
 </context>
 <context>
     <name>TCF_PesagemDesossa</name>
@@ -147,6 +261,25 @@
     <message>
         <source>Detalhes da Pesagem da Carcaça</source>
         <translation>Carcass Weighing Details</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesagemDesossaImpressao</name>
+    <message>
+        <source>Tipo de Impressão do Relatório</source>
+        <translation>Report Print Type</translation>
+    </message>
+    <message>
+        <source>&amp;Analítico</source>
+        <translation>&amp;Detailed</translation>
+    </message>
+    <message>
+        <source>&amp;Sintético (Resumo)</source>
+        <translation>&amp;Totals (Summary)</translation>
+    </message>
+    <message>
+        <source>Fazer Quebra Pela Qualidade da Carcaça</source>
+        <translation>Break Down by Carcass Quality</translation>
     </message>
 </context>
 <context>
@@ -514,14 +647,6 @@
     <message>
         <source>Login para Liberação</source>
         <translation>Release Login</translation>
-    </message>
-    <message>
-        <source>Aviso</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>O servidor aceitou o usuário sem conferir a senha: a liberação não pode ser confirmada. Verifique a configuração de acesso do banco de dados.</source>
-        <translation>The server let the user in without checking the password: the release cannot be confirmed. Check the database access settings.</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1400,14 @@
         <source>Impressão Pesagens Desossa</source>
         <translation>Deboning Weighings Printout</translation>
     </message>
+    <message>
+        <source>Nenhuma ordem de produção escolhida na lista.</source>
+        <translation>No production order chosen in the list.</translation>
+    </message>
+    <message>
+        <source>Não há nada a ser impresso!!!</source>
+        <translation>There is nothing to print!!!</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaLeituraEtiqueta</name>
@@ -1405,6 +1538,120 @@
     </message>
 </context>
 <context>
+    <name>TF_Preview</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Ir para a página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Page Width</translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation>Normal Size</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Gerando o relatório ...</source>
+        <translation>Producing the report ...</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Nada a mostrar</source>
+        <translation>Nothing to show</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Print_Form5</name>
+    <message>
+        <source>Relatorio</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Preview</translation>
+    </message>
+    <message>
+        <source>Exibir o relatório em vídeo</source>
+        <translation>Show the report on screen</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>&amp;Envia</source>
+        <translation>S&amp;end</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
         <source> a </source>
@@ -1472,6 +1719,25 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>TF_VerificaSenha</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation>Type the user name and the password</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>Password and user do not match!</translation>
     </message>
 </context>
 <context>

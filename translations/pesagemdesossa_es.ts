@@ -86,6 +86,112 @@
     </message>
 </context>
 <context>
+    <name>RelatorioBandas</name>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>No fue posible iniciar la impresión del informe.</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioPesagemDesossa</name>
+    <message>
+        <source>Peças</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção:</source>
+        <translation>Orden de Producción:</translation>
+    </message>
+    <message>
+        <source>Procedência:</source>
+        <translation>Procedencia:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Matrícula:</translation>
+    </message>
+    <message>
+        <source>Total Estimado:</source>
+        <translation>Total Estimado:</translation>
+    </message>
+    <message>
+        <source>N. Certificado:</source>
+        <translation>N. Certificado:</translation>
+    </message>
+    <message>
+        <source>Espécie / Produto / Qualidade</source>
+        <translation>Especie / Producto / Calidad</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Zorva - Sistemas Corporativos</source>
+        <translation>Zorva - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Resumo de Pesagem para Desossa - Analítico</source>
+        <translation>Resumen de Pesaje para Deshuese - Analítico</translation>
+    </message>
+    <message>
+        <source>Espécie:</source>
+        <translation>Especie:</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Qualidade:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>Total do Produto: </source>
+        <translation>Total del Producto: </translation>
+    </message>
+    <message>
+        <source>Tara Média</source>
+        <translation>Tara Media</translation>
+    </message>
+    <message>
+        <source>Total da Espécie: </source>
+        <translation>Total de la Especie: </translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Total General</translation>
+    </message>
+    <message>
+        <source>Resumo de Pesagem para Desossa - Sintético</source>
+        <translation>Resumen de Pesaje para Deshuese - Sintético</translation>
+    </message>
+    <message>
+        <source>Total Produto:</source>
+        <translation>Total Producto:</translation>
+    </message>
+    <message>
+        <source>Total Espécie:</source>
+        <translation>Total Especie:</translation>
+    </message>
+    <message>
+        <source>Total Geral:</source>
+        <translation>Total General:</translation>
+    </message>
+</context>
+<context>
     <name>Rotinas</name>
     <message>
         <source>.:: Advertência ::.</source>
@@ -130,6 +236,14 @@
         <source>Senha</source>
         <translation>Contraseña</translation>
     </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>O servidor aceitou o usuário sem conferir a senha: o usuário não pode ser confirmado. Verifique a configuração de acesso do banco de dados.</source>
+        <translation>El servidor aceptó al usuario sin verificar la contraseña: el usuario no se puede confirmar. Verifique la configuración de acceso de la base de datos.</translation>
+    </message>
 </context>
 <context>
     <name>TCF_PesagemDesossa</name>
@@ -147,6 +261,25 @@
     <message>
         <source>Detalhes da Pesagem da Carcaça</source>
         <translation>Detalles del Pesaje de la Canal</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesagemDesossaImpressao</name>
+    <message>
+        <source>Tipo de Impressão do Relatório</source>
+        <translation>Tipo de Impresión del Informe</translation>
+    </message>
+    <message>
+        <source>&amp;Analítico</source>
+        <translation>&amp;Analítico</translation>
+    </message>
+    <message>
+        <source>&amp;Sintético (Resumo)</source>
+        <translation>&amp;Sintético (Resumen)</translation>
+    </message>
+    <message>
+        <source>Fazer Quebra Pela Qualidade da Carcaça</source>
+        <translation>Separar por Calidad de la Canal</translation>
     </message>
 </context>
 <context>
@@ -514,14 +647,6 @@
     <message>
         <source>Login para Liberação</source>
         <translation>Inicio de sesión para liberación</translation>
-    </message>
-    <message>
-        <source>Aviso</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>O servidor aceitou o usuário sem conferir a senha: a liberação não pode ser confirmada. Verifique a configuração de acesso do banco de dados.</source>
-        <translation>El servidor aceptó al usuario sin verificar la contraseña: la liberación no se puede confirmar. Verifique la configuración de acceso de la base de datos.</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1400,14 @@
         <source>Impressão Pesagens Desossa</source>
         <translation>Impresión de Pesajes de Deshuese</translation>
     </message>
+    <message>
+        <source>Nenhuma ordem de produção escolhida na lista.</source>
+        <translation>Ninguna orden de producción elegida en la lista.</translation>
+    </message>
+    <message>
+        <source>Não há nada a ser impresso!!!</source>
+        <translation>¡¡¡No hay nada para imprimir!!!</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaLeituraEtiqueta</name>
@@ -1405,6 +1538,120 @@
     </message>
 </context>
 <context>
+    <name>TF_Preview</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Ir para a página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Ancho de Página</translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation>Página Entera</translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation>Tamaño Normal</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation>Ir a página ...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Gerando o relatório ...</source>
+        <translation>Generando el informe ...</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Nada a mostrar</source>
+        <translation>Nada que mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Print_Form5</name>
+    <message>
+        <source>Relatorio</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Visualiza</translation>
+    </message>
+    <message>
+        <source>Exibir o relatório em vídeo</source>
+        <translation>Mostrar el informe en pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>&amp;Envia</source>
+        <translation>&amp;Envía</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+</context>
+<context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
         <source> a </source>
@@ -1472,6 +1719,25 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>TF_VerificaSenha</name>
+    <message>
+        <source>Login</source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation>Escriba el nombre del usuario y la contraseña</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡La contraseña y el usuario no coinciden!</translation>
     </message>
 </context>
 <context>
