@@ -129,7 +129,7 @@ select nextval('zorva_pec.sq_pesagem_desossa'), w.n, w.peso, w.id_ordem_producao
  cross join lateral (
        select x.*,
               case when d < p_dias and x.posicao % 3 = 0 and x.posicao / 3 < p_caixas
-                   then 1000 + (p_dias - d - 1) * p_caixas + x.posicao / 3 end caixa
+                   then 1000000 + (p_dias - d - 1) * p_caixas + x.posicao / 3 end caixa
          from (select p.id_ordem_producao, p.sequencial_produto, s.n, p.nome_terminal,
                       round(p.peso_base * (0.85 + ((p.id_ordem_producao + s.n * 37) % 31) / 100.0), 3) peso,
                       'OPERADOR' || p.id_linha_producao usuario,
@@ -164,7 +164,7 @@ select c.id, lpad(c.id::text, 9, '0'), 1 + c.k % 4, 18 + c.k % 11 + (c.k % 7) / 
   from generate_series(p_de, p_ate, -1) d
  cross join lateral (select coalesce(sum(t.w), 0) w from pg_temp.dia_total t where t.dia = d - 1) seguinte
  cross join lateral (
-       select 1000 + (p_dias - d) * p_caixas + k id, k,
+       select 1000000 + (p_dias - d) * p_caixas + k id, k,
               case when k % 13 = 12 then 2 when k % 13 < 3 then 1 else 10 + k % 13 / 3 end linha,
               k * 3 < seguinte.w consumida
          from generate_series(0, p_caixas - 1) k) c
@@ -192,7 +192,7 @@ select le.id_lote_entrada, le.codigo_almoxarifado, le.id_endereco_almoxarifado, 
        le.data_etiqueta, le.peso, -3.3, le.usuario_criacao, le.id_linha_producao, 'Q', 1 + le.id_lote_entrada / 2 % 2,
        le.id_lote_entrada / 4, 1 + le.id_lote_entrada % 2, 'D', le.nome_terminal, le.id_tabela_pcp, le.id_lote_entrada
   from zorva_pcp.lote_entrada le
- where le.cancelado = 1 and le.id_lote_entrada >= 1000;
+ where le.cancelado = 1 and le.id_lote_entrada >= 1000000;
 select setval('zorva_pcp.sq_quarteio', (select max(id_quarteio) from zorva_pcp.quarteio));
 select setval('zorva_pcp.sq_lote_entrada', (select max(id_lote_entrada) from zorva_pcp.lote_entrada));
 select setval('zorva_pcp.sq_numero_caixa', (select max(id_lote_entrada) from zorva_pcp.lote_entrada));
