@@ -14,8 +14,11 @@
 #include "test_pesagem_comum.h"
 
 #include "entry/FormatoNumero.h"
+#include "station/ControlesPesagem.h"
 #include "station/ExigenciasDestino.h"
+#include "ui/framework/NumEdit.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QToolButton>
@@ -80,6 +83,13 @@ void procedenciasAceitas()
 {
     exec("insert into zorva_pec.destino_abate_procedencia (id_destino_abate, id_destino_procedencia) "
          "values (901, 911), (902, 911), (901, 912), (902, 912)");
+}
+
+// Order 7001 of the demo station also supplies the sales order to CN.
+void paraOrdemDaEstacao()
+{
+    exec("insert into zorva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, quantidade, "
+         "id_ordem_venda) values (95014, 5001, 1, 10, 9701)");
 }
 
 void comUE(Entrada &e)
@@ -348,6 +358,10 @@ private slots:
         TestBench::synchronise();
         // Numbers as the weighing screen writes them.
         FormatoNumero::setSeparators(QLatin1Char('.'), QLatin1Char(','));
+        // The station: a keyboard reader, reader forms allowed, no labels printed.
+        leitorTeclado();
+        permissoes(1, 0, 1, 1);
+        semEtiquetas();
         exec("insert into zorva_pec.destino_abate (id_destino_abate, descricao, sigla, mercado_interno, tipo_destino, "
              "minimo_ph, maximo_ph, minimo_ph_maturado, maximo_ph_maturado, mes_minino_cronologia, mes_maximo_cronologia) values "
              "(901, 'CHINA', 'CN ', 0, 'E', 5.40, 6.00, 5.50, 5.90, 0, 30), "
@@ -544,6 +558,126 @@ private slots:
         QCOMPARE(q.RecordCount(), 1);
         QCOMPARE(q.FieldByName("ID_REGISTRO_ABATE").toInt(), 98003);
         QCOMPARE(q.FieldByName("ID_DESTINO_PROCEDENCIA").toInt(), 912);
+    }
+
+    // ---- at the weighing screen ------------------------------------------------------
+
+    // The screen's entry point shows the refusal in its form: the big
+    // message or the message panel; the reading is marked refused and a
+    // keyboard reader is switched back to typed entry.
+    void telaMostraRecusa_data()
+    {
+        QTest::addColumn<double>("registro");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<bool>("painel");
+        QTest::newRow("no PH: big message") << 98002.0 << "PH não informado para esta Carcaça!\nData Abate: 09/03/2026" << false;
+        QTest::newRow("unknown carcass: message panel") << 0.0 << "A etiqueta lida não foi gerada pela pesagem de Quarteio!"
+                                                        << true;
+    }
+    void telaMostraRecusa()
+    {
+        QFETCH(double, registro);
+        QFETCH(QString, mensagem);
+        QFETCH(bool, painel);
+        paraOrdemDaEstacao();
+        requer(901, "ph = 1");
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'L' where id_linha_producao = 1");
+        Estacao e(7001);
+        e->cxRadioGroup1->setItemIndex(TF_PesagemDesossaDetalhe::FormaLeitor);
+        e->CheckBox2->setChecked(true);
+        e->id_registro_abate = registro;
+        e->id_carcaca_pesagem = registro == 98002 ? 77002 : 0;
+        e->banda = 1;
+        e->erroUSB = false;
+        DialogScript script;
+        script.expectWindow("F_Mensagem", [&](QWidget *w) {
+            auto *m = static_cast<TF_Mensagem *>(w);
+            const bool linhas = m->lblPnlMsg->isVisible();
+            const QString mostrado = linhas ? m->lblPnlMsg->text() : m->Panel1->Caption();
+            m->accept();
+            QVERIFY2(mostrado.startsWith(mensagem), qPrintable(mostrado));
+            QCOMPARE(!linhas, painel);
+        });
+        QVERIFY(!e->ValidaExigenciasDestino("1"));
+        VERIFY_SCRIPT(script);
+        QVERIFY(e->v_erro);
+        QVERIFY(e->erroUSB);
+        // The carcass the refusal was about stays known to the screen.
+        QCOMPARE(e->id_registro_abate, registro);
+        exec("delete from zorva_pcp.item_tabela_pcp where id_item_tabela_pcp = 95014");
+    }
+
+    // In the reader forms the confirmation checks the destinations before it
+    // records: a carcass without PH is not recorded, one within range is.
+    void confirmacaoNoLeitor()
+    {
+        paraOrdemDaEstacao();
+        requer(901, "ph = 1");
+        exec("update zorva_pcp.parametros set utiliza_controle_paradas = 0, tara_fixa_desossa = 0, "
+             "exige_produto_materia_prima_op = 1, utiliza_quebra_frio_desossa = 0");
+        exec("update zorva.config_zorva set versao_controle_estoque = 1, utiliza_rendimento = 0");
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'L' where id_linha_producao = 1");
+        Estacao e(7001);
+        e->cxRadioGroup1->setItemIndex(TF_PesagemDesossaDetalhe::FormaLeitor);
+        produto(e, "101");
+        const int antes = pesagens(7001);
+
+        auto confirma = [&](double registro) {
+            e->Edit6->setText(QStringLiteral("R%1A1").arg(qlonglong(registro), 13, 10, QLatin1Char('0')));
+            e->CodBarra = e->Edit6->text();
+            e->Edit2->setValue(95);
+            e->id_registro_abate = registro;
+            e->id_carcaca_pesagem = registro == 98001 ? 77001 : 77002;
+            e->banda = 1;
+            e->B_Confirma->setEnabled(true);
+            e->B_ConfirmaClick(e->B_Confirma);
+        };
+
+        DialogScript script;
+        respondeMensagem(script, "PH não informado para esta Carcaça!");
+        confirma(98002);
+        VERIFY_SCRIPT(script);
+        QVERIFY(e->v_erro);
+        QCOMPARE(pesagens(7001), antes);
+
+        confirma(98001);
+        QVERIFY(!e->v_erro);
+        QCOMPARE(pesagens(7001), antes + 1);
+        QCOMPARE(TestBench::hostScalar("select id_registro_abate from zorva_pec.pesagem_desossa where id_ordem_producao = 7001 "
+                                       "order by id_pesagem_desossa desc limit 1")
+                     .toInt(),
+                 98001);
+        exec("delete from zorva_pcp.item_tabela_pcp where id_item_tabela_pcp = 95014");
+    }
+
+    // On a line that checks provenances, a carcass whose provenance the order
+    // does not accept is refused with the accepted ones listed.
+    void procedenciaDaLinha()
+    {
+        exec("insert into zorva_pcp.ordem_producao_procedencia values (7001, 912), (7001, 903)");
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'L' where id_linha_producao = 1");
+        Estacao e(7001);
+        e->id_carcaca_pesagem = 77001; // carcass 98001: HUE on band A, LG on band B
+        e->banda = 1;
+        e->Edit6->setEnabled(false);
+
+        // The line does not check provenances.
+        QVERIFY(!e->ValidaProcedencia());
+
+        exec("update zorva_pcp.linha_producao set ativar_validacao_procedencia = 1 where id_linha_producao = 1");
+        DialogScript script;
+        script.expectMessage("Não é possível fazer a Entrada dessa MP, a procedência da mesma é \"HUE\" e não está "
+                             "permitida para esta Ordem de Produção! Procedências permitidas: (CL,LG)!");
+        QVERIFY(e->ValidaProcedencia());
+        VERIFY_SCRIPT(script);
+        QVERIFY(e->Edit6->isEnabled());
+        QCOMPARE(e->Q_RegistroAbate->FieldByName("ID_REGISTRO_ABATE").toInt(), 98001);
+
+        e->banda = 2;
+        QVERIFY(!e->ValidaProcedencia());
+
+        exec("update zorva_pcp.linha_producao set ativar_validacao_procedencia = 0 where id_linha_producao = 1");
+        exec("delete from zorva_pcp.ordem_producao_procedencia where id_ordem_producao = 7001");
     }
 
     void rotinasDeApoio()
