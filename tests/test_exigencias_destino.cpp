@@ -97,6 +97,13 @@ void comUE(Entrada &e)
     e.habilitadoUE = true;
 }
 
+// The classification of the carcass's PH reading ("EX" exportable ...).
+void resultadoPh(const char *resultado)
+{
+    exec("update zorva_pec.item_historico_abertura_camara set resultado_classificacao = ? where id_registro_abate = 98001",
+         {QString::fromLatin1(resultado)});
+}
+
 struct Caso
 {
     const char *nome;
@@ -243,24 +250,24 @@ QList<Caso> casos()
          [](Entrada &e) { e.habilitadoUE = true; },
          "Esta carcaça não está classificada por PH!\nPH Carcaça = 6.3\nPH Mercado Destino = 5.6 a 6", 22},
         {"carcass received traced: the reception's PH", phNosDois,
-         [](Entrada &e) { carcaca(e, 98003); e.habilitadoUE = true; e.dataAbateLote = QDateTime(QDate(2026, 3, 8), QTime()); },
-         semMensagem},
-        {"carcass received traced: PH out of range", [] { phNosDois(); exec("update zorva_pcp.recepcao_item_rastreado set valor_ph = 5.5 where id_recepcao_item_rastreado = 9911"); },
+         [](Entrada &e) { carcaca(e, 98003); e.habilitadoUE = true; }, semMensagem},
+        {"carcass received traced: PH out of range",
+         [] {
+             phNosDois();
+             exec("update zorva_pcp.recepcao_item_rastreado set valor_ph = 5.5 where id_recepcao_item_rastreado = 9911");
+         },
          [](Entrada &e) { carcaca(e, 98003); e.habilitadoUE = true; },
          "Esta carcaça não está classificada por PH!\nPH Carcaça = 5.5\nPH Mercado Destino = 5.6 a 5.85", 22},
-        {"model B: not exportable", [] { phNosDois(); requer(902, "modelo_rastreabilidade = 'B'"); ph("5.80", 0);
-                                          exec("update zorva_pec.item_historico_abertura_camara set resultado_classificacao = 'NR'"); },
+        {"model B: not exportable", [] { phNosDois(); requer(902, "modelo_rastreabilidade = 'B'"); resultadoPh("NR"); },
          igual,
          "Esta carcaça não está classificada como \"EX\" - Exportável na Digitação de PH. \n"
          "E o destino informado na Ordem de Venda exige que o PH seja verificado.!!", 20, true},
         {"model S: exportable", [] { phNosDois(); requer(902, "modelo_rastreabilidade = 'S'"); }, igual, semMensagem},
-        {"model N: not exportable", [] { phNosDois(); requer(901, "modelo_rastreabilidade = 'N'");
-                                         exec("update zorva_pec.item_historico_abertura_camara set resultado_classificacao = 'NE'"); },
+        {"model N: not exportable", [] { phNosDois(); requer(901, "modelo_rastreabilidade = 'N'"); resultadoPh("NE"); },
          igual,
          "Esta carcaça não está classificada como \"EX\" ou \"NR\" - Exportável ou Não Exportável na Digitação de PH. \n"
          "E o destino informado na Ordem de Venda exige que o PH seja verificado.!!", 20, true},
-        {"model N: not classified", [] { phNosDois(); requer(901, "modelo_rastreabilidade = 'N'");
-                                         exec("update zorva_pec.item_historico_abertura_camara set resultado_classificacao = 'NR'"); },
+        {"model N: not classified", [] { phNosDois(); requer(901, "modelo_rastreabilidade = 'N'"); resultadoPh("NR"); },
          igual, semMensagem},
         {"no model, PH out of range, plant not qualified for UE", [] { phNosDois(); ph("7.00", 0); }, igual, semMensagem},
 
@@ -678,6 +685,21 @@ private slots:
 
         exec("update zorva_pcp.linha_producao set ativar_validacao_procedencia = 0 where id_linha_producao = 1");
         exec("delete from zorva_pcp.ordem_producao_procedencia where id_ordem_producao = 7001");
+    }
+
+    // Whether the plant is qualified for the European market is read when
+    // the screen opens, for the line's company.
+    void habilitadoUENaAbertura()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'L' where id_linha_producao = 1");
+        {
+            Estacao e(7001);
+            QVERIFY(!e->habilitadoUE);
+        }
+        exec("update zorva_pec.parametros set habilitado_ue = 1 where codigo_empresa = 1");
+        Estacao e(7001);
+        exec("update zorva_pec.parametros set habilitado_ue = 0 where codigo_empresa = 1");
+        QVERIFY(e->habilitadoUE);
     }
 
     void rotinasDeApoio()
