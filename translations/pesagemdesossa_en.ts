@@ -75,6 +75,101 @@
     </message>
 </context>
 <context>
+    <name>ExigenciasDestino</name>
+    <message>
+        <source>A etiqueta lida não foi gerada pela pesagem de Quarteio!
+Não é possível obter dados necessários para validação de exigências do destino informado nos Itens da Ordem de Venda desta O.P. !
+Esta etiqueta não pode ser lida nesta O.P.!</source>
+        <translation>The label read was not produced by a Quartering weighing!
+The data needed to check the requirements of the destination given in the Sales Order Items of this P.O. cannot be obtained!
+This label cannot be read in this P.O.!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!
+Esta carcaça pertence a um lote desclassificado para o Mercado de Destino %1!</source>
+        <translation>Operation not allowed!
+This carcass belongs to a lot disqualified for the Destination Market %1!</translation>
+    </message>
+    <message>
+        <source>Operação não Pemitida! É necessário informar a Data de Abate para a Ordem de Produção na Aba "Lote Matéria-Prima".</source>
+        <translation>Operation not Allowed! The Slaughter Date of the Production Order must be given on the "Raw Material Lot" tab.</translation>
+    </message>
+    <message>
+        <source>A data de abate da ordem de produção (%1) não é a mesma do abate da carcaça (%2). 
+E o destino informado na Ordem de Venda exige que essas datas sejam iguais.!</source>
+        <translation>The slaughter date of the production order (%1) is not the slaughter date of the carcass (%2). 
+And the destination given in the Sales Order requires these dates to be equal!</translation>
+    </message>
+    <message>
+        <source>Esta carcaça possui uma cronologia(%1 - %2) não válida para o Destino da Ordem de Venda que prevê Cronologia de "%3 à %4". 
+O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</source>
+        <translation>This carcass has a chronology(%1 - %2) not valid for the Sales Order Destination, which expects a Chronology of "%3 to %4". 
+The destination given in the Sales Order requires a valid Chronology!!</translation>
+    </message>
+    <message>
+        <source>Não está parametrizado as procedências do Mercado Destino Informado nos Itens desta Ordem de Produção.
+Acesse o cadastro de "Destino Abate" e informe as procedências permitidas!!!</source>
+        <translation>The provenances of the Destination Market given in the Items of this Production Order are not configured.
+Open the "Slaughter Destination" register and enter the allowed provenances!!!</translation>
+    </message>
+    <message>
+        <source>O Mercado Destino "%1" - %2 da O.V. não permite carcaças habilitada para "%3" - %4</source>
+        <translation>The Destination Market "%1" - %2 of the S.O. does not allow carcasses qualified for "%3" - %4</translation>
+    </message>
+    <message>
+        <source>O Mercado Destino "%1" da O.V. não permite a Classificação Chile "%2"</source>
+        <translation>The Destination Market "%1" of the S.O. does not allow the Chile Classification "%2"</translation>
+    </message>
+    <message>
+        <source>PH não informado para esta Carcaça!
+Data Abate: %1
+Sequência: %2</source>
+        <translation>No PH given for this Carcass!
+Slaughter Date: %1
+Sequence: %2</translation>
+    </message>
+    <message>
+        <source>Esta carcaça não está classificada por PH!
+PH Carcaça = %1
+PH Mercado Destino = %2 a %3</source>
+        <translation>This carcass is not classified by PH!
+Carcass PH = %1
+Destination Market PH = %2 to %3</translation>
+    </message>
+    <message>
+        <source>Esta carcaça não está classificada como "EX" - Exportável na Digitação de PH. 
+E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
+        <translation>This carcass is not classified as "EX" - Exportable in the PH Entry. 
+And the destination given in the Sales Order requires the PH to be checked!!</translation>
+    </message>
+    <message>
+        <source>Esta carcaça não está classificada como "EX" ou "NR" - Exportável ou Não Exportável na Digitação de PH. 
+E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
+        <translation>This carcass is not classified as "EX" or "NR" - Exportable or Not Exportable in the PH Entry. 
+And the destination given in the Sales Order requires the PH to be checked!!</translation>
+    </message>
+    <message>
+        <source>A Carcaça pertence a uma Câmara que NÃO está marcada como Maturada na Digitação de PH!!</source>
+        <translation>The Carcass belongs to a Chamber that is NOT marked as Matured in the PH Entry!!</translation>
+    </message>
+    <message>
+        <source>A quantidade de tempo de maturação - %1 hora(s) -  é maior que o intervalo entre o fechamento e a abertura da câmara (%2) - %3 hora(s) -. 
+E o destino informado na Ordem de Venda exige que seja maior ou igual.!!</source>
+        <translation>The maturation time - %1 hour(s) -  is longer than the interval between the closing and the opening of the chamber (%2) - %3 hour(s) -. 
+And the destination given in the Sales Order requires it to be longer or equal!!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino %1
+Motivo(s) :%2</source>
+        <translation>Operation not Allowed! The Carcass was Disqualified for the Destination Market %1
+Reason(s) :%2</translation>
+    </message>
+    <message>
+        <source>Não é possível fazer a Entrada dessa MP, a procedência da mesma é "%1" e não está permitida para esta Ordem de Produção! Procedências permitidas: (%2)!</source>
+        <translation>This raw material cannot be entered: its provenance is "%1", which is not allowed for this Production Order! Allowed provenances: (%2)!</translation>
+    </message>
+</context>
+<context>
     <name>Modulo</name>
     <message>
         <source>Aviso</source>
@@ -139,16 +234,16 @@
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <source>Resumo de Pesagem para Desossa - Analítico</source>
-        <translation>Deboning Weighing Summary - Detailed</translation>
-    </message>
-    <message>
         <source>Espécie:</source>
         <translation>Species:</translation>
     </message>
     <message>
         <source>Produto:</source>
         <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Resumo de Pesagem para Desossa - Analítico</source>
+        <translation>Deboning Weighing Summary - Detailed</translation>
     </message>
     <message>
         <source>Subtotal</source>
@@ -1380,10 +1475,6 @@
     <message>
         <source>A Ordem de Produção %1 não está entre as ordens que esta estação pode pesar (iniciadas na data, no processo e no terminal). A tela será fechada.</source>
         <translation>Production Order %1 is not among the orders this station may weigh (started on the date, in the process and at the terminal). The screen will close.</translation>
-    </message>
-    <message>
-        <source>As exigências do mercado de destino ainda não são verificadas nesta estação.</source>
-        <translation>This station does not check the destination market's requirements yet.</translation>
     </message>
     <message>
         <source>Etiqueta %1 da gancheira não foi lida!</source>

@@ -99,6 +99,9 @@ public:
     double id_registro_abate = 0;
     double id_endereco_almoxarifado = 0;
     double banda = 0;
+    // Age range of the animal of the label, in months (destination chronology).
+    double minimoMesesCronologia = 0;
+    double maximoMesesCronologia = 0;
     quint8 tipo_peca = 0;
     bool Nova_Pesagem = false;
     bool Pesando = false;

@@ -488,6 +488,8 @@ TF_PesagemDesossaDetalhe::Verificacao TF_PesagemDesossaDetalhe::verificaConfirma
         MostraMensagem(tr("Informe a \"Forma de Entrada\" para continuar !"), 20);
         return Verificacao::Encerra;
     }
+    if (formaLeitor() && !ValidaExigenciasDestino(QString::number(int(banda))))
+        return Verificacao::Encerra;
     if (formaLeitor() && !ValidaDataAbateCaixa())
         return Verificacao::Encerra;
 

@@ -13,6 +13,7 @@
 #include "entry/QueryModel.h"
 #include "entry/U_ZORVA.h"
 #include "labels/U_ArquivoPorta.h"
+#include "station/ExigenciasDestino.h"
 #include "station/tasks/U_ControleParadaProducao.h"
 #include "station/tasks/U_ImpressaoEtiquetaInternaGRF.h"
 #include "station/tasks/U_PesagemQuarteioImpressora.h"
@@ -256,28 +257,7 @@ void TF_PesagemDesossaDetalhe::criaConsultas()
 
     // The strictest requirement of all the order's destinations.
     Q_VerificaDestino = cria(QStringLiteral("Q_VerificaDestino"));
-    Q_VerificaDestino->SQL()
-        << QStringLiteral("SELECT /*PRG #5107*/ COALESCE(MAX(D.DATA_ABATE), 0) DATA_ABATE, COALESCE(MAX(D.PH), 0) PH,")
-        << QStringLiteral("       COALESCE(MAX(D.TEMPO_MATURACAO), 0) TEMPO_MATURACAO, COALESCE(MAX(D.CLASSIFICADO_ABATE), 0) CLASSIFICADO_ABATE,")
-        << QStringLiteral("       COALESCE(MAX(D.IMPRIME_ETIQUETA), 0) IMPRIME_ETIQUETA,")
-        << QStringLiteral("       COALESCE(MAX(O.DATA_ABATE), TIMESTAMP '1900-01-01') DATA_ABATE_OP,")
-        << QStringLiteral("       MAX(D.LAYOUT_ETIQUETA) LAYOUT, MAX(D.QUANTIDADE_TEMPO) QTDE_TEMPO_MATURACAO,")
-        << QStringLiteral("       COALESCE(MAX(CASE D.MODELO_RASTREABILIDADE WHEN 'S' THEN 3 WHEN 'B' THEN 2 WHEN 'N' THEN 1 END), 0)")
-        << QStringLiteral("           MODELO_RASTREABILIDADE,")
-        << QStringLiteral("       COALESCE(MAX(D.EXIGENCIA_CRONOLOGIA), 0) EXIGENCIA_CRONOLOGIA,")
-        << QStringLiteral("       COALESCE(MAX(CASE WHEN D.EXIGENCIA_CRONOLOGIA = 1 THEN D.MES_MININO_CRONOLOGIA END), 0) MES_MININO_CRONOLOGIA,")
-        << QStringLiteral("       COALESCE(MIN(CASE WHEN D.EXIGENCIA_CRONOLOGIA = 1 THEN D.MES_MAXIMO_CRONOLOGIA END), 99) MES_MAXIMO_CRONOLOGIA,")
-        << QStringLiteral("       COALESCE(MAX(CASE WHEN D.PH = 1 THEN D.MINIMO_PH_MATURADO END), 0) MINIMO_PH_MATURADO,")
-        << QStringLiteral("       COALESCE(MIN(CASE WHEN D.PH = 1 THEN D.MAXIMO_PH_MATURADO END), 99) MAXIMO_PH_MATURADO,")
-        << QStringLiteral("       COALESCE(MAX(CASE WHEN D.PH = 1 THEN D.MINIMO_PH END), 0) MINIMO_PH,")
-        << QStringLiteral("       COALESCE(MIN(CASE WHEN D.PH = 1 THEN D.MAXIMO_PH END), 99) MAXIMO_PH,")
-        << QStringLiteral("       MAX(LE.ATIVO) ATIVO, COUNT(D.ID_DESTINO_ABATE) ORDEM_EXPORTACAO")
-        << QStringLiteral("  FROM ZORVA_PCP.ORDEM_PRODUCAO O")
-        << QStringLiteral("  JOIN ZORVA_PCP.ITEM_TABELA_PCP I ON I.ID_TABELA_PCP = O.ID_TABELA_PCP")
-        << QStringLiteral("  JOIN ZORVA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA")
-        << QStringLiteral("  JOIN ZORVA_PEC.DESTINO_ABATE D ON D.ID_DESTINO_ABATE = OV.ID_DESTINO_ABATE")
-        << QStringLiteral("  LEFT JOIN ZORVA_VEN.LAYOUT_EXP LE ON LE.ID_LAYOUT_EXP = D.LAYOUT_ETIQUETA")
-        << QStringLiteral(" WHERE O.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO");
+    Q_VerificaDestino->setSQL(ExigenciasDestino::sqlVerificaDestino());
 
     Q_EtiquetasMaterial = cria(QStringLiteral("Q_EtiquetasMaterial"));
     Q_EtiquetasMaterial->SQL() << QStringLiteral("SELECT DISTINCT M.ID_LAYOUT_EXP")
@@ -353,6 +333,7 @@ void TF_PesagemDesossaDetalhe::criaConsultas()
     // Opened by label reading for the box and the carcass of a label.
     Q_LoteEntrada = cria(QStringLiteral("Q_LoteEntrada"));
     Q_RegistroAbate = cria(QStringLiteral("Q_RegistroAbate"));
+    Q_RegistroAbate->setSQL(ExigenciasDestino::sqlRegistroAbate());
 
     // The box of an earlier quartering of the carcass, piece and side read.
     Q_RegistroQuarteio = cria(QStringLiteral("Q_RegistroQuarteio"));
