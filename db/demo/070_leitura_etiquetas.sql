@@ -11,7 +11,11 @@
 -- Hook racks (label "G" + rack, read in "Leitor"):
 --   G1                    three forequarter boxes 00012021-00012023, weighed in one go
 --   G2                    three boxes whose second was already weighed: none is consumed
--- Slaughter records 101-104 of lot 312 (yesterday), carcasses of 24 to 36 months.
+-- Slaughter records 101-104 of lot 312 (yesterday). The tips order 7003 supplies
+-- sales orders to the European Union and to China: the stricter of the two
+-- asks a PH from 5.50 to 5.80 and animals of 12 to 30 months. Carcass 101 meets
+-- both; 102 was not classified exportable at its PH reading (6.20); 103 is
+-- over 36 months; 104 has no PH reading.
 
 insert into zorva_pcp.gancheira (id_gancheira, data_montagem, usuario_montagem) values
     (1, current_date, 'DEMO'),
@@ -66,7 +70,7 @@ update zorva_pcp.linha_producao set bloqueia_materia_prima_vencida = 1 where id_
 
 -- The slaughter floor of lot 312.
 insert into zorva_pec.idade (id_idade, descricao, meses_inicio, meses_fim) values
-    (1, 'DE 24 A 36 MESES', 24, 36),
+    (1, 'DE 24 A 30 MESES', 24, 30),
     (2, 'ACIMA DE 36 MESES', 36, 48);
 
 insert into zorva_pec.dia (id_dia, dia) values (1, 214);
@@ -82,3 +86,39 @@ values
     (104, 1, 504, 1, current_date - 1, 4, 'BR000104', 1, 1, 2, 1, 1, 'EX', 1, 1);
 
 insert into zorva_pcp.ordem_producao_lote (id_ordem_producao, id_lote_abate) values (7003, 1);
+
+-- The markets of the tips order and what they ask of a carcass.
+update zorva_pec.destino_abate
+   set ph = 1, modelo_rastreabilidade = 'B', minimo_ph = 5.40, maximo_ph = 5.80, minimo_ph_maturado = 5.40, maximo_ph_maturado = 6.00,
+       exigencia_cronologia = 1, mes_minino_cronologia = 0, mes_maximo_cronologia = 30
+ where id_destino_abate = 2;
+
+insert into zorva_pec.destino_abate
+    (id_destino_abate, descricao, sigla, mercado_interno, tipo_destino, imprime_etiqueta, ph, minimo_ph, maximo_ph,
+     minimo_ph_maturado, maximo_ph_maturado, exigencia_cronologia, mes_minino_cronologia, mes_maximo_cronologia)
+values
+    (4, 'CHINA', 'CN', 0, 'E', 0, 1, 5.50, 5.90, 5.50, 6.10, 1, 12, 36);
+
+insert into zorva_ven.ordem_venda (id_ordem_venda, codigo_empresa, id_destino_abate, descricao) values
+    (702, 1, 2, 'PONTA DE AGULHA - HAMBURGO'),
+    (703, 1, 4, 'PONTA DE AGULHA - XANGAI');
+
+insert into zorva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, quantidade, id_ordem_venda) values
+    (502, 5002, 3, 60, 702),
+    (503, 5002, 3, 60, 703);
+
+-- PH read when chamber 3 opened this morning after 36 hours.
+insert into zorva_mat.camara (id_camara, codigo_empresa, numero_camara, descricao) values
+    (3, 1, 3, 'CÂMARA DE RESFRIAMENTO 3');
+
+insert into zorva_pec.historico_abertura_camara
+    (id_historico_abertura_camara, id_camara, data_fechamento_camara, data_abertura_camara, maturacao)
+values
+    (1, 3, current_date - interval '30 hours', current_date + interval '6 hours', 0);
+
+insert into zorva_pec.item_historico_abertura_camara
+    (id_item_historico_abertura_camara, id_historico_abertura_camara, id_registro_abate, resultado_classificacao, valor_ph)
+values
+    (1, 1, 101, 'EX', 5.62),
+    (2, 1, 102, 'NE', 6.20),
+    (3, 1, 103, 'EX', 5.71);

@@ -81,3 +81,8 @@ update zorva_pec.registro_abate
 update zorva_pcp.gancheira
    set data_montagem = current_date
  where id_gancheira in (1, 2) and data_desmontagem is null;
+
+update zorva_pec.historico_abertura_camara
+   set data_fechamento_camara = current_date - interval '30 hours',
+       data_abertura_camara = current_date + interval '6 hours'
+ where id_historico_abertura_camara = 1;
