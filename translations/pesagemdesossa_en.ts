@@ -1493,6 +1493,72 @@
     </message>
 </context>
 <context>
+    <name>U_EtiquetaZPL</name>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Label layout (%1) not found. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The SQL command field of label layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 203 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The ZPL code 203 dpi field of label layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 300 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The ZPL code 300 dpi field of label layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 600 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The ZPL code 600 dpi field of label layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>Resolução da impressora (%1) do terminal %2 não prevista: use 1 (203 dpi), 2 (300 dpi) ou 3 (600 dpi).</source>
+        <translation>Printer resolution (%1) of terminal %2 is not supported: use 1 (203 dpi), 2 (300 dpi) or 3 (600 dpi).</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parameter (%1) in the SQL of label layout (%2) is not provided by the printing routine</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Attention: problems with parameter %1 with value %2 and data type %3</translation>
+    </message>
+    <message>
+        <source>O Código ZPL do Layout Etiqueta (%1) usa %2, que o SQL do layout não retorna. Por favor verifique.</source>
+        <translation>The ZPL code of label layout (%1) uses %2, which the layout's SQL does not return. Please check.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa: o SQL do Layout Etiqueta (%1) não retornou dados. Por favor verifique.</source>
+        <translation>Label not printed: the SQL of label layout (%1) returned no data. Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>U_GeraEtiquetaProducao</name>
+    <message>
+        <source>Etiquetas : 1 de %1</source>
+        <translation>Labels : 1 of %1</translation>
+    </message>
+    <message>
+        <source>Etiquetas Impressas: %1 de %2</source>
+        <translation>Labels printed: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Problemas com a impressão da Etiqueta Pallet!</source>
+        <translation>Problems printing the pallet label!</translation>
+    </message>
+    <message>
+        <source>A geração de etiquetas desta estação não executa: %1. Nenhuma etiqueta foi impressa.</source>
+        <translation>This station's label generation does not run: %1. No label was printed.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o número da caixa. Etiqueta não impressa.</source>
+        <translation>Could not generate the box number. Label not printed.</translation>
+    </message>
+</context>
+<context>
     <name>U_Impressora</name>
     <message>
         <source>Código Técnico do Erro =&gt; </source>
@@ -1587,10 +1653,6 @@
     <message>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>Check that the given layout (%1) exists!</translation>
-    </message>
-    <message>
-        <source>Impressão de layout ZPL indisponível.</source>
-        <translation>ZPL layout printing is not available.</translation>
     </message>
     <message>
         <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
