@@ -1679,6 +1679,41 @@
     </message>
 </context>
 <context>
+    <name>U_VisualizaZPL</name>
+    <message>
+        <source>QR Code não desenhado (%1): %2</source>
+        <translation>QR code not drawn (%1): %2</translation>
+    </message>
+    <message>
+        <source>Código de barras %1 não desenhado (%2): %3</source>
+        <translation>%1 bar code not drawn (%2): %3</translation>
+    </message>
+    <message>
+        <source>Comandos não reconhecidos:</source>
+        <translation>Commands not recognised:</translation>
+    </message>
+    <message>
+        <source>Avisos:</source>
+        <translation>Warnings:</translation>
+    </message>
+    <message>
+        <source>Gráfico %1 sem dados.</source>
+        <translation>Graphic %1 has no data.</translation>
+    </message>
+    <message>
+        <source>Gráfico %1 não foi carregado na impressora.</source>
+        <translation>Graphic %1 was not loaded into the printer.</translation>
+    </message>
+    <message>
+        <source>Gráfico sem dados: %1</source>
+        <translation>Graphic without data: %1</translation>
+    </message>
+    <message>
+        <source>Etiqueta sem ^XZ no fim.</source>
+        <translation>Label without ^XZ at its end.</translation>
+    </message>
+</context>
+<context>
     <name>U_ZORVA</name>
     <message>
         <source>Sequence %1 não existe!</source>

@@ -1679,6 +1679,41 @@
     </message>
 </context>
 <context>
+    <name>U_VisualizaZPL</name>
+    <message>
+        <source>QR Code não desenhado (%1): %2</source>
+        <translation>Código QR no dibujado (%1): %2</translation>
+    </message>
+    <message>
+        <source>Código de barras %1 não desenhado (%2): %3</source>
+        <translation>Código de barras %1 no dibujado (%2): %3</translation>
+    </message>
+    <message>
+        <source>Comandos não reconhecidos:</source>
+        <translation>Comandos no reconocidos:</translation>
+    </message>
+    <message>
+        <source>Avisos:</source>
+        <translation>Avisos:</translation>
+    </message>
+    <message>
+        <source>Gráfico %1 sem dados.</source>
+        <translation>Gráfico %1 sin datos.</translation>
+    </message>
+    <message>
+        <source>Gráfico %1 não foi carregado na impressora.</source>
+        <translation>El gráfico %1 no fue cargado en la impresora.</translation>
+    </message>
+    <message>
+        <source>Gráfico sem dados: %1</source>
+        <translation>Gráfico sin datos: %1</translation>
+    </message>
+    <message>
+        <source>Etiqueta sem ^XZ no fim.</source>
+        <translation>Etiqueta sin ^XZ al final.</translation>
+    </message>
+</context>
+<context>
     <name>U_ZORVA</name>
     <message>
         <source>Sequence %1 não existe!</source>
