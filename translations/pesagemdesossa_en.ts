@@ -367,6 +367,14 @@
         <source>É obrigatório informar o motivo da 2ª Via da Etiqueta!</source>
         <translation>The reason for the label's second copy is required!</translation>
     </message>
+    <message>
+        <source>&amp;Visualizar</source>
+        <translation>&amp;Preview</translation>
+    </message>
+    <message>
+        <source>A etiqueta desta caixa não tem layout para visualizar.</source>
+        <translation>This box's label has no layout to preview.</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImpressaoEtiquetaInternaGRF</name>
@@ -425,6 +433,18 @@
     <message>
         <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
         <translation>Select at least one package that has files!</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizar</source>
+        <translation>&amp;Preview</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um pacote para visualizar!</source>
+        <translation>Select at least one package to preview!</translation>
+    </message>
+    <message>
+        <source>Os pacotes selecionados não têm arquivos.</source>
+        <translation>The selected packages have no files.</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1492,33 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>TF_VisualizaEtiqueta</name>
+    <message>
+        <source>Visualizar Etiqueta</source>
+        <translation>Label preview</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Etiqueta %1: comando não reconhecido %2</source>
+        <translation>Label %1: command not recognised %2</translation>
+    </message>
+    <message>
+        <source>Etiqueta %1: %2</source>
+        <translation>Label %1: %2</translation>
+    </message>
+    <message>
+        <source>Nada a visualizar: o texto da etiqueta não tem comandos ZPL (^XA ... ^XZ).</source>
+        <translation>Nothing to preview: the label text has no ZPL commands (^XA ... ^XZ).</translation>
+    </message>
+    <message>
+        <source>(nenhum gráfico)</source>
+        <translation>(no graphic)</translation>
     </message>
 </context>
 <context>

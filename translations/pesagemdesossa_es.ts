@@ -367,6 +367,14 @@
         <source>É obrigatório informar o motivo da 2ª Via da Etiqueta!</source>
         <translation>¡Es obligatorio informar el motivo de la 2ª copia de la etiqueta!</translation>
     </message>
+    <message>
+        <source>&amp;Visualizar</source>
+        <translation>&amp;Visualizar</translation>
+    </message>
+    <message>
+        <source>A etiqueta desta caixa não tem layout para visualizar.</source>
+        <translation>La etiqueta de esta caja no tiene layout para visualizar.</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImpressaoEtiquetaInternaGRF</name>
@@ -425,6 +433,18 @@
     <message>
         <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
         <translation>¡Es necesario seleccionar al menos un paquete con archivo!</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizar</source>
+        <translation>&amp;Visualizar</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um pacote para visualizar!</source>
+        <translation>¡Seleccione al menos un paquete para visualizar!</translation>
+    </message>
+    <message>
+        <source>Os pacotes selecionados não têm arquivos.</source>
+        <translation>Los paquetes seleccionados no tienen archivos.</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1492,33 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>TF_VisualizaEtiqueta</name>
+    <message>
+        <source>Visualizar Etiqueta</source>
+        <translation>Visualizar etiqueta</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Etiqueta %1: comando não reconhecido %2</source>
+        <translation>Etiqueta %1: comando no reconocido %2</translation>
+    </message>
+    <message>
+        <source>Etiqueta %1: %2</source>
+        <translation>Etiqueta %1: %2</translation>
+    </message>
+    <message>
+        <source>Nada a visualizar: o texto da etiqueta não tem comandos ZPL (^XA ... ^XZ).</source>
+        <translation>Nada que visualizar: el texto de la etiqueta no tiene comandos ZPL (^XA ... ^XZ).</translation>
+    </message>
+    <message>
+        <source>(nenhum gráfico)</source>
+        <translation>(ningún gráfico)</translation>
     </message>
 </context>
 <context>

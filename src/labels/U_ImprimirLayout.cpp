@@ -206,7 +206,7 @@ bool TImpressaoLayout::imprimeTexto(double idLayout, const QVariantHash &layout)
         impresso = false;
     }
 
-    if (idLayout != 0) {
+    if (idLayout != 0 && registraUso) {
         // Printing does not depend on the usage stamp.
         try {
             MarcaUsoLayout(m_conexao, idLayout);

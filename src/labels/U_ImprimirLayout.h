@@ -75,6 +75,8 @@ public:
     std::function<QDateTime()> relogio;
     // Folder of the work files ("" = the temporary folder's ZORVA/).
     QString pastaTrabalho;
+    // A preview renders without counting a use of the layout.
+    bool registraUso = true;
 
     // Renders and prints the label with the main or the secondary layout;
     // true when it was printed (with secundario and no secondary layout:
