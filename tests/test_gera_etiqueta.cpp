@@ -220,8 +220,9 @@ private slots:
     // handling its events.
     void interfaceResponde()
     {
-        // About 400 KB of label that the printer reads 4 KB every 10 ms.
-        LeitorFifo impressora(m_dir.filePath("lenta.fifo"), 4096, std::chrono::milliseconds(10));
+        // About 400 KB of label that the printer reads 4 KB every 15 ms:
+        // more than a second and a half.
+        LeitorFifo impressora(m_dir.filePath("lenta.fifo"), 4096, std::chrono::milliseconds(15));
         QVERIFY(impressora.ok());
         const QString modelo = "^XA^FO0,0^GFA,200000,200000,100,<<GRAFICO>>^FS^FD<<CAIXA>>^FS^XZ";
         criaLayoutZPL(9403, "select repeat('F', 400000) grafico, :NUMERO_CAIXA::text caixa", modelo);
@@ -233,8 +234,10 @@ private slots:
         relogio.start();
         qint64 ultimo = 0;
         qint64 maiorPausa = 0;
+        int tiques = 0;
         QTimer tique;
         QObject::connect(&tique, &QTimer::timeout, [&] {
+            ++tiques;
             const qint64 agora = relogio.elapsed();
             maiorPausa = qMax(maiorPausa, agora - ultimo);
             ultimo = agora;
@@ -244,8 +247,11 @@ private slots:
         tique.stop();
         const qint64 total = relogio.elapsed();
         QTRY_COMPARE(impressora.recebido().size(), tamanho);
-        QVERIFY2(total > 500, qPrintable(QString::number(total)));
-        QVERIFY2(maiorPausa < 150, qPrintable(QString("longest pause %1 ms of %2 ms").arg(maiorPausa).arg(total)));
+        QVERIFY2(total > 1000, qPrintable(QString::number(total)));
+        // The interface thread kept turning all along (a busy machine may
+        // hold it back a little, never for the printer's time).
+        QVERIFY2(maiorPausa < 400 && tiques > total / 50,
+                 qPrintable(QString("longest pause %1 ms, %2 turns in %3 ms").arg(maiorPausa).arg(tiques).arg(total)));
     }
 
     // Two workers printing to one port at once: each run's labels arrive
