@@ -7,6 +7,7 @@
 #include "labels/U_VisualizaEtiqueta.h"
 #include "station/tasks/U_Impressao2Via.h"
 #include "station/tasks/U_ImpressaoEtiquetaInternaGRF.h"
+#include "station/tasks/U_ImpressaoEtiquetaInternaGRF_Enviar.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,11 +24,15 @@ struct Visto
     QSize primeira;
 };
 
-// Closes the preview after noting what it showed.
-std::function<void(QWidget *)> anota(Visto &visto)
+// Closes the preview after noting what it showed; its picture goes to the
+// folder ZORVA_SCREENSHOTS names, when it names one, as foto.
+std::function<void(QWidget *)> anota(Visto &visto, const QString &foto = QString())
 {
-    return [&visto](QWidget *w) {
+    return [&visto, foto](QWidget *w) {
         auto *tela = static_cast<TF_VisualizaEtiqueta *>(w);
+        const QString destino = qEnvironmentVariable("ZORVA_SCREENSHOTS");
+        if (!foto.isEmpty() && !destino.isEmpty())
+            tela->grab().save(destino + "/" + foto);
         visto.imagens = int(tela->imagens.size());
         visto.notas = tela->memNotas->toPlainText();
         if (!tela->imagens.isEmpty())
@@ -37,12 +42,12 @@ std::function<void(QWidget *)> anota(Visto &visto)
 }
 
 // Presses a screen's "Visualizar" and notes what the preview showed.
-Visto visualiza(QWidget *tela, QAbstractButton *botao)
+Visto visualiza(QWidget *tela, QAbstractButton *botao, const QString &foto = QString())
 {
     Visto visto;
     DialogScript script;
     script.ignore(tela);
-    script.expectWindow("F_VisualizaEtiqueta", anota(visto));
+    script.expectWindow("F_VisualizaEtiqueta", anota(visto, foto));
     botao->click();
     [&] { VERIFY_SCRIPT(script); }();
     return visto;
@@ -95,7 +100,8 @@ private slots:
         tela.idLayoutVisualizacao = layout;
         tela.show();
         const qlonglong antes = usos(usado);
-        const Visto visto = visualiza(&tela, tela.btnVisualizar);
+        const Visto visto
+            = visualiza(&tela, tela.btnVisualizar, layout == 5 ? "visualizar_etiqueta_pt.png" : QString());
         QCOMPARE(visto.imagens, 1);
         QCOMPARE(visto.notas, notas);
         if (tamanho.isValid())
@@ -120,6 +126,24 @@ private slots:
         const Visto visto = visualiza(&tela, tela.btnVisualizar);
         QCOMPARE(visto.imagens, 2);
         QCOMPARE(visto.notas, QString());
+    }
+
+    void arquivosGrf()
+    {
+        TF_ImpressaoEtiquetaInternaGRF_Enviar tela;
+        tela.setArquivos("/dev/null", {{true, 1, "LOGO.GRF", "LOGOTIPOS", QString()},
+                                       {false, 2, "LOGO2.GRF", "LOGOTIPOS", QString()},
+                                       {true, 3, "SIF.GRF", "SELOS DE INSPEÇÃO", QString()}});
+        tela.show();
+        const Visto visto = visualiza(&tela, tela.btnVisualizar);
+        QCOMPARE(visto.imagens, 2);
+        QCOMPARE(visto.notas, QString());
+        tela.setArquivos("/dev/null", {{false, 1, "LOGO.GRF", "LOGOTIPOS", QString()}});
+        DialogScript nada;
+        nada.ignore(&tela);
+        nada.expectMessage("É Necessário selecionar ao menos um arquivo!");
+        tela.btnVisualizar->click();
+        VERIFY_SCRIPT(nada);
     }
 
     // Each file's graphics are drawn under its name; a file that downloads

@@ -509,6 +509,10 @@
         <source>Procedimento de Envio concluído!</source>
         <translation>Sending finished!</translation>
     </message>
+    <message>
+        <source>&amp;Visualizar</source>
+        <translation>&amp;Preview</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImpressaoEtiquetasMensagem</name>

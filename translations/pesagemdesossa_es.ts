@@ -509,6 +509,10 @@
         <source>Procedimento de Envio concluído!</source>
         <translation>¡Envío concluido!</translation>
     </message>
+    <message>
+        <source>&amp;Visualizar</source>
+        <translation>&amp;Visualizar</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImpressaoEtiquetasMensagem</name>

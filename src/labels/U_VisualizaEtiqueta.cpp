@@ -37,7 +37,7 @@ TF_VisualizaEtiqueta::TF_VisualizaEtiqueta(QWidget *parent) : QDialog(parent)
     botoes->addWidget(btnFechar);
     layout->addLayout(botoes);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::accept);
-    resize(900, 700);
+    resize(920, 800);
 }
 
 void TF_VisualizaEtiqueta::Mostra(const QList<TVisualizacaoZPL> &etiquetas, const QStringList &notas)
