@@ -11,7 +11,9 @@
 #   - the bar-code reader: a pseudo-terminal linked at leitor (codes end with
 #     CR; "echo CODE > var/devices/leitor.in" sends one);
 #   - the label printer: the FIFO impressora, whose jobs are collected in
-#     impressora.out.
+#     impressora.out and kept one a file in impressora.jobs/, each with a
+#     PNG picture of its labels (job-NNNN.png) once build/tools/zpl_png is
+#     built.
 # Each checkout has its own devices and ports: two demos on one machine never
 # talk to each other's simulators. Idempotent: what already runs is left
 # alone. PIDs and logs are kept there too.
@@ -77,7 +79,12 @@ case "${1:-}" in
       sed -n 's/.*tcp=[^ ]*:\([0-9]*\).*/\1/p' "$run/balanca.log" >"$run/balanca.port"
     fi
     start_one leitor "$run/leitor" reader --pty "$run/leitor" --stop '\r' --interval 1 --input "$run/leitor.in"
-    start_one impressora "$run/impressora" printer --fifo "$run/impressora" --out "$run/impressora.out"
+    # Each label job is also kept in impressora.jobs/, with its picture when
+    # the label preview tool is built.
+    preview=()
+    [ -x "$root/build/tools/zpl_png" ] && preview=(--preview "$root/build/tools/zpl_png")
+    start_one impressora "$run/impressora" printer --fifo "$run/impressora" --out "$run/impressora.out" \
+      --jobs "$run/impressora.jobs" "${preview[@]}"
     ;;
   stop)
     stop_one balanca

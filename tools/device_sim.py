@@ -3,7 +3,7 @@
 
   device_sim.py scale   [--pty LINK]... [--tcp HOST:PORT] [--format F] [--load SCRIPT | --script FILE] ...
   device_sim.py reader  --pty LINK [--start TEXT] [--stop TEXT] [--code CODE]... [--interval S]
-  device_sim.py printer (--fifo PATH [--out FILE] | --file PATH)
+  device_sim.py printer (--fifo PATH [--out FILE] [--jobs DIR [--preview TOOL]] | --file PATH)
 
 Scale formats (--format):
   toledo    continuous: STX, status words A B C (motion bit in B), six weight
@@ -29,6 +29,13 @@ Short forms: "p KG", "r", "z", "q".
 The reader sends each code given with --code, in --script FILE (one a line),
 typed on standard input or written to the --input FIFO, framed by --start and --stop (escapes \\r \\n \\t \\xHH).
 
+The printer collects everything it receives in --out. With --jobs it also
+keeps each label job in DIR as job-NNNN.zpl (a job ends with the last ^XZ in
+what arrived; data without ^XA, such as graphics sent alone, is a job of its
+own once the line is quiet) and, with --preview, runs TOOL (build/tools/zpl_png)
+to save job-NNNN.png beside it; graphics jobs are kept in graficos.zpl and
+handed to TOOL, as a printer keeps the graphics it was sent.
+
 Each simulator prints one line "ready ..." with its devices once they exist,
 keeps running until SIGTERM/SIGINT or "quit", and removes its links and
 --pidfile on the way out. Pseudo-terminals are raw; the simulator keeps the
@@ -44,6 +51,7 @@ import selectors
 import signal
 import socket
 import stat
+import subprocess
 import sys
 import time
 import tty
@@ -455,6 +463,8 @@ def run_printer(args):
     fd = os.open(path, os.O_RDWR | os.O_NONBLOCK)
     runner.cleanups.append(lambda: os.close(fd))
 
+    jobs = Jobs(args.jobs, args.preview, args.dpi) if args.jobs else None
+
     def collect():
         try:
             data = os.read(fd, 65536)
@@ -462,10 +472,71 @@ def run_printer(args):
             return
         with open(out, "ab") as f:
             f.write(data)
+        if jobs:
+            jobs.receive(data)
 
     runner.sel.register(fd, selectors.EVENT_READ, collect)
     print("ready printer fifo=%s out=%s" % (path, out), flush=True)
-    runner.run(lambda: None, 3600)
+    runner.run(jobs.idle if jobs else (lambda: None), 0.2 if jobs else 3600)
+
+
+class Jobs:
+    """Splits what a printer receives into jobs, saved one a file, with a
+    picture of each made by the preview tool."""
+
+    def __init__(self, folder, preview, dpi):
+        self.folder = folder
+        self.preview = preview
+        self.dpi = dpi
+        self.pending = bytearray()
+        self.last = time.monotonic()
+        self.children = []
+        os.makedirs(folder, exist_ok=True)
+        taken = [int(n[4:8]) for n in os.listdir(folder) if n.startswith("job-") and n[4:8].isdigit()]
+        self.count = max(taken, default=0)
+        self.graphics = os.path.join(folder, "graficos.zpl")
+
+    def receive(self, data):
+        self.pending.extend(data)
+        self.last = time.monotonic()
+        end = self.pending.rfind(b"^XZ")
+        if end < 0:
+            return
+        end += 3
+        while end < len(self.pending) and self.pending[end:end + 1] in (b"\r", b"\n"):
+            end += 1
+        job = bytes(self.pending[:end])
+        del self.pending[:end]
+        self.save(job)
+
+    def idle(self):
+        self.children = [c for c in self.children if c.poll() is None]
+        if self.pending and b"^XA" not in self.pending and time.monotonic() - self.last > 0.5:
+            with open(self.graphics, "ab") as f:
+                f.write(bytes(self.pending))
+            self.pending.clear()
+
+    def save(self, job):
+        if b"^XA" not in job:
+            with open(self.graphics, "ab") as f:
+                f.write(job)
+            return
+        self.count += 1
+        name = os.path.join(self.folder, "job-%04d.zpl" % self.count)
+        with open(name, "wb") as f:
+            f.write(job)
+        if not self.preview:
+            return
+        cmd = [self.preview, "--dpi", str(self.dpi)]
+        if os.path.exists(self.graphics):
+            cmd += ["--grf", self.graphics]
+        cmd += [name]
+        try:
+            with open(name[:-4] + ".log", "wb") as log:
+                self.children.append(subprocess.Popen(cmd, stdout=log, stderr=subprocess.STDOUT,
+                                                      stdin=subprocess.DEVNULL))
+        except OSError as e:
+            print("preview failed: %s" % e, file=sys.stderr, flush=True)
 
 
 def main():
@@ -508,6 +579,9 @@ def main():
     g.add_argument("--fifo")
     g.add_argument("--file")
     p.add_argument("--out", help="fifo: file collecting the jobs (default FIFO.out)")
+    p.add_argument("--jobs", help="fifo: folder keeping each job as job-NNNN.zpl")
+    p.add_argument("--preview", help="with --jobs: tool saving job-NNNN.png beside each job (zpl_png)")
+    p.add_argument("--dpi", type=int, default=203, choices=[203, 300, 600], help="resolution of the pictures")
     p.add_argument("--pidfile")
 
     args = ap.parse_args()

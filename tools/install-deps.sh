@@ -9,6 +9,7 @@ packages=(
   libgl-dev libcups2-dev libpq-dev cups-daemon cups-client
   postgresql-15 postgresql-client-15 postgresql-common
   xvfb xauth python3 binutils poppler-utils
+  libzint-dev zbar-tools fonts-dejavu-core fonts-wqy-microhei
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -595,6 +595,14 @@ Reason(s) :%2</translation>
         <source>É obrigatório informar o motivo da 2ª Via da Etiqueta!</source>
         <translation>The reason for the label's second copy is required!</translation>
     </message>
+    <message>
+        <source>&amp;Visualizar</source>
+        <translation>&amp;Preview</translation>
+    </message>
+    <message>
+        <source>A etiqueta desta caixa não tem layout para visualizar.</source>
+        <translation>This box's label has no layout to preview.</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImpressaoEtiquetaInternaGRF</name>
@@ -653,6 +661,18 @@ Reason(s) :%2</translation>
     <message>
         <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
         <translation>Select at least one package that has files!</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizar</source>
+        <translation>&amp;Preview</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um pacote para visualizar!</source>
+        <translation>Select at least one package to preview!</translation>
+    </message>
+    <message>
+        <source>Os pacotes selecionados não têm arquivos.</source>
+        <translation>The selected packages have no files.</translation>
     </message>
 </context>
 <context>
@@ -716,6 +736,10 @@ Reason(s) :%2</translation>
     <message>
         <source>Procedimento de Envio concluído!</source>
         <translation>Sending finished!</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizar</source>
+        <translation>&amp;Preview</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1856,33 @@ Reason(s) :%2</translation>
     </message>
 </context>
 <context>
+    <name>TF_VisualizaEtiqueta</name>
+    <message>
+        <source>Visualizar Etiqueta</source>
+        <translation>Label preview</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Etiqueta %1: comando não reconhecido %2</source>
+        <translation>Label %1: command not recognised %2</translation>
+    </message>
+    <message>
+        <source>Etiqueta %1: %2</source>
+        <translation>Label %1: %2</translation>
+    </message>
+    <message>
+        <source>Nada a visualizar: o texto da etiqueta não tem comandos ZPL (^XA ... ^XZ).</source>
+        <translation>Nothing to preview: the label text has no ZPL commands (^XA ... ^XZ).</translation>
+    </message>
+    <message>
+        <source>(nenhum gráfico)</source>
+        <translation>(no graphic)</translation>
+    </message>
+</context>
+<context>
     <name>TFilter5</name>
     <message>
         <source>&amp;OK</source>
@@ -1847,6 +1898,72 @@ Reason(s) :%2</translation>
     <message>
         <source>"%1" não é um número que este campo aceite.</source>
         <translation>"%1" is not a number this field accepts.</translation>
+    </message>
+</context>
+<context>
+    <name>U_EtiquetaZPL</name>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Label layout (%1) not found. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The SQL command field of label layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 203 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The ZPL code 203 dpi field of label layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 300 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The ZPL code 300 dpi field of label layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 600 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The ZPL code 600 dpi field of label layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>Resolução da impressora (%1) do terminal %2 não prevista: use 1 (203 dpi), 2 (300 dpi) ou 3 (600 dpi).</source>
+        <translation>Printer resolution (%1) of terminal %2 is not supported: use 1 (203 dpi), 2 (300 dpi) or 3 (600 dpi).</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parameter (%1) in the SQL of label layout (%2) is not provided by the printing routine</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Attention: problems with parameter %1 with value %2 and data type %3</translation>
+    </message>
+    <message>
+        <source>O Código ZPL do Layout Etiqueta (%1) usa %2, que o SQL do layout não retorna. Por favor verifique.</source>
+        <translation>The ZPL code of label layout (%1) uses %2, which the layout's SQL does not return. Please check.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa: o SQL do Layout Etiqueta (%1) não retornou dados. Por favor verifique.</source>
+        <translation>Label not printed: the SQL of label layout (%1) returned no data. Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>U_GeraEtiquetaProducao</name>
+    <message>
+        <source>Etiquetas : 1 de %1</source>
+        <translation>Labels : 1 of %1</translation>
+    </message>
+    <message>
+        <source>Etiquetas Impressas: %1 de %2</source>
+        <translation>Labels printed: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Problemas com a impressão da Etiqueta Pallet!</source>
+        <translation>Problems printing the pallet label!</translation>
+    </message>
+    <message>
+        <source>A geração de etiquetas desta estação não executa: %1. Nenhuma etiqueta foi impressa.</source>
+        <translation>This station's label generation does not run: %1. No label was printed.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o número da caixa. Etiqueta não impressa.</source>
+        <translation>Could not generate the box number. Label not printed.</translation>
     </message>
 </context>
 <context>
@@ -1946,10 +2063,6 @@ Reason(s) :%2</translation>
         <translation>Check that the given layout (%1) exists!</translation>
     </message>
     <message>
-        <source>Impressão de layout ZPL indisponível.</source>
-        <translation>ZPL layout printing is not available.</translation>
-    </message>
-    <message>
         <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
         <translation>The given layout (%1) is inactive! Please check!</translation>
     </message>
@@ -1971,6 +2084,41 @@ Reason(s) :%2</translation>
     <message>
         <source>Campo '%1' não encontrado.</source>
         <translation>Field '%1' not found.</translation>
+    </message>
+</context>
+<context>
+    <name>U_VisualizaZPL</name>
+    <message>
+        <source>QR Code não desenhado (%1): %2</source>
+        <translation>QR code not drawn (%1): %2</translation>
+    </message>
+    <message>
+        <source>Código de barras %1 não desenhado (%2): %3</source>
+        <translation>%1 bar code not drawn (%2): %3</translation>
+    </message>
+    <message>
+        <source>Comandos não reconhecidos:</source>
+        <translation>Commands not recognised:</translation>
+    </message>
+    <message>
+        <source>Avisos:</source>
+        <translation>Warnings:</translation>
+    </message>
+    <message>
+        <source>Gráfico %1 sem dados.</source>
+        <translation>Graphic %1 has no data.</translation>
+    </message>
+    <message>
+        <source>Gráfico %1 não foi carregado na impressora.</source>
+        <translation>Graphic %1 was not loaded into the printer.</translation>
+    </message>
+    <message>
+        <source>Gráfico sem dados: %1</source>
+        <translation>Graphic without data: %1</translation>
+    </message>
+    <message>
+        <source>Etiqueta sem ^XZ no fim.</source>
+        <translation>Label without ^XZ at its end.</translation>
     </message>
 </context>
 <context>

@@ -595,6 +595,14 @@ Motivo(s) :%2</translation>
         <source>É obrigatório informar o motivo da 2ª Via da Etiqueta!</source>
         <translation>¡Es obligatorio informar el motivo de la 2ª copia de la etiqueta!</translation>
     </message>
+    <message>
+        <source>&amp;Visualizar</source>
+        <translation>&amp;Visualizar</translation>
+    </message>
+    <message>
+        <source>A etiqueta desta caixa não tem layout para visualizar.</source>
+        <translation>La etiqueta de esta caja no tiene layout para visualizar.</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImpressaoEtiquetaInternaGRF</name>
@@ -653,6 +661,18 @@ Motivo(s) :%2</translation>
     <message>
         <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
         <translation>¡Es necesario seleccionar al menos un paquete con archivo!</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizar</source>
+        <translation>&amp;Visualizar</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um pacote para visualizar!</source>
+        <translation>¡Seleccione al menos un paquete para visualizar!</translation>
+    </message>
+    <message>
+        <source>Os pacotes selecionados não têm arquivos.</source>
+        <translation>Los paquetes seleccionados no tienen archivos.</translation>
     </message>
 </context>
 <context>
@@ -716,6 +736,10 @@ Motivo(s) :%2</translation>
     <message>
         <source>Procedimento de Envio concluído!</source>
         <translation>¡Envío concluido!</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizar</source>
+        <translation>&amp;Visualizar</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1856,33 @@ Motivo(s) :%2</translation>
     </message>
 </context>
 <context>
+    <name>TF_VisualizaEtiqueta</name>
+    <message>
+        <source>Visualizar Etiqueta</source>
+        <translation>Visualizar etiqueta</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Etiqueta %1: comando não reconhecido %2</source>
+        <translation>Etiqueta %1: comando no reconocido %2</translation>
+    </message>
+    <message>
+        <source>Etiqueta %1: %2</source>
+        <translation>Etiqueta %1: %2</translation>
+    </message>
+    <message>
+        <source>Nada a visualizar: o texto da etiqueta não tem comandos ZPL (^XA ... ^XZ).</source>
+        <translation>Nada que visualizar: el texto de la etiqueta no tiene comandos ZPL (^XA ... ^XZ).</translation>
+    </message>
+    <message>
+        <source>(nenhum gráfico)</source>
+        <translation>(ningún gráfico)</translation>
+    </message>
+</context>
+<context>
     <name>TFilter5</name>
     <message>
         <source>&amp;OK</source>
@@ -1847,6 +1898,72 @@ Motivo(s) :%2</translation>
     <message>
         <source>"%1" não é um número que este campo aceite.</source>
         <translation>"%1" no es un número que este campo acepte.</translation>
+    </message>
+</context>
+<context>
+    <name>U_EtiquetaZPL</name>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Layout de etiqueta (%1) no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Comando SQL del layout de etiqueta (%1) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 203 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL 203 dpi del layout de etiqueta (%1) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 300 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL 300 dpi del layout de etiqueta (%1) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 600 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL 600 dpi del layout de etiqueta (%1) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Resolução da impressora (%1) do terminal %2 não prevista: use 1 (203 dpi), 2 (300 dpi) ou 3 (600 dpi).</source>
+        <translation>Resolución de impresora (%1) del terminal %2 no prevista: use 1 (203 dpi), 2 (300 dpi) o 3 (600 dpi).</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parámetro (%1) informado en el SQL del layout de etiqueta (%2) no previsto en la rutina de impresión</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Atención: problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
+    </message>
+    <message>
+        <source>O Código ZPL do Layout Etiqueta (%1) usa %2, que o SQL do layout não retorna. Por favor verifique.</source>
+        <translation>El código ZPL del layout de etiqueta (%1) usa %2, que el SQL del layout no devuelve. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa: o SQL do Layout Etiqueta (%1) não retornou dados. Por favor verifique.</source>
+        <translation>Etiqueta no impresa: el SQL del layout de etiqueta (%1) no devolvió datos. Por favor verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>U_GeraEtiquetaProducao</name>
+    <message>
+        <source>Etiquetas : 1 de %1</source>
+        <translation>Etiquetas : 1 de %1</translation>
+    </message>
+    <message>
+        <source>Etiquetas Impressas: %1 de %2</source>
+        <translation>Etiquetas impresas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Problemas com a impressão da Etiqueta Pallet!</source>
+        <translation>¡Problemas con la impresión de la etiqueta de pallet!</translation>
+    </message>
+    <message>
+        <source>A geração de etiquetas desta estação não executa: %1. Nenhuma etiqueta foi impressa.</source>
+        <translation>La generación de etiquetas de esta estación no ejecuta: %1. No se imprimió ninguna etiqueta.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o número da caixa. Etiqueta não impressa.</source>
+        <translation>No fue posible generar el número de la caja. Etiqueta no impresa.</translation>
     </message>
 </context>
 <context>
@@ -1946,10 +2063,6 @@ Motivo(s) :%2</translation>
         <translation>¡Verifique la existencia del Layout informado(%1)!</translation>
     </message>
     <message>
-        <source>Impressão de layout ZPL indisponível.</source>
-        <translation>Impresión de layout ZPL no disponible.</translation>
-    </message>
-    <message>
         <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
         <translation>¡El Layout informado(%1) está inactivo! ¡Por favor, verifique!</translation>
     </message>
@@ -1971,6 +2084,41 @@ Motivo(s) :%2</translation>
     <message>
         <source>Campo '%1' não encontrado.</source>
         <translation>Campo '%1' no encontrado.</translation>
+    </message>
+</context>
+<context>
+    <name>U_VisualizaZPL</name>
+    <message>
+        <source>QR Code não desenhado (%1): %2</source>
+        <translation>Código QR no dibujado (%1): %2</translation>
+    </message>
+    <message>
+        <source>Código de barras %1 não desenhado (%2): %3</source>
+        <translation>Código de barras %1 no dibujado (%2): %3</translation>
+    </message>
+    <message>
+        <source>Comandos não reconhecidos:</source>
+        <translation>Comandos no reconocidos:</translation>
+    </message>
+    <message>
+        <source>Avisos:</source>
+        <translation>Avisos:</translation>
+    </message>
+    <message>
+        <source>Gráfico %1 sem dados.</source>
+        <translation>Gráfico %1 sin datos.</translation>
+    </message>
+    <message>
+        <source>Gráfico %1 não foi carregado na impressora.</source>
+        <translation>El gráfico %1 no fue cargado en la impresora.</translation>
+    </message>
+    <message>
+        <source>Gráfico sem dados: %1</source>
+        <translation>Gráfico sin datos: %1</translation>
+    </message>
+    <message>
+        <source>Etiqueta sem ^XZ no fim.</source>
+        <translation>Etiqueta sin ^XZ al final.</translation>
     </message>
 </context>
 <context>

@@ -19,16 +19,6 @@ struct U_ImprimirLayout
 
 const QString OperacaoAbortada = QStringLiteral("Operation aborted");
 
-QVariant real(const QVariant &v)
-{
-    return v.isNull() ? QVariant() : QVariant(v.toDouble());
-}
-
-QVariant dataHora(const QDateTime &v)
-{
-    return v.isValid() ? QVariant(v) : QVariant();
-}
-
 } // namespace
 
 TImpressaoLayout::TImpressaoLayout(const QString &conexao)
@@ -73,78 +63,24 @@ QString TImpressaoLayout::ArquivoTrabalho(const QString &numeroCaixa) const
 
 void TImpressaoLayout::vinculaParametros(Query &q)
 {
-    const TEtiquetaLayout &e = etiqueta;
     for (const QString &nome : q.paramNames()) {
-        const QString p = nome.toUpper();
         QVariant valor;
-        if (p == QLatin1String("ID_LOTE_ENTRADA"))
-            valor = real(e.idLoteEntrada);
-        else if (p == QLatin1String("NUMERO_CAIXA"))
-            valor = e.numeroCaixa;
-        else if (p == QLatin1String("ID_IDIOMA"))
-            valor = real(e.idIdioma);
-        else if (p == QLatin1String("MAQUINA")) {
-            // The terminal does not change while the worker runs.
-            if (!m_maquina)
-                m_maquina = BuscaValor(QStringLiteral("ZORVA_PCP.PARAMETRO_BALANCA"),
-                                       QStringLiteral("ID_PARAMETRO_BALANCA"), QStringLiteral("UPPER(ESTACAO)"),
-                                       QString(), NomeTerminal().toUpper())
-                                .toString();
-            valor = *m_maquina;
-        }
-        else if (p == QLatin1String("DATA_IMPRESSA"))
-            valor = dataHora(e.dataImpressa);
-        else if (p == QLatin1String("DATA_PRODUCAO"))
-            valor = dataHora(e.dataProducao);
-        else if (p == QLatin1String("PESO") || p == QLatin1String("PESO_LIQUIDO"))
-            valor = e.pesoLiquido;
-        else if (p == QLatin1String("NUMERO_LOTE"))
-            valor = e.numeroLote;
-        else if (p == QLatin1String("DATA_VALIDADE"))
-            valor = e.dataValidade.isValid() ? QVariant(e.dataValidade.date()) : QVariant();
-        else if (p == QLatin1String("QUANTIDADE"))
-            valor = double(e.qtdPC);
-        else if (p == QLatin1String("CODIGO_PRODUTO"))
-            valor = e.codigoProduto;
-        else if (p == QLatin1String("TARA_CAIXA"))
-            valor = e.taraCaixa;
-        else if (p == QLatin1String("TARA_EMBALAGEM"))
-            valor = e.taraEmbalagem;
-        else if (p == QLatin1String("PESO_BRUTO"))
-            valor = e.pesoBruto;
-        else if (p == QLatin1String("SEQUENCIAL_PRODUTO"))
-            valor = e.sequencialProduto;
-        else if (p == QLatin1String("CODIGO_EMPRESA") || p == QLatin1String("EMPRESA")) {
-            QVariant empresa;
-            if (e.idLinhaProducao != 0)
-                empresa = BuscaValor(QStringLiteral("ZORVA_PCP.LINHA_PRODUCAO"), QStringLiteral("CODIGO_EMPRESA"),
-                                     QStringLiteral("ID_LINHA_PRODUCAO"), QString(), e.idLinhaProducao);
-            valor = real(empresa.toString().trimmed().isEmpty() ? e.codigoEmpresa : empresa);
-        } else if (p == QLatin1String("CLIENTE"))
-            valor = real(e.codigoCliente);
-        else if (p == QLatin1String("CODIGO_FABRICA"))
-            valor = e.codigoFabricaCodBar;
-        else if (p == QLatin1String("PRODUTO_SIMILAR"))
-            valor = VariantParaTexto(e.codigoProdutoSimilar);
-        else if (p == QLatin1String("SEQUENCIAL_PRODUTO_SIMILAR"))
-            valor = real(e.sequencialProdutoSimilar);
-        else if (p == QLatin1String("ID_CARCACA_PESAGEM"))
-            valor = real(e.idCarcacaPesagem);
-        else if (p == QLatin1String("CRACHA"))
-            valor = e.cracha;
-        else if (p == QLatin1String("DATA_ABATE"))
-            valor = e.dataAbate.isNull() ? QVariant() : QVariant(e.dataAbate.toDateTime());
-        else if (p == QLatin1String("EMPRESA_CONECTADA"))
-            valor = EmpresaSessao().toDouble();
-        else if (p == QLatin1String("ID_PALLET"))
-            valor = real(e.idPallet);
-        else if (p == QLatin1String("ID_GANCHEIRA"))
-            valor = real(e.idGancheira);
-        else if (p == QLatin1String("BANDA"))
-            valor = e.banda;
-        else
-            continue; // not ours: stays unbound
-        q.setParam(nome, valor);
+        // Names the worker does not know stay unbound.
+        if (ValorParametroLayoutTexto(etiqueta, nome, m_consultas, valor))
+            q.setParam(nome, valor);
+    }
+}
+
+bool TImpressaoLayout::imprimeZPL(double idLayout, const QString &sqlLayout)
+{
+    try {
+        const QString sqlDados = etiqueta.sqlFixaImpressao.isEmpty() ? sqlLayout : etiqueta.sqlFixaImpressao;
+        TParametrosEtiquetaList parametros;
+        DeclaraParametrosEtiqueta(etiqueta, Query(m_conexao, sqlDados).paramNames(), parametros, m_consultas);
+        return parametros.ImprimirZPL(etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, QString(), idLayout);
+    } catch (const std::exception &e) {
+        avisa(QString::fromUtf8(e.what()), 20);
+        return false;
     }
 }
 
@@ -177,17 +113,8 @@ bool TImpressaoLayout::ImprimirLayout(bool secundario)
     }
 
     if (layout.FieldByName(QStringLiteral("NOVO_LAYOUT")).toInt() == 1) {
-        bool impresso = false;
-        try {
-            if (!imprimirZPL)
-                throw std::runtime_error(U_ImprimirLayout::tr("Impressão de layout ZPL indisponível.").toStdString());
-            impresso = imprimirZPL(etiqueta, numero);
-        } catch (const std::exception &e) {
-            avisa(QString::fromUtf8(e.what()), 20);
-            impresso = false;
-        }
-        etiquetaImpressa = impresso;
-        return impresso;
+        etiquetaImpressa = imprimeZPL(numero, layout.FieldByName(QStringLiteral("SQL")).toString());
+        return etiquetaImpressa;
     }
 
     QVariantHash dadosLayout;
@@ -218,9 +145,13 @@ bool TImpressaoLayout::imprimeTexto(double idLayout, const QVariantHash &layout)
                                      : etiqueta.sqlFixaImpressao;
         Query dados(m_conexao, sqlDados);
         vinculaParametros(dados);
-        Query campos(m_conexao);
+        const QList<ColunaDadosLayout> colunas = DescreveColunasLayout(m_conexao, sqlDados);
+        Query campos(m_conexao, SqlCamposLayout(VarianteLayout::Trabalho));
+        campos.setParam(QStringLiteral("id_layout_exp"), idLayout);
+        campos.Open();
         QString itens;
-        MontaItensLayout(m_conexao, campos, idLayout, sqlDados, VarianteLayout::Trabalho, itens, &Impressaodll);
+        for (campos.First(); !campos.Eof(); campos.Next())
+            MontaCampoLayoutEtiqueta(campos, colunas, itens, Impressaodll);
 
         Query resultado(m_conexao, MontaComandoLayout(itens, sqlDados));
         const QStringList parametros = dados.paramNames();
@@ -275,7 +206,7 @@ bool TImpressaoLayout::imprimeTexto(double idLayout, const QVariantHash &layout)
         impresso = false;
     }
 
-    if (idLayout != 0) {
+    if (idLayout != 0 && registraUso) {
         // Printing does not depend on the usage stamp.
         try {
             MarcaUsoLayout(m_conexao, idLayout);

@@ -2,12 +2,15 @@
 // The label worker's rendering of one production-box label with a layout:
 // a text layout becomes a work file sent to the printer port or the spooler
 // (or, with unicode fields, one text sent to the port); a ZPL layout is
-// handed to the ZPL printer. Runs on the caller's thread with statements on
+// printed through the label parameter list (U_EtiquetaZPL). Runs on the caller's thread with statements on
 // the connection it is given; talks to the operator only through mensagem.
 
+#include "U_EtiquetaZPL.h"
 #include "U_Impressora.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -48,6 +51,15 @@ struct TEtiquetaLayout
     QVariant idPallet;
     QVariant idGancheira;
     int banda = 0;
+    QString rastreabilidade;
+    QVariant idTabelaPcp;
+    QVariant idItemTabelaPcp;
+    // Internal labels: their count and bar code are parameters of ZPL layouts.
+    bool etiquetaInterna = false;
+    int quantidadeEtiquetasInternas = 0;
+    QString codigoBarrasEtiquetaInterna;
+    // Extra layout parameters (name, value), declared after all the others.
+    QList<QPair<QString, QString>> parametrosAdicionais;
 };
 
 class TImpressaoLayout
@@ -59,13 +71,12 @@ public:
     TEtiquetaLayout etiqueta;
     // The worker's synchronised message.
     MensagemImpressao mensagem;
-    // Prints a ZPL layout (NOVO_LAYOUT = 1) with the record's values through
-    // the label parameter list; true when printed, raises its failure text.
-    std::function<bool(const TEtiquetaLayout &etiqueta, double idLayout)> imprimirZPL;
     // Clock of the work-file name suffix.
     std::function<QDateTime()> relogio;
     // Folder of the work files ("" = the temporary folder's ZORVA/).
     QString pastaTrabalho;
+    // A preview renders without counting a use of the layout.
+    bool registraUso = true;
 
     // Renders and prints the label with the main or the secondary layout;
     // true when it was printed (with secundario and no secondary layout:
@@ -87,10 +98,11 @@ public:
 
 private:
     bool imprimeTexto(double idLayout, const QVariantHash &layout);
+    bool imprimeZPL(double idLayout, const QString &sqlLayout);
     void vinculaParametros(class Query &q);
     void avisa(const QString &texto, int tamanho);
 
     QString m_conexao;
     // The MAQUINA parameter, looked up on first use.
-    std::optional<QString> m_maquina;
+    TConsultasEtiqueta m_consultas;
 };

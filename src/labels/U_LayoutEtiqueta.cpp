@@ -185,19 +185,11 @@ void AcrescentaItemLayout(QString &comando, const QString &item)
     comando += item;
 }
 
-void MontaItensLayout(const QString &conexao, Query &campos, const QVariant &idLayout, const QString &sqlDados,
-                      VarianteLayout variante, QString &itens, bool *unicode, int *processados)
+void MontaCampoLayoutEtiqueta(const Query &campos, const QList<ColunaDadosLayout> &colunas, QString &comando,
+                              bool &Impressaodll)
 {
-    const QList<ColunaDadosLayout> colunas = DescreveColunasLayout(conexao, sqlDados);
-    campos.Close();
-    campos.setSQL(SqlCamposLayout(variante));
-    campos.setParam(QStringLiteral("id_layout_exp"), idLayout);
-    campos.Open();
-    for (campos.First(); !campos.Eof(); campos.Next()) {
-        AcrescentaItemLayout(itens, ItemCampoLayout(CampoLayout::DaConsulta(campos), colunas, variante, unicode));
-        if (processados)
-            ++*processados;
-    }
+    AcrescentaItemLayout(comando,
+                         ItemCampoLayout(CampoLayout::DaConsulta(campos), colunas, VarianteLayout::Trabalho, &Impressaodll));
 }
 
 QString MontaComandoLayout(const QString &itens, const QString &sqlDados)

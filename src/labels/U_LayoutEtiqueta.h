@@ -73,12 +73,11 @@ QString ItemCampoLayout(const CampoLayout &campo, const QList<ColunaDadosLayout>
 // first, ", " before the others).
 void AcrescentaItemLayout(QString &comando, const QString &item);
 
-// Appends to itens the item of every field of layout idLayout over the data
-// query sqlDados: describes the data query on conexao, runs the field query
-// in campos; a failing field raises, leaving what was built so far. unicode
-// is set by a worker's 'U' field; processados counts the field rows done.
-void MontaItensLayout(const QString &conexao, Query &campos, const QVariant &idLayout, const QString &sqlDados,
-                      VarianteLayout variante, QString &itens, bool *unicode = nullptr, int *processados = nullptr);
+// The label worker's step for the field query's current row: appends its
+// item to the statement under construction; a unicode field sets
+// Impressaodll. A field naming a column the data query does not have raises.
+void MontaCampoLayoutEtiqueta(const Query &campos, const QList<ColunaDadosLayout> &colunas, QString &comando,
+                              bool &Impressaodll);
 
 // The statement over the data query: the items, or a single null LINHA
 // column when no field produced one.

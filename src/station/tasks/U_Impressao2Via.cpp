@@ -4,6 +4,8 @@
 #include "entry/FormatoNumero.h"
 #include "entry/Query.h"
 #include "entry/U_ZORVA.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "labels/U_VisualizaEtiqueta.h"
 #include "ui/framework/C_PesquisaGlobal5.h"
 #include "ui/framework/EventGuard.h"
 #include "ui/framework/Som.h"
@@ -14,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
@@ -93,6 +96,13 @@ TF_Impressao2Via::TF_Impressao2Via(QWidget *parent) : TFilter5(parent)
         m_detalhes.append({rotulo, valor});
     }
     layout->addWidget(m_grupo);
+    auto *visualizar = new QHBoxLayout;
+    visualizar->addStretch();
+    btnVisualizar = new QPushButton(body());
+    btnVisualizar->setObjectName(QStringLiteral("btnVisualizar"));
+    btnVisualizar->setFocusPolicy(Qt::NoFocus);
+    visualizar->addWidget(btnVisualizar);
+    layout->addLayout(visualizar);
 
     PlayerOK1 = new SoundPlayer(this);
     PlayerOK1->setObjectName(QStringLiteral("PlayerOK1"));
@@ -101,6 +111,7 @@ TF_Impressao2Via::TF_Impressao2Via(QWidget *parent) : TFilter5(parent)
 
     edtMotivo->installEventFilter(this);
     connectGuarded(btnMotivo, &QToolButton::clicked, this, &TF_Impressao2Via::btnMotivoClick);
+    connectGuarded(btnVisualizar, &QPushButton::clicked, this, &TF_Impressao2Via::btnVisualizarClick);
     setCentred(true);
     resize(520, 420);
     TF_Impressao2Via::retranslate();
@@ -114,6 +125,7 @@ void TF_Impressao2Via::retranslate()
     setWindowTitle(tr("Impressão Segunda Via "));
     m_lblMotivo->setText(tr("Motivo"));
     m_grupo->setTitle(tr("Detalhes da Etiqueta"));
+    btnVisualizar->setText(tr("&Visualizar"));
     const QStringList rotulos = {tr("Produto"),      tr("Lote"),    tr("Quantidade"),
                                  tr("Peso Bruto"),   tr("Tara"),    tr("Peso Líquido"),
                                  tr("Usuário"),      tr("Data de Produção"), tr("Número de Série")};
@@ -253,4 +265,49 @@ void TF_Impressao2Via::SpeedButton2Click()
     }
     mensagem(tr("É obrigatório informar o motivo da 2ª Via da Etiqueta!"));
     SilentAbort();
+}
+
+void TF_Impressao2Via::btnVisualizarClick()
+{
+    if (!Q_Etiqueta->Active() || Q_Etiqueta->IsEmpty())
+        return;
+    double layout = idLayoutVisualizacao;
+    if (layout == 0)
+        layout = Query::scalar(QStringLiteral("SELECT M.ID_LAYOUT_EXP FROM ZORVA_VEN.PRODUTO P"
+                                              "  JOIN ZORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+                                              " WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"),
+                               {{QStringLiteral("SEQUENCIAL_PRODUTO"),
+                                 Q_Etiqueta->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))}})
+                     .toDouble();
+    if (layout == 0) {
+        mensagem(tr("A etiqueta desta caixa não tem layout para visualizar."));
+        return;
+    }
+    // The box's values, as the label worker takes them for a copy.
+    const auto campo = [this](const char *nome) { return Q_Etiqueta->FieldByName(QLatin1String(nome)); };
+    TEtiquetaLayout e;
+    e.idLoteEntrada = campo("ID_LOTE_ENTRADA");
+    e.numeroCaixa = campo("NUMERO_CAIXA").toString();
+    e.idIdioma = campo("ID_IDIOMA");
+    e.dataImpressa = DataHoraServidor();
+    e.dataProducao = campo("DATA_PRODUCAO").toDateTime();
+    e.dataValidade = campo("DATA_VALIDADE").toDateTime();
+    e.pesoLiquido = campo("PESO_LIQUIDO").toDouble();
+    e.pesoBruto = campo("PESO_BRUTO").toDouble();
+    e.numeroLote = campo("NUMERO_LOTE").toDouble();
+    e.qtdPC = campo("QUANTIDADE").toInt();
+    e.codigoProduto = VariantParaTexto(campo("COD_PRODUTO"));
+    e.taraCaixa = campo("TARA_CAIXA").toDouble();
+    e.taraEmbalagem = campo("PESO_EMBALAGEM").toDouble();
+    e.sequencialProduto = campo("SEQUENCIAL_PRODUTO").toDouble();
+    e.idLinhaProducao = campo("ID_LINHA_PRODUCAO").toDouble();
+    e.codigoEmpresa = EmpresaSessao();
+    e.idTabelaPcp = campo("ID_TABELA_PCP");
+    QString resolucao;
+    QStringList mensagens;
+    const QByteArray texto = TextoVisualizacaoLayout(e, layout, resolucao, mensagens);
+    TVisualizadorZPL visualizador(PontosPorMilimetro(resolucao));
+    TF_VisualizaEtiqueta tela(this);
+    tela.Mostra(visualizador.Renderiza(texto), mensagens);
+    tela.exec();
 }

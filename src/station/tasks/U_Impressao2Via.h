@@ -22,10 +22,14 @@ public:
     ~TF_Impressao2Via() override;
 
     QVariant idLoteEntrada;
+    // The layout the copy will be printed with (0: the box's material's).
+    double idLayoutVisualizacao = 0;
 
     QWidget *Panel1;
     QLineEdit *edtMotivo;
     QToolButton *btnMotivo;
+    // Shows the box's label as it would print, before wasting one.
+    class QPushButton *btnVisualizar;
     QLabel *txtMotivo;
     Query *Q_Etiqueta;
     SoundPlayer *PlayerOK1;
@@ -37,6 +41,7 @@ public:
     QLineEdit *detalhe(const QString &coluna) const;
 
     void btnMotivoClick();
+    void btnVisualizarClick();
     void edtMotivoExit();
     void SpeedButton2Click() override;
 

@@ -5,6 +5,7 @@
 #include "entry/Query.h"
 #include "entry/U_ZORVA.h"
 #include "labels/U_ArquivoPorta.h"
+#include "labels/U_VisualizaEtiqueta.h"
 #include "ui/framework/EventGuard.h"
 
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(QWidget *parent) 
     setObjectName(QStringLiteral("F_ImpressaoEtiquetaInternaGRF"));
     btnPorta = addToolButton(QStringLiteral("btnPorta"), QStyle::SP_DriveNetIcon);
     btnConfirmar = addToolButton(QStringLiteral("btnConfirmar"), QStyle::SP_ArrowRight);
+    btnVisualizar = addToolButton(QStringLiteral("btnVisualizar"), QStyle::SP_FileDialogContentsView);
 
     Q_Grf = new Query(this);
     Q_Grf->setObjectName(QStringLiteral("Q_Grf"));
@@ -102,6 +104,7 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(QWidget *parent) 
                    &TF_ImpressaoEtiquetaInternaGRF::b_InverterSelecaoClick);
     connectGuarded(btnPorta, &QToolButton::clicked, this, &TF_ImpressaoEtiquetaInternaGRF::btnPortaClick);
     connectGuarded(btnConfirmar, &QToolButton::clicked, this, &TF_ImpressaoEtiquetaInternaGRF::btnConfirmarClick);
+    connectGuarded(btnVisualizar, &QToolButton::clicked, this, &TF_ImpressaoEtiquetaInternaGRF::btnVisualizarClick);
     setCentred(true);
     resize(640, 460);
     TF_ImpressaoEtiquetaInternaGRF::retranslate();
@@ -115,6 +118,7 @@ void TF_ImpressaoEtiquetaInternaGRF::retranslate()
     setWindowTitle(tr("Selecionar Pacotes GRF"));
     btnPorta->setText(tr("&Porta"));
     btnConfirmar->setText(tr("&Arquivos"));
+    btnVisualizar->setText(tr("&Visualizar"));
     PageControl1->setTabText(0, tr("Pacotes"));
     PageControl1->setTabText(1, tr("Layouts Utilizados"));
     grdGRF->setHorizontalHeaderLabels({QString(), tr("Código Pacote"), tr("Descrição Pacote")});
@@ -244,4 +248,32 @@ void TF_ImpressaoEtiquetaInternaGRF::btnConfirmarClick()
     TF_ImpressaoEtiquetaInternaGRF_Enviar enviar(this);
     enviar.setArquivos(porta, arquivos);
     enviar.exec();
+}
+
+void TF_ImpressaoEtiquetaInternaGRF::btnVisualizarClick()
+{
+    LimpaClausulaIn(ChavePacotes);
+    bool algum = false;
+    for (const auto &[pacote, selecionado] : selecao())
+        if (selecionado) {
+            InsereClausulaIn(ChavePacotes, pacote);
+            algum = true;
+        }
+    if (!algum) {
+        QMessageBox::warning(this, windowTitle(), tr("Selecione ao menos um pacote para visualizar!"));
+        return;
+    }
+    Query arquivos(QString(Database::DefaultConnection),
+                   QStringLiteral("SELECT G.NOME_ARQUIVO, G.ARQUIVO FROM ZORVA_PCP.ARQUIVOS_GRF G"
+                                  " WHERE G.ID_PACOTE_GRF IN (SELECT C.NUMERO FROM ZORVA.CLAUSULA_IN C WHERE C.CHAVE = 1)"
+                                  " ORDER BY G.ID_PACOTE_GRF, G.ID_ARQUIVOS_GRF"));
+    arquivos.Open();
+    QList<QPair<QString, QByteArray>> lista;
+    for (int r = 0; r < arquivos.RecordCount(); ++r)
+        lista.append({arquivos.value(r, 0).toString(), arquivos.value(r, 1).toString().toUtf8()});
+    TF_VisualizaEtiqueta tela(this);
+    tela.Mostra(VisualizaGraficos(lista), lista.isEmpty() ? QStringList{tr("Os pacotes selecionados não têm "
+                                                                            "arquivos.")}
+                                                          : QStringList());
+    tela.exec();
 }

@@ -25,6 +25,8 @@ public:
     QPushButton *b_InverterSelecao;
     QToolButton *btnPorta;
     QToolButton *btnConfirmar;
+    // Shows the graphics of the selected packages.
+    QToolButton *btnVisualizar;
 
     Query *Q_Grf;
     Query *Q_Layout;
@@ -40,6 +42,7 @@ public:
     void b_InverterSelecaoClick();
     void btnPortaClick();
     void btnConfirmarClick();
+    void btnVisualizarClick();
 
 protected:
     void FormShow() override;

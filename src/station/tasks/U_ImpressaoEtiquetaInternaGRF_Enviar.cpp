@@ -4,6 +4,7 @@
 #include "entry/Query.h"
 #include "entry/U_ZORVA.h"
 #include "labels/U_Impressora.h"
+#include "labels/U_VisualizaEtiqueta.h"
 #include "ui/framework/EventGuard.h"
 
 #include <QHeaderView>
@@ -26,6 +27,7 @@ TF_ImpressaoEtiquetaInternaGRF_Enviar::TF_ImpressaoEtiquetaInternaGRF_Enviar(QWi
 {
     setObjectName(QStringLiteral("F_ImpressaoEtiquetaInternaGRF_Enviar"));
     btnConfirmar = addToolButton(QStringLiteral("btnConfirmar"), QStyle::SP_ArrowRight);
+    btnVisualizar = addToolButton(QStringLiteral("btnVisualizar"), QStyle::SP_FileDialogContentsView);
     auto *layout = new QVBoxLayout(body());
     grdArquivos = new QTableWidget(0, Colunas, body());
     grdArquivos->setObjectName(QStringLiteral("grdArquivos"));
@@ -43,6 +45,8 @@ TF_ImpressaoEtiquetaInternaGRF_Enviar::TF_ImpressaoEtiquetaInternaGRF_Enviar(QWi
     });
     connectGuarded(btnConfirmar, &QToolButton::clicked, this,
                    &TF_ImpressaoEtiquetaInternaGRF_Enviar::btnConfirmarClick);
+    connectGuarded(btnVisualizar, &QToolButton::clicked, this,
+                   &TF_ImpressaoEtiquetaInternaGRF_Enviar::btnVisualizarClick);
     setCentred(true);
     resize(720, 480);
     TF_ImpressaoEtiquetaInternaGRF_Enviar::retranslate();
@@ -53,6 +57,7 @@ void TF_ImpressaoEtiquetaInternaGRF_Enviar::retranslate()
     TF_Single_Form5::retranslate();
     setWindowTitle(tr("Selecionar Arquivos"));
     btnConfirmar->setText(tr("&Enviar"));
+    btnVisualizar->setText(tr("&Visualizar"));
     grdArquivos->setHorizontalHeaderLabels({QString(), tr("Arquivo GRF"), tr("ID"), tr("Pacote"), tr("Status")});
 }
 
@@ -162,4 +167,23 @@ void TF_ImpressaoEtiquetaInternaGRF_Enviar::btnConfirmarClick()
                              tr("Procedimento de Envio concluído com falhas, verifique e tente novamente!"));
     else
         QMessageBox::information(this, windowTitle(), tr("Procedimento de Envio concluído!"));
+}
+
+void TF_ImpressaoEtiquetaInternaGRF_Enviar::btnVisualizarClick()
+{
+    QList<QPair<QString, QByteArray>> lista;
+    for (const TArquivoGRF &a : std::as_const(m_arquivos)) {
+        if (!a.selecionado)
+            continue;
+        const QVariant conteudo = BuscaValor(QStringLiteral("ZORVA_PCP.ARQUIVOS_GRF"), QStringLiteral("ARQUIVO"),
+                                             QStringLiteral("ID_ARQUIVOS_GRF"), QString(), a.idArquivosGrf);
+        lista.append({a.nomeArquivo, conteudo.toString().toUtf8()});
+    }
+    if (lista.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), tr("É Necessário selecionar ao menos um arquivo!"));
+        return;
+    }
+    TF_VisualizaEtiqueta tela(this);
+    tela.Mostra(VisualizaGraficos(lista), {});
+    tela.exec();
 }

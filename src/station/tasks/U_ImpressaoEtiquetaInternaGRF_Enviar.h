@@ -33,8 +33,11 @@ public:
     QTableWidget *grdArquivos;
     QPlainTextEdit *Memo1;
     QToolButton *btnConfirmar;
+    // Shows the graphics of the selected files.
+    QToolButton *btnVisualizar;
 
     void btnConfirmarClick();
+    void btnVisualizarClick();
 
 protected:
     void retranslate() override;

@@ -1,0 +1,27 @@
+-- Demonstration labels in ZPL with named parameters (NOVO_LAYOUT = 1), one
+-- version per printer resolution (203, 300 and 600 dpi):
+-- Layout 5, a box label (NUMERO_CAIXA, EMPRESA_CONECTADA, DATA_IMPRESSA): the
+--   plant's logo downloaded as a graphic, texts, the product name in Chinese
+--   from a <<UNICODE ...>> placeholder, the net weight reversed on a black
+--   band, the box number in Code 128, a QR code, the product's EAN-13 and a
+--   wrapped field block.
+-- Layout 6, an internal label (NUMERO_CAIXA): Interleaved 2 of 5, a diagonal
+--   line, a circle and a reversed weight.
+-- The logo the box label recalls is downloaded with the layout's graphic
+-- package (LOGOTIPOS).
+
+insert into zorva_ven.layout_exp (id_layout_exp, descricao, ativo, tipo, prefixo, extensao, novo_layout, sql,
+                                  layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi) values
+    (5, 'ETIQUETA CAIXA ZPL', 'S', 'ZPL', 'ETQ', 'ZPL', 1,
+     'select l.numero_caixa, to_char(p.codigo_produto, ''FM00000'') codigo_produto, p.descricao, pkg_layout_exp.to_char_numero(l.peso::numeric, ''FM999G990D000'') peso, to_char(l.data_producao, ''DD/MM/YYYY'') data_producao, to_char(l.data_validade, ''DD/MM/YYYY'') data_validade, pkg_layout_exp.hex_utf16(''牛肉 '' || p.descricao) descricao_exportacao, ''789'' || lpad(p.codigo_produto::text, 9, ''0'') ean, ''CX='' || l.numero_caixa || '';PROD='' || p.codigo_produto || '';PESO='' || l.peso qrcode, (select e.sif from zorva_fis.empresa e where e.codigo_empresa = :EMPRESA_CONECTADA) sif, to_char(coalesce(cast(:DATA_IMPRESSA as timestamp), localtimestamp(0)), ''DD/MM/YYYY HH24:MI'') data_impressao from zorva_pcp.lote_entrada l join zorva_ven.produto p on p.sequencial_produto = l.sequencial_produto where l.numero_caixa = :NUMERO_CAIXA',
+     '^XA^CI28^PW800^LL560^LH0,0^FO16,16^GB768,528,4,B,2^FS^FO32,32^XGR:LOGO.GRF,3,3^FS^FO150,32^A0N,34,34^FDZORVA CARNES - SIF <<SIF>>^FS^FO150,72^A0N,24,24^FDPRODUTO CONGELADO - MANTER A -18 C^FS^FO32,112^GB736,4,4^FS^FO32,128^A0N,30,30^FD<<CODIGO_PRODUTO>> - <<DESCRICAO>>^FS^FO32,166^A@N,28,28^FD<<UNICODE DESCRICAO_EXPORTACAO>>^FS^FO32,206^GB736,60,60^FS^FO48,216^A0N,44,44^FR^FDPESO LIQ. <<PESO>> KG^FS^FO32,280^A0N,26,26^FDPROD. <<DATA_PRODUCAO>>   VAL. <<DATA_VALIDADE>>^FS^FO32,320^BY2,3,90^BCN,90,Y,N,N^FD<<NUMERO_CAIXA>>^FS^FO560,300^BQN,2,5^FDMA,<<QRCODE>>^FS^FO32,448^BY2^BEN,60,Y,N^FD<<EAN>>^FS^FO330,456^A0N,22,22^FB420,3,2,L^FDCAIXA <<NUMERO_CAIXA>> - PESO LIQUIDO <<PESO>> KG - IMPRESSA EM <<DATA_IMPRESSAO>>^FS^PQ1^XZ',
+     '^XA^CI28^PW1200^LL840^LH0,0^FO24,24^GB1152,792,6,B,2^FS^FO48,48^XGR:LOGO.GRF,4,4^FS^FO225,48^A0N,51,51^FDZORVA CARNES - SIF <<SIF>>^FS^FO225,108^A0N,36,36^FDPRODUTO CONGELADO - MANTER A -18 C^FS^FO48,168^GB1104,6,6^FS^FO48,192^A0N,45,45^FD<<CODIGO_PRODUTO>> - <<DESCRICAO>>^FS^FO48,249^A@N,42,42^FD<<UNICODE DESCRICAO_EXPORTACAO>>^FS^FO48,309^GB1104,90,90^FS^FO72,324^A0N,66,66^FR^FDPESO LIQ. <<PESO>> KG^FS^FO48,420^A0N,39,39^FDPROD. <<DATA_PRODUCAO>>   VAL. <<DATA_VALIDADE>>^FS^FO48,480^BY3,3,135^BCN,135,Y,N,N^FD<<NUMERO_CAIXA>>^FS^FO840,450^BQN,2,8^FDMA,<<QRCODE>>^FS^FO48,672^BY3^BEN,90,Y,N^FD<<EAN>>^FS^FO495,684^A0N,33,33^FB630,3,3,L^FDCAIXA <<NUMERO_CAIXA>> - PESO LIQUIDO <<PESO>> KG - IMPRESSA EM <<DATA_IMPRESSAO>>^FS^PQ1^XZ',
+     '^XA^CI28^PW2400^LL1680^LH0,0^FO48,48^GB2304,1584,12,B,2^FS^FO96,96^XGR:LOGO.GRF,9,9^FS^FO450,96^A0N,102,102^FDZORVA CARNES - SIF <<SIF>>^FS^FO450,216^A0N,72,72^FDPRODUTO CONGELADO - MANTER A -18 C^FS^FO96,336^GB2208,12,12^FS^FO96,384^A0N,90,90^FD<<CODIGO_PRODUTO>> - <<DESCRICAO>>^FS^FO96,498^A@N,84,84^FD<<UNICODE DESCRICAO_EXPORTACAO>>^FS^FO96,618^GB2208,180,180^FS^FO144,648^A0N,132,132^FR^FDPESO LIQ. <<PESO>> KG^FS^FO96,840^A0N,78,78^FDPROD. <<DATA_PRODUCAO>>   VAL. <<DATA_VALIDADE>>^FS^FO96,960^BY6,3,270^BCN,270,Y,N,N^FD<<NUMERO_CAIXA>>^FS^FO1680,900^BQN,2,10^FDMA,<<QRCODE>>^FS^FO96,1344^BY6^BEN,180,Y,N^FD<<EAN>>^FS^FO990,1368^A0N,66,66^FB1260,3,6,L^FDCAIXA <<NUMERO_CAIXA>> - PESO LIQUIDO <<PESO>> KG - IMPRESSA EM <<DATA_IMPRESSAO>>^FS^PQ1^XZ'),
+    (6, 'ETIQUETA INTERNA ZPL', 'S', 'ZPL', 'ETQ', 'ZPL', 1,
+     'select l.numero_caixa, p.descricao, pkg_layout_exp.to_char_numero(l.peso::numeric, ''FM999G990D000'') peso from zorva_pcp.lote_entrada l join zorva_ven.produto p on p.sequencial_produto = l.sequencial_produto where l.numero_caixa = :NUMERO_CAIXA',
+     '^XA^CI28^PW480^LL320^FO8,8^GB464,304,3^FS^FO24,24^A0N,28,28^FDETIQUETA INTERNA^FS^FO24,60^GD300,24,3,B,L^FS^FO24,96^A0N,24,24^FD<<DESCRICAO>>^FS^FO48,130^BY2,3,80^B2N,80,Y,N,N^FD<<NUMERO_CAIXA>>^FS^FO340,24^GC100,4,B^FS^FO354,60^A0N,28,28^FDSIF^FS^FO24,250^GB200,40,40^FS^FO32,258^A0N,26,26^FR^FD<<PESO>> KG^FS^XZ',
+     '^XA^CI28^PW720^LL480^FO12,12^GB696,456,4^FS^FO36,36^A0N,42,42^FDETIQUETA INTERNA^FS^FO36,90^GD450,36,4,B,L^FS^FO36,144^A0N,36,36^FD<<DESCRICAO>>^FS^FO72,195^BY3,3,120^B2N,120,Y,N,N^FD<<NUMERO_CAIXA>>^FS^FO510,36^GC150,6,B^FS^FO531,90^A0N,42,42^FDSIF^FS^FO36,375^GB300,60,60^FS^FO48,387^A0N,39,39^FR^FD<<PESO>> KG^FS^XZ',
+     '^XA^CI28^PW1440^LL960^FO24,24^GB1392,912,9^FS^FO72,72^A0N,84,84^FDETIQUETA INTERNA^FS^FO72,180^GD900,72,9,B,L^FS^FO72,288^A0N,72,72^FD<<DESCRICAO>>^FS^FO144,390^BY6,3,240^B2N,240,Y,N,N^FD<<NUMERO_CAIXA>>^FS^FO1020,72^GC300,12,B^FS^FO1062,180^A0N,84,84^FDSIF^FS^FO72,750^GB600,120,120^FS^FO96,774^A0N,78,78^FR^FD<<PESO>> KG^FS^XZ');
+
+insert into zorva_ven.layout_exp_grf (id_layout_exp, id_pacote_grf) values
+    (5, 1);

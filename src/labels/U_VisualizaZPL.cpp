@@ -1,0 +1,914 @@
+#include "U_VisualizaZPL.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <zint.h>
+
+namespace {
+
+// Context of this unit's texts.
+struct U_VisualizaZPL
+{
+    Q_DECLARE_TR_FUNCTIONS(U_VisualizaZPL)
+};
+
+// Commands that change nothing on the picture.
+const QStringList SemEfeitoNaImagem = {
+    QStringLiteral("FX"), QStringLiteral("PQ"), QStringLiteral("PR"), QStringLiteral("MD"), QStringLiteral("SD"),
+    QStringLiteral("MM"), QStringLiteral("MN"), QStringLiteral("MT"), QStringLiteral("JM"), QStringLiteral("JU"),
+    QStringLiteral("JA"), QStringLiteral("XB"),
+};
+
+QStringList separa(const QByteArray &parametros)
+{
+    QStringList campos;
+    for (const QByteArray &p : parametros.split(','))
+        campos << QString::fromLatin1(p).trimmed();
+    return campos;
+}
+
+int inteiro(const QStringList &p, int i, int padrao)
+{
+    bool ok = false;
+    const int v = p.value(i).toInt(&ok);
+    return ok ? v : padrao;
+}
+
+double real(const QStringList &p, int i, double padrao)
+{
+    bool ok = false;
+    const double v = p.value(i).toDouble(&ok);
+    return ok ? v : padrao;
+}
+
+QChar letra(const QStringList &p, int i, QChar padrao)
+{
+    const QString v = p.value(i);
+    return v.isEmpty() ? padrao : v.at(0).toUpper();
+}
+
+int graus(QChar orientacao)
+{
+    switch (orientacao.unicode()) {
+    case 'R': return 90;
+    case 'I': return 180;
+    case 'B': return 270;
+    default: return 0;
+    }
+}
+
+// A graphic's name as it is kept: upper case, without the device.
+QString nomeGrafico(QString nome)
+{
+    nome = nome.trimmed().toUpper();
+    if (nome.size() > 2 && nome.at(1) == QLatin1Char(':'))
+        nome = nome.mid(2);
+    if (!nome.contains(QLatin1Char('.')))
+        nome += QStringLiteral(".GRF");
+    return nome;
+}
+
+// The rows of a graphic's data in the printer's ASCII hex format, with its
+// compression: G..Y repeat the next digit 1 to 19 times, g..z 20 to 400
+// times (counts add up), "," fills the row with 0, "!" with 1, ":" repeats
+// the previous row.
+QByteArray hexComprimidoParaBytes(const QByteArray &dados, int total, int porLinha)
+{
+    const int digitosLinha = porLinha * 2;
+    QByteArray hex;
+    QByteArray linha;
+    QByteArray anterior;
+    int repeticao = 0;
+    const auto fechaLinha = [&](char preenche) {
+        while (linha.size() < digitosLinha)
+            linha += preenche;
+        hex += linha;
+        anterior = linha;
+        linha.clear();
+    };
+    for (const char c : dados) {
+        if (c >= 'G' && c <= 'Y')
+            repeticao += c - 'G' + 1;
+        else if (c >= 'g' && c <= 'z')
+            repeticao += (c - 'g' + 1) * 20;
+        else if (c == ',')
+            fechaLinha('0');
+        else if (c == '!')
+            fechaLinha('F');
+        else if (c == ':') {
+            if (!linha.isEmpty())
+                fechaLinha('0');
+            hex += anterior.isEmpty() ? QByteArray(digitosLinha, '0') : anterior;
+        } else if (std::isxdigit(static_cast<unsigned char>(c))) {
+            linha += QByteArray(qMax(1, repeticao), c);
+            repeticao = 0;
+            while (linha.size() >= digitosLinha && digitosLinha > 0) {
+                const QByteArray resto = linha.mid(digitosLinha);
+                linha.truncate(digitosLinha);
+                fechaLinha('0');
+                linha = resto;
+            }
+        }
+        if (hex.size() >= total * 2)
+            break;
+    }
+    if (!linha.isEmpty())
+        fechaLinha('0');
+    return QByteArray::fromHex(hex.left(total * 2));
+}
+
+// The bytes of a graphic in any of the printer's data formats.
+QByteArray dadosGrafico(const QByteArray &dados, int total, int porLinha)
+{
+    const QByteArray d = dados.trimmed();
+    if (d.startsWith(":B64:") || d.startsWith(":Z64:")) {
+        const QByteArray corpo = d.mid(5).split(':').value(0);
+        QByteArray bytes = QByteArray::fromBase64(corpo);
+        if (d.startsWith(":Z64:")) {
+            QByteArray comTamanho(4, '\0');
+            comTamanho[0] = char((total >> 24) & 0xff);
+            comTamanho[1] = char((total >> 16) & 0xff);
+            comTamanho[2] = char((total >> 8) & 0xff);
+            comTamanho[3] = char(total & 0xff);
+            bytes = qUncompress(comTamanho + bytes);
+        }
+        return bytes;
+    }
+    return hexComprimidoParaBytes(d, total, porLinha);
+}
+
+QImage imagemGrafico(const QByteArray &bytes, int porLinha)
+{
+    if (porLinha <= 0 || bytes.isEmpty())
+        return QImage();
+    const int linhas = int(bytes.size()) / porLinha;
+    QImage img(porLinha * 8, linhas, QImage::Format_Mono);
+    img.setColor(0, qRgb(255, 255, 255));
+    img.setColor(1, qRgb(0, 0, 0));
+    for (int y = 0; y < linhas; ++y)
+        std::memcpy(img.scanLine(y), bytes.constData() + y * porLinha, size_t(porLinha));
+    return img;
+}
+
+// Field data with the hex escapes of ^FH turned into their bytes.
+QByteArray desfazHex(const QByteArray &dados, char indicador)
+{
+    QByteArray saida;
+    for (qsizetype i = 0; i < dados.size(); ++i) {
+        if (dados.at(i) == indicador && i + 2 < dados.size() + 0 && std::isxdigit(uchar(dados.at(i + 1)))
+            && std::isxdigit(uchar(dados.at(i + 2)))) {
+            saida += char(dados.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else {
+            saida += dados.at(i);
+        }
+    }
+    return saida;
+}
+
+// One field drawn in its own coordinates: a box from (0, 0) of tamanho, and
+// the point of it that a ^FT origin stands for.
+struct Desenho
+{
+    TElementoZPL elemento;
+    QSizeF tamanho;
+    QPointF ancoraFT;
+    std::function<void(QPainter &, const QColor &)> pinta;
+    QTransform transformacao;
+    bool branco = false;
+};
+
+struct Modulos
+{
+    int linhas = 0;
+    int colunas = 0;
+    QString texto;
+    std::vector<std::vector<bool>> marcados;
+};
+
+// The modules of a bar code as libzint encodes it; erro receives its reason.
+bool codifica(int simbologia, const QByteArray &dados, int opcao1, int opcao2, Modulos &m, QString &erro)
+{
+    std::unique_ptr<zint_symbol, void (*)(zint_symbol *)> simbolo(ZBarcode_Create(), ZBarcode_Delete);
+    if (!simbolo) {
+        erro = QStringLiteral("libzint");
+        return false;
+    }
+    simbolo->symbology = simbologia;
+    simbolo->input_mode = DATA_MODE;
+    if (opcao1 >= 0)
+        simbolo->option_1 = opcao1;
+    if (opcao2 >= 0)
+        simbolo->option_2 = opcao2;
+    const int r = ZBarcode_Encode(simbolo.get(), reinterpret_cast<const unsigned char *>(dados.constData()),
+                                  int(dados.size()));
+    if (r >= ZINT_ERROR) {
+        erro = QString::fromLatin1(simbolo->errtxt);
+        return false;
+    }
+    m.linhas = simbolo->rows;
+    m.colunas = simbolo->width;
+    m.texto = QString::fromUtf8(reinterpret_cast<const char *>(simbolo->text));
+    m.marcados.assign(size_t(m.linhas), std::vector<bool>(size_t(m.colunas), false));
+    for (int y = 0; y < m.linhas; ++y)
+        for (int x = 0; x < m.colunas; ++x)
+            m.marcados[size_t(y)][size_t(x)] = (simbolo->encoded_data[y][x >> 3] >> (x & 7)) & 1;
+    return true;
+}
+
+QFont fonteZPL(QChar nome, double altura, double largura)
+{
+    QFont f;
+    if (nome == QLatin1Char('0')) {
+        // The printer's scalable font is a bold condensed sans.
+        f = QFont(QStringLiteral("DejaVu Sans"));
+        f.setBold(true);
+    } else if (nome == QLatin1Char('@') || nome.isDigit()) {
+        f = QFont(QStringLiteral("DejaVu Sans"));
+    } else {
+        f = QFont(QStringLiteral("DejaVu Sans Mono"));
+        f.setStyleHint(QFont::TypeWriter);
+    }
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setPixelSize(qMax(1, int(std::lround(altura))));
+    const double proporcao = altura > 0 ? largura / altura : 1.0;
+    f.setStretch(qBound(1, int(std::lround(proporcao * (nome == QLatin1Char('0') ? 80 : 100))), 4000));
+    return f;
+}
+
+class Interpretador
+{
+public:
+    Interpretador(int pontosPorMm, QHash<QString, QImage> &graficos)
+        : m_pontosPorMm(pontosPorMm), m_graficos(graficos)
+    {
+    }
+
+    QList<TVisualizacaoZPL> executa(const QByteArray &zpl);
+
+private:
+    void comando(const QByteArray &nome, const QByteArray &parametros, const QByteArray &original);
+    void iniciaEtiqueta();
+    void terminaEtiqueta();
+    void fimDeCampo();
+    void acrescenta(Desenho d);
+    void texto(const QString &conteudo);
+    void codigoDeBarras(const QByteArray &dados);
+    QString decodifica(const QByteArray &bytes) const;
+    void desconhecido(const QByteArray &original);
+
+    int m_pontosPorMm;
+    QHash<QString, QImage> &m_graficos;
+    QList<TVisualizacaoZPL> m_saida;
+
+    // The label being read.
+    bool m_dentro = false;
+    QList<Desenho> m_desenhos;
+    QStringList m_desconhecidos;
+    QStringList m_avisos;
+    QPoint m_home;
+    int m_largura = 0;
+    int m_comprimento = 0;
+    bool m_reversoEtiqueta = false;
+    bool m_utf8 = false; // the printer's default code page until ^CI28
+    QChar m_fontePadrao = QLatin1Char('A');
+    double m_alturaPadrao = 9;
+    double m_larguraPadrao = 5;
+    QChar m_orientacaoPadrao = QLatin1Char('N');
+    int m_moduloBY = 2;
+    double m_razaoBY = 3.0;
+    int m_alturaBY = 10;
+
+    // The field being read.
+    QPoint m_origem;
+    bool m_origemTipografica = false;
+    QChar m_fonte;
+    double m_altura = 0;
+    double m_larguraFonte = 0;
+    QChar m_orientacao;
+    bool m_reverso = false;
+    char m_indicadorHex = 0;
+    int m_blocoLargura = 0;
+    int m_blocoLinhas = 1;
+    int m_blocoEspaco = 0;
+    QChar m_blocoAlinhamento = QLatin1Char('L');
+    QByteArray m_codigo; // the pending bar code command
+    QStringList m_codigoParametros;
+    std::optional<Desenho> m_grafico; // a box, line, circle or graphic waiting for ^FS
+    bool m_temDados = false;
+    QByteArray m_dados;
+};
+
+void Interpretador::iniciaEtiqueta()
+{
+    m_dentro = true;
+    m_desenhos.clear();
+    m_desconhecidos.clear();
+    m_avisos.clear();
+    m_home = QPoint();
+    m_largura = 0;
+    m_comprimento = 0;
+    m_reversoEtiqueta = false;
+    m_fontePadrao = QLatin1Char('A');
+    m_alturaPadrao = 9;
+    m_larguraPadrao = 5;
+    m_orientacaoPadrao = QLatin1Char('N');
+    m_moduloBY = 2;
+    m_razaoBY = 3.0;
+    m_alturaBY = 10;
+    fimDeCampo();
+}
+
+void Interpretador::fimDeCampo()
+{
+    m_origem = m_home;
+    m_origemTipografica = false;
+    m_fonte = QChar();
+    m_orientacao = QChar();
+    m_reverso = false;
+    m_indicadorHex = 0;
+    m_blocoLargura = 0;
+    m_blocoLinhas = 1;
+    m_blocoEspaco = 0;
+    m_blocoAlinhamento = QLatin1Char('L');
+    m_codigo.clear();
+    m_codigoParametros.clear();
+    m_grafico.reset();
+    m_temDados = false;
+    m_dados.clear();
+}
+
+QString Interpretador::decodifica(const QByteArray &bytes) const
+{
+    return m_utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+}
+
+void Interpretador::desconhecido(const QByteArray &original)
+{
+    QString texto = QString::fromUtf8(original).simplified();
+    if (texto.size() > 60)
+        texto = texto.left(57) + QStringLiteral("...");
+    m_desconhecidos << texto;
+}
+
+void Interpretador::acrescenta(Desenho d)
+{
+    const int angulo = graus(d.elemento.tipo == TElementoZPL::Tipo::Texto || d.elemento.tipo == TElementoZPL::Tipo::Codigo
+                                 ? (m_orientacao.isNull() ? m_orientacaoPadrao : m_orientacao)
+                                 : QLatin1Char('N'));
+    QTransform rotacao;
+    rotacao.rotate(angulo);
+    const QPointF origem(m_origem);
+    if (m_origemTipografica) {
+        // ^FT: the field's baseline (bottom of a bar code) starts there.
+        d.transformacao = QTransform::fromTranslate(-d.ancoraFT.x(), -d.ancoraFT.y()) * rotacao
+                          * QTransform::fromTranslate(origem.x(), origem.y());
+    } else {
+        // ^FO: the field's rotated box has its top left corner there.
+        const QRectF girado = rotacao.mapRect(QRectF(QPointF(0, 0), d.tamanho));
+        d.transformacao = rotacao * QTransform::fromTranslate(origem.x() - girado.left(), origem.y() - girado.top());
+    }
+    d.elemento.reverso = m_reverso || m_reversoEtiqueta;
+    d.elemento.area = d.transformacao.mapRect(QRectF(QPointF(0, 0), d.tamanho)).toAlignedRect();
+    m_desenhos << d;
+}
+
+void Interpretador::texto(const QString &conteudo)
+{
+    const QChar nome = m_fonte.isNull() ? m_fontePadrao : m_fonte;
+    const double altura = m_altura > 0 ? m_altura : m_alturaPadrao;
+    const double largura = m_larguraFonte > 0 ? m_larguraFonte : (m_fonte.isNull() ? m_larguraPadrao : altura);
+    const QFont fonte = fonteZPL(nome, altura, largura);
+    const QFontMetricsF metricas(fonte);
+
+    QStringList linhas;
+    double larguraCampo = 0;
+    if (m_blocoLargura > 0) {
+        // A field block wraps its words within its width; "\&" breaks a line.
+        QString t = conteudo;
+        t.replace(QLatin1String("\\&"), QLatin1String("\n"));
+        for (const QString &paragrafo : t.split(QLatin1Char('\n'))) {
+            QString linha;
+            for (const QString &palavra : paragrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString tentativa = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
+                if (!linha.isEmpty() && metricas.horizontalAdvance(tentativa) > m_blocoLargura) {
+                    linhas << linha;
+                    linha = palavra;
+                } else {
+                    linha = tentativa;
+                }
+            }
+            linhas << linha;
+        }
+        // Lines past the block's count print over the last one.
+        while (linhas.size() > qMax(1, m_blocoLinhas)) {
+            linhas[linhas.size() - 2] += QLatin1Char(' ') + linhas.last();
+            linhas.removeLast();
+        }
+        larguraCampo = m_blocoLargura;
+    } else {
+        linhas << conteudo;
+        larguraCampo = metricas.horizontalAdvance(conteudo);
+    }
+    const double passo = altura + m_blocoEspaco;
+    const double ascendente = metricas.ascent() * altura / qMax(1.0, metricas.height());
+    Desenho d;
+    d.elemento.tipo = TElementoZPL::Tipo::Texto;
+    d.elemento.dados = conteudo;
+    d.tamanho = QSizeF(qMax(1.0, larguraCampo), passo * linhas.size() - m_blocoEspaco);
+    d.ancoraFT = QPointF(0, ascendente);
+    const QChar alinhamento = m_blocoAlinhamento;
+    const bool bloco = m_blocoLargura > 0;
+    d.pinta = [=](QPainter &p, const QColor &cor) {
+        p.setFont(fonte);
+        p.setPen(cor);
+        const QFontMetricsF m(fonte);
+        for (int i = 0; i < linhas.size(); ++i) {
+            double x = 0;
+            if (bloco && alinhamento == QLatin1Char('C'))
+                x = (larguraCampo - m.horizontalAdvance(linhas.at(i))) / 2;
+            else if (bloco && alinhamento == QLatin1Char('R'))
+                x = larguraCampo - m.horizontalAdvance(linhas.at(i));
+            p.drawText(QPointF(x, i * passo + ascendente), linhas.at(i));
+        }
+    };
+    acrescenta(d);
+}
+
+void Interpretador::codigoDeBarras(const QByteArray &dadosBrutos)
+{
+    const QByteArray tipo = m_codigo;
+    const QStringList &p = m_codigoParametros;
+    if (!p.value(0).isEmpty())
+        m_orientacao = p.value(0).at(0).toUpper();
+    Modulos m;
+    QString erro;
+    QString simbologia;
+    QByteArray dados = dadosBrutos;
+    int altura = m_alturaBY;
+    bool interpretacao = true;
+    bool acima = false;
+    int modulo = m_moduloBY;
+    if (tipo == "BQ") {
+        simbologia = QStringLiteral("QRCODE");
+        modulo = inteiro(p, 2, m_pontosPorMm >= 12 ? 3 : 2);
+        // Field data: error correction, input mode, comma, the data.
+        int nivel = 3;
+        const int virgula = int(dados.indexOf(','));
+        if (virgula >= 0 && virgula <= 3) {
+            switch (virgula > 0 ? dados.at(0) : 'Q') {
+            case 'L': nivel = 1; break;
+            case 'M': nivel = 2; break;
+            case 'H': nivel = 4; break;
+            default: nivel = 3; break;
+            }
+            dados = dados.mid(virgula + 1);
+        }
+        if (!codifica(BARCODE_QRCODE, dados, nivel, -1, m, erro)) {
+            m_avisos << U_VisualizaZPL::tr("QR Code não desenhado (%1): %2").arg(decodifica(dados), erro);
+            return;
+        }
+        interpretacao = false;
+    } else {
+        altura = inteiro(p, 1, m_alturaBY);
+        interpretacao = letra(p, 2, QLatin1Char('Y')) == QLatin1Char('Y');
+        acima = letra(p, 3, QLatin1Char('N')) == QLatin1Char('Y');
+        int simbolo = BARCODE_CODE128;
+        int opcao2 = -1;
+        if (tipo == "BC") {
+            simbologia = QStringLiteral("CODE128");
+        } else if (tipo == "BE") {
+            simbologia = QStringLiteral("EAN13");
+            simbolo = BARCODE_EANX;
+        } else {
+            simbologia = QStringLiteral("I2OF5");
+            simbolo = BARCODE_C25INTER;
+            if (letra(p, 4, QLatin1Char('N')) == QLatin1Char('Y'))
+                opcao2 = 1;
+        }
+        if (!codifica(simbolo, dados, -1, opcao2, m, erro)) {
+            m_avisos << U_VisualizaZPL::tr("Código de barras %1 não desenhado (%2): %3")
+                            .arg(simbologia, decodifica(dados), erro);
+            return;
+        }
+    }
+    const QString legenda = simbologia == QLatin1String("CODE128") ? decodifica(dados) : m.texto;
+    const double alturaTexto = interpretacao ? qMax(12.0, 9.0 * modulo) : 0;
+    const double alturaBarras = simbologia == QLatin1String("QRCODE") ? m.linhas * modulo : altura;
+    Desenho d;
+    d.elemento.tipo = TElementoZPL::Tipo::Codigo;
+    d.elemento.simbologia = simbologia;
+    d.elemento.dados = simbologia == QLatin1String("EAN13") ? m.texto : decodifica(dados);
+    d.tamanho = QSizeF(m.colunas * modulo, alturaBarras + (interpretacao ? alturaTexto + 2 : 0));
+    d.ancoraFT = QPointF(0, alturaBarras);
+    const double topoBarras = acima ? alturaTexto + 2 : 0;
+    const bool qr = simbologia == QLatin1String("QRCODE");
+    d.pinta = [=](QPainter &pintor, const QColor &cor) {
+        pintor.setPen(Qt::NoPen);
+        pintor.setBrush(cor);
+        for (int y = 0; y < m.linhas; ++y) {
+            const double topo = qr ? y * modulo : topoBarras + alturaBarras * y / m.linhas;
+            const double alto = qr ? modulo : alturaBarras / m.linhas;
+            int x = 0;
+            while (x < m.colunas) {
+                if (!m.marcados[size_t(y)][size_t(x)]) {
+                    ++x;
+                    continue;
+                }
+                const int inicio = x;
+                while (x < m.colunas && m.marcados[size_t(y)][size_t(x)])
+                    ++x;
+                pintor.drawRect(QRectF(inicio * modulo, topo, (x - inicio) * modulo, alto));
+            }
+        }
+        if (interpretacao) {
+            const QFont f = fonteZPL(QLatin1Char('0'), alturaTexto, alturaTexto);
+            pintor.setFont(f);
+            pintor.setPen(cor);
+            const QRectF faixa(0, acima ? 0 : alturaBarras + 2, m.colunas * modulo, alturaTexto);
+            pintor.drawText(faixa, Qt::AlignHCenter | Qt::AlignTop, legenda);
+        }
+    };
+    d.elemento.dados = qr ? decodifica(dados) : d.elemento.dados;
+    acrescenta(d);
+}
+
+void Interpretador::terminaEtiqueta()
+{
+    m_dentro = false;
+    QRect extensao;
+    for (const Desenho &d : std::as_const(m_desenhos))
+        extensao = extensao.united(d.elemento.area);
+    const int largura = m_largura > 0 ? m_largura : qMax(extensao.right() + 1 + m_pontosPorMm * 2, m_pontosPorMm * 50);
+    const int altura
+        = m_comprimento > 0 ? m_comprimento : qMax(extensao.bottom() + 1 + m_pontosPorMm * 2, m_pontosPorMm * 25);
+
+    TVisualizacaoZPL v;
+    v.pontosPorMm = m_pontosPorMm;
+    v.etiqueta = QImage(largura, altura, QImage::Format_RGB32);
+    v.etiqueta.fill(Qt::white);
+    {
+        QPainter p(&v.etiqueta);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        for (const Desenho &d : std::as_const(m_desenhos)) {
+            p.save();
+            p.setTransform(d.transformacao);
+            if (d.elemento.reverso) {
+                // Reversed fields invert what lies under them.
+                p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+                d.pinta(p, Qt::white);
+            } else {
+                d.pinta(p, d.branco ? Qt::white : Qt::black);
+            }
+            p.restore();
+            v.elementos << d.elemento;
+        }
+    }
+    v.desconhecidos = m_desconhecidos;
+    v.avisos = m_avisos;
+
+    // The lists go under the label, on a grey band.
+    QStringList notas;
+    if (!v.desconhecidos.isEmpty()) {
+        notas << U_VisualizaZPL::tr("Comandos não reconhecidos:");
+        for (const QString &c : std::as_const(v.desconhecidos))
+            notas << QStringLiteral("  ") + c;
+    }
+    if (!v.avisos.isEmpty()) {
+        notas << U_VisualizaZPL::tr("Avisos:");
+        for (const QString &a : std::as_const(v.avisos))
+            notas << QStringLiteral("  ") + a;
+    }
+    if (notas.isEmpty()) {
+        v.imagem = v.etiqueta;
+    } else {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(qMax(12, m_pontosPorMm * 2));
+        const QFontMetrics metricas(f);
+        const int alturaNotas = metricas.lineSpacing() * int(notas.size()) + 2 * metricas.lineSpacing();
+        v.imagem = QImage(largura, altura + alturaNotas, QImage::Format_RGB32);
+        v.imagem.fill(QColor(224, 224, 224));
+        QPainter p(&v.imagem);
+        p.drawImage(0, 0, v.etiqueta);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        int y = altura + metricas.lineSpacing() + metricas.ascent();
+        for (const QString &n : std::as_const(notas)) {
+            p.drawText(metricas.lineSpacing(), y, n);
+            y += metricas.lineSpacing();
+        }
+    }
+    m_saida << v;
+}
+
+void Interpretador::comando(const QByteArray &nome, const QByteArray &parametros, const QByteArray &original)
+{
+    const QStringList p = separa(parametros);
+    if (nome == "XA") {
+        iniciaEtiqueta();
+        return;
+    }
+    if (nome == "DG") {
+        // ~DGd:name.GRF,total bytes,bytes per row,data
+        const QList<QByteArray> partes = parametros.split(',');
+        if (partes.size() < 4) {
+            desconhecido(original);
+            return;
+        }
+        const int total = partes.at(1).trimmed().toInt();
+        const int porLinha = partes.at(2).trimmed().toInt();
+        const QByteArray dados = parametros.mid(partes.at(0).size() + partes.at(1).size() + partes.at(2).size() + 3);
+        const QImage img = imagemGrafico(dadosGrafico(dados, total, porLinha), porLinha);
+        if (img.isNull())
+            m_avisos << U_VisualizaZPL::tr("Gráfico %1 sem dados.").arg(QString::fromLatin1(partes.at(0)));
+        else
+            m_graficos.insert(nomeGrafico(QString::fromLatin1(partes.at(0))), img);
+        return;
+    }
+    if (nome == "CI") {
+        m_utf8 = inteiro(p, 0, 0) == 28;
+        return;
+    }
+    if (!m_dentro) {
+        // Outside a label only downloads and settings count.
+        if (!SemEfeitoNaImagem.contains(QString::fromLatin1(nome)))
+            desconhecido(original);
+        return;
+    }
+    if (nome == "XZ") {
+        terminaEtiqueta();
+        return;
+    }
+    if (SemEfeitoNaImagem.contains(QString::fromLatin1(nome)))
+        return;
+    if (nome == "LH") {
+        m_home = QPoint(inteiro(p, 0, 0), inteiro(p, 1, 0));
+        m_origem = m_home;
+    } else if (nome == "PW") {
+        m_largura = inteiro(p, 0, 0);
+    } else if (nome == "LL") {
+        m_comprimento = inteiro(p, 0, 0);
+    } else if (nome == "LR") {
+        m_reversoEtiqueta = letra(p, 0, QLatin1Char('N')) == QLatin1Char('Y');
+    } else if (nome == "PO") {
+        if (letra(p, 0, QLatin1Char('N')) != QLatin1Char('N'))
+            desconhecido(original);
+    } else if (nome == "FO" || nome == "FT") {
+        m_origem = m_home + QPoint(inteiro(p, 0, 0), inteiro(p, 1, 0));
+        m_origemTipografica = nome == "FT";
+    } else if (nome == "A") {
+        // ^Afo,h,w: the font's name is the first character, then its orientation.
+        const QString t = QString::fromLatin1(parametros);
+        m_fonte = t.isEmpty() ? QLatin1Char('0') : t.at(0).toUpper();
+        const QStringList resto = separa(parametros.mid(1));
+        if (!resto.value(0).isEmpty())
+            m_orientacao = resto.value(0).at(0).toUpper();
+        m_altura = real(resto, 1, 0);
+        m_larguraFonte = real(resto, 2, 0);
+    } else if (nome == "CF") {
+        if (!p.value(0).isEmpty())
+            m_fontePadrao = p.value(0).at(0).toUpper();
+        m_alturaPadrao = real(p, 1, m_alturaPadrao);
+        m_larguraPadrao = real(p, 2, m_alturaPadrao);
+    } else if (nome == "FW") {
+        if (!p.value(0).isEmpty())
+            m_orientacaoPadrao = p.value(0).at(0).toUpper();
+    } else if (nome == "BY") {
+        m_moduloBY = qMax(1, inteiro(p, 0, m_moduloBY));
+        m_razaoBY = real(p, 1, m_razaoBY);
+        m_alturaBY = inteiro(p, 2, m_alturaBY);
+    } else if (nome == "FR") {
+        m_reverso = true;
+    } else if (nome == "FH") {
+        m_indicadorHex = parametros.isEmpty() ? '_' : parametros.at(0);
+    } else if (nome == "FB") {
+        m_blocoLargura = inteiro(p, 0, 0);
+        m_blocoLinhas = inteiro(p, 1, 1);
+        m_blocoEspaco = inteiro(p, 2, 0);
+        m_blocoAlinhamento = letra(p, 3, QLatin1Char('L'));
+    } else if (nome == "BC" || nome == "BE" || nome == "B2" || nome == "BQ") {
+        m_codigo = nome;
+        m_codigoParametros = p;
+    } else if (nome == "FD" || nome == "FV") {
+        m_dados += m_indicadorHex ? desfazHex(parametros, m_indicadorHex) : parametros;
+        m_temDados = true;
+    } else if (nome == "GB") {
+        const int t = qMax(1, inteiro(p, 2, 1));
+        const int w = qMax(t, inteiro(p, 0, t));
+        const int h = qMax(t, inteiro(p, 1, t));
+        Desenho d;
+        d.elemento.tipo = (w == t || h == t) ? TElementoZPL::Tipo::Linha : TElementoZPL::Tipo::Caixa;
+        d.tamanho = QSizeF(w, h);
+        d.branco = letra(p, 3, QLatin1Char('B')) == QLatin1Char('W');
+        const int arredonda = qBound(0, inteiro(p, 4, 0), 8);
+        d.pinta = [w, h, t, arredonda](QPainter &pintor, const QColor &cor) {
+            pintor.setPen(Qt::NoPen);
+            pintor.setBrush(cor);
+            if (arredonda > 0) {
+                const double raio = arredonda * qMin(w, h) / 16.0;
+                QPainterPath fora;
+                fora.addRoundedRect(QRectF(0, 0, w, h), raio, raio);
+                QPainterPath dentro;
+                if (w > 2 * t && h > 2 * t)
+                    dentro.addRoundedRect(QRectF(t, t, w - 2 * t, h - 2 * t), qMax(0.0, raio - t), qMax(0.0, raio - t));
+                pintor.drawPath(fora.subtracted(dentro));
+                return;
+            }
+            // The four sides without overlaps, so a reversed box inverts once.
+            if (w <= 2 * t || h <= 2 * t) {
+                pintor.drawRect(0, 0, w, h);
+                return;
+            }
+            pintor.drawRect(0, 0, w, t);
+            pintor.drawRect(0, h - t, w, t);
+            pintor.drawRect(0, t, t, h - 2 * t);
+            pintor.drawRect(w - t, t, t, h - 2 * t);
+        };
+        m_grafico = d;
+    } else if (nome == "GD") {
+        const int t = qMax(1, inteiro(p, 2, 1));
+        const int w = qMax(t, inteiro(p, 0, t));
+        const int h = qMax(t, inteiro(p, 1, t));
+        const bool esquerda = letra(p, 4, QLatin1Char('R')) == QLatin1Char('L');
+        Desenho d;
+        d.elemento.tipo = TElementoZPL::Tipo::Linha;
+        d.tamanho = QSizeF(w, h);
+        d.branco = letra(p, 3, QLatin1Char('B')) == QLatin1Char('W');
+        d.pinta = [w, h, t, esquerda](QPainter &pintor, const QColor &cor) {
+            // A stroke of the line's thickness from corner to corner, kept
+            // inside the field's box.
+            pintor.save();
+            pintor.setClipRect(QRectF(0, 0, w, h));
+            QPen caneta(cor, t, Qt::SolidLine, Qt::FlatCap);
+            pintor.setPen(caneta);
+            const double meio = t / 2.0;
+            if (esquerda)
+                pintor.drawLine(QPointF(meio, meio), QPointF(w - meio, h - meio));
+            else
+                pintor.drawLine(QPointF(meio, h - meio), QPointF(w - meio, meio));
+            pintor.restore();
+        };
+        m_grafico = d;
+    } else if (nome == "GC") {
+        const int diametro = qMax(3, inteiro(p, 0, 3));
+        const int t = qMax(1, inteiro(p, 1, 1));
+        Desenho d;
+        d.elemento.tipo = TElementoZPL::Tipo::Circulo;
+        d.tamanho = QSizeF(diametro, diametro);
+        d.branco = letra(p, 2, QLatin1Char('B')) == QLatin1Char('W');
+        d.pinta = [diametro, t](QPainter &pintor, const QColor &cor) {
+            QPainterPath fora;
+            fora.addEllipse(QRectF(0, 0, diametro, diametro));
+            QPainterPath dentro;
+            if (diametro > 2 * t)
+                dentro.addEllipse(QRectF(t, t, diametro - 2 * t, diametro - 2 * t));
+            pintor.setPen(Qt::NoPen);
+            pintor.setBrush(cor);
+            pintor.drawPath(fora.subtracted(dentro));
+        };
+        m_grafico = d;
+    } else if (nome == "GF" || nome == "XG") {
+        QImage img;
+        QString nomeImagem;
+        int mx = 1;
+        int my = 1;
+        if (nome == "GF") {
+            // ^GFa,b,c,d,data: format, bytes sent, bytes of the graphic, bytes per row.
+            const QList<QByteArray> partes = parametros.split(',');
+            if (partes.size() < 5 || partes.at(0).trimmed().toUpper() != "A") {
+                desconhecido(original);
+                return;
+            }
+            qsizetype inicio = 0;
+            for (int i = 0; i < 4; ++i)
+                inicio += partes.at(i).size() + 1;
+            const int total = partes.at(2).trimmed().toInt();
+            const int porLinha = partes.at(3).trimmed().toInt();
+            img = imagemGrafico(dadosGrafico(parametros.mid(inicio), total, porLinha), porLinha);
+            nomeImagem = QStringLiteral("^GF");
+        } else {
+            nomeImagem = nomeGrafico(p.value(0));
+            img = m_graficos.value(nomeImagem);
+            mx = qBound(1, inteiro(p, 1, 1), 10);
+            my = qBound(1, inteiro(p, 2, 1), 10);
+            if (img.isNull()) {
+                m_avisos << U_VisualizaZPL::tr("Gráfico %1 não foi carregado na impressora.").arg(nomeImagem);
+                return;
+            }
+        }
+        if (img.isNull()) {
+            m_avisos << U_VisualizaZPL::tr("Gráfico sem dados: %1").arg(QString::fromLatin1(original.left(40)));
+            return;
+        }
+        Desenho d;
+        d.elemento.tipo = TElementoZPL::Tipo::Grafico;
+        d.elemento.dados = nomeImagem;
+        d.tamanho = QSizeF(img.width() * mx, img.height() * my);
+        d.ancoraFT = QPointF(0, img.height() * my);
+        d.pinta = [img, mx, my](QPainter &pintor, const QColor &cor) {
+            pintor.setPen(Qt::NoPen);
+            pintor.setBrush(cor);
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixelIndex(x, y) == 1)
+                        pintor.drawRect(x * mx, y * my, mx, my);
+        };
+        m_grafico = d;
+    } else if (nome == "FS") {
+        if (m_grafico)
+            acrescenta(*m_grafico);
+        if (m_temDados) {
+            if (!m_codigo.isEmpty())
+                codigoDeBarras(m_dados);
+            else
+                texto(decodifica(m_dados));
+        }
+        fimDeCampo();
+    } else {
+        desconhecido(original);
+    }
+}
+
+QList<TVisualizacaoZPL> Interpretador::executa(const QByteArray &zplBruto)
+{
+    // The printer ignores line breaks between and inside commands.
+    QByteArray zpl = zplBruto;
+    zpl.replace('\r', QByteArray()).replace('\n', QByteArray());
+    qsizetype i = 0;
+    const qsizetype n = zpl.size();
+    while (i < n) {
+        const char prefixo = zpl.at(i);
+        if (prefixo != '^' && prefixo != '~') {
+            // Text outside a command: the printer skips it.
+            const qsizetype proximo = zpl.indexOf(QByteArrayView("^"), i);
+            const qsizetype til = zpl.indexOf('~', i);
+            qsizetype fim = proximo < 0 ? n : proximo;
+            if (til >= 0 && til < fim)
+                fim = til;
+            const QByteArray solto = zpl.mid(i, fim - i).trimmed();
+            if (!solto.isEmpty() && m_dentro)
+                desconhecido(solto);
+            i = fim;
+            continue;
+        }
+        qsizetype j = i + 1;
+        QByteArray nome;
+        if (j < n && std::toupper(uchar(zpl.at(j))) == 'A' && prefixo == '^') {
+            nome = "A";
+            ++j;
+        } else {
+            nome = zpl.mid(j, 2).toUpper();
+            j += 2;
+        }
+        // Field data ends only at the next caret: it may hold tildes.
+        qsizetype fim = j;
+        const bool dados = nome == "FD" || nome == "FV";
+        while (fim < n && zpl.at(fim) != '^' && (dados || zpl.at(fim) != '~'))
+            ++fim;
+        comando(nome, zpl.mid(j, fim - j), zpl.mid(i, fim - i));
+        i = fim;
+    }
+    if (m_dentro) {
+        m_avisos << U_VisualizaZPL::tr("Etiqueta sem ^XZ no fim.");
+        terminaEtiqueta();
+    }
+    return m_saida;
+}
+
+} // namespace
+
+TVisualizadorZPL::TVisualizadorZPL(int pontosPorMm)
+    : m_pontosPorMm(pontosPorMm == 12 || pontosPorMm == 24 ? pontosPorMm : 8)
+{
+}
+
+QList<TVisualizacaoZPL> TVisualizadorZPL::Renderiza(const QByteArray &zpl)
+{
+    Interpretador interpretador(m_pontosPorMm, graficos);
+    return interpretador.executa(zpl);
+}
+
+QStringList SalvaVisualizacoesPNG(const QList<TVisualizacaoZPL> &visualizacoes, const QString &base)
+{
+    QStringList arquivos;
+    for (int i = 0; i < visualizacoes.size(); ++i) {
+        const QString nome = visualizacoes.size() == 1 ? base + QStringLiteral(".png")
+                                                       : base + QStringLiteral("-%1.png").arg(i + 1);
+        QImage imagem = visualizacoes.at(i).imagem;
+        // The printer's resolution travels with the picture.
+        const int pontosPorMetro = visualizacoes.at(i).pontosPorMm * 1000;
+        imagem.setDotsPerMeterX(pontosPorMetro);
+        imagem.setDotsPerMeterY(pontosPorMetro);
+        if (imagem.save(nome, "PNG"))
+            arquivos << nome;
+    }
+    return arquivos;
+}

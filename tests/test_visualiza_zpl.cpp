@@ -1,0 +1,222 @@
+// The label preview: the demo ZPL layouts rendered from the plant database
+// at every resolution, their bar codes read back by a bar-code reader
+// (zbarimg), their texts where the layout puts them, and the parts of the
+// language drawn case by case; unknown commands are listed.
+
+#include "TestBench.h"
+#include "entry/Query.h"
+#include "labels/U_EtiquetaZPL.h"
+#include "labels/U_VisualizaZPL.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// What a bar-code reader finds in a picture, as "TYPE:data" lines, sorted.
+QStringList lidos(const QString &png)
+{
+    QProcess zbar;
+    zbar.start("zbarimg", {"--quiet", "-Si25.enable", png});
+    if (!zbar.waitForFinished(30000))
+        return {"<zbarimg did not finish>"};
+    QStringList linhas = QString::fromUtf8(zbar.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    linhas.sort();
+    return linhas;
+}
+
+QString ean13(const QString &doze)
+{
+    int soma = 0;
+    for (int i = 0; i < 12; ++i)
+        soma += doze.at(i).digitValue() * (i % 2 ? 3 : 1);
+    return doze + QString::number((10 - soma % 10) % 10);
+}
+
+const TElementoZPL *elemento(const TVisualizacaoZPL &v, const QString &dados)
+{
+    for (const TElementoZPL &e : v.elementos)
+        if (e.dados == dados)
+            return &e;
+    return nullptr;
+}
+
+// Dark pixels in a part of the picture.
+int escuros(const QImage &img, const QRect &area)
+{
+    int n = 0;
+    const QRect r = area.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qGray(img.pixel(x, y)) < 128;
+    return n;
+}
+
+} // namespace
+
+class TestVisualizaZPL : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        TestBench::synchronise();
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(!QStandardPaths::findExecutable("zbarimg").isEmpty(), "zbarimg (zbar-tools) is missing");
+        TestBench::hostExec(
+            "insert into zorva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, "
+            "data_producao, data_validade) values (995001, '00995001', 2, 85.5, '2024-03-05', '2024-03-10')");
+    }
+
+    void demonstracao_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("resolucao");
+        for (const QString r : {"1", "2", "3"}) {
+            QTest::newRow(qPrintable("caixa " + r)) << 5 << r;
+            QTest::newRow(qPrintable("interna " + r)) << 6 << r;
+        }
+    }
+
+    // The demo layouts as the station would print them for a box: every
+    // bar code reads back as the data it carries, the texts land where the
+    // layout puts them, nothing is unknown. The pictures go to
+    // docs/screenshots when ZORVA_SCREENSHOTS names that folder.
+    void demonstracao()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, resolucao);
+        TParametrosEtiquetaList lista;
+        lista.Add("NUMERO_CAIXA", TTipoDadosEtiqueta::Texto, "00995001");
+        lista.Add("EMPRESA_CONECTADA", TTipoDadosEtiqueta::Real, 1.0);
+        lista.Add("DATA_IMPRESSA", TTipoDadosEtiqueta::DataHora, QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
+        const TEtiquetasZPL zpl = lista.MontaEtiquetasZPL(QString(), resolucao, layout);
+        QCOMPARE(zpl.etiquetas.size(), 1);
+
+        // The printer holds the graphics of the layout's packages.
+        Query grf(Database::DefaultConnection,
+                  "select a.arquivo from zorva_pcp.arquivos_grf a join zorva_ven.layout_exp_grf l "
+                  "on l.id_pacote_grf = a.id_pacote_grf where l.id_layout_exp = :id order by a.id_arquivos_grf");
+        grf.setParam("id", layout);
+        grf.Open();
+        TVisualizadorZPL visualizador(PontosPorMilimetro(resolucao));
+        for (int r = 0; r < grf.RecordCount(); ++r)
+            QVERIFY(visualizador.Renderiza(grf.value(r, 0).toByteArray()).isEmpty());
+        const QList<TVisualizacaoZPL> v = visualizador.Renderiza(zpl.etiquetas.first().toUtf8());
+        QCOMPARE(v.size(), 1);
+        QCOMPARE(v.first().desconhecidos, QStringList());
+        QCOMPARE(v.first().avisos, QStringList());
+
+        const QString nome = QString("etiqueta-zpl-%1-%2dpi").arg(layout == 5 ? "caixa" : "interna",
+                                                                    resolucao == "1"   ? "203"
+                                                                    : resolucao == "2" ? "300"
+                                                                                       : "600");
+        const QStringList png = SalvaVisualizacoesPNG(v, m_dir.filePath(nome));
+        QCOMPARE(png.size(), 1);
+        const QString destino = qEnvironmentVariable("ZORVA_SCREENSHOTS");
+        if (!destino.isEmpty())
+            SalvaVisualizacoesPNG(v, destino + "/" + nome);
+
+        const double f = PontosPorMilimetro(resolucao) / 8.0;
+        if (layout == 5) {
+            QCOMPARE(lidos(png.first()), (QStringList{"CODE-128:00995001", "EAN-13:" + ean13("789000000102"),
+                                                      "QR-Code:CX=00995001;PROD=102;PESO=85.500"}));
+            const TElementoZPL *titulo = elemento(v.first(), "ZORVA CARNES - SIF 1234");
+            QVERIFY(titulo);
+            QVERIFY2((titulo->area.topLeft() - QPoint(qRound(150 * f), qRound(32 * f))).manhattanLength() <= 1,
+                     qPrintable(QString("%1,%2").arg(titulo->area.left()).arg(titulo->area.top())));
+            QVERIFY(escuros(v.first().etiqueta, titulo->area) > 0);
+            QVERIFY(elemento(v.first(), QString::fromUtf8("牛肉 QUARTO TRASEIRO BOVINO")));
+            // The net weight is knocked out of its black band: light pixels
+            // inside the band where the text stands.
+            const TElementoZPL *peso = elemento(v.first(), "PESO LIQ. 85,500 KG");
+            QVERIFY(peso && peso->reverso);
+            const int area = peso->area.width() * peso->area.height();
+            const int pretos = escuros(v.first().etiqueta, peso->area);
+            QVERIFY2(pretos > area / 2 && pretos < area, qPrintable(QString("%1 of %2").arg(pretos).arg(area)));
+        } else {
+            QCOMPARE(lidos(png.first()), QStringList{"I2/5:00995001"});
+            const TElementoZPL *descricao = elemento(v.first(), "QUARTO TRASEIRO BOVINO");
+            QVERIFY(descricao);
+            QVERIFY((descricao->area.topLeft() - QPoint(qRound(24 * f), qRound(96 * f))).manhattanLength() <= 1);
+        }
+        QCOMPARE(v.first().etiqueta.width(), qRound((layout == 5 ? 800 : 480) * f));
+    }
+
+    // Commands the preview does not know are listed, on the picture too;
+    // a bar code that cannot be encoded is reported, not left out.
+    void desconhecidos()
+    {
+        TVisualizadorZPL visualizador;
+        const QList<TVisualizacaoZPL> v = visualizador.Renderiza(
+            "^XA^PW400^LL200^FO10,10^A0N,30,30^FDABC^FS^ZZ1,2^XYfoo\n^FO10,60^BEN,40^FDNAO NUMERO^FS^XZ");
+        QCOMPARE(v.size(), 1);
+        QCOMPARE(v.first().desconhecidos, (QStringList{"^ZZ1,2", "^XYfoo"}));
+        QCOMPARE(v.first().avisos.size(), 1);
+        QVERIFY(v.first().avisos.first().startsWith("Código de barras EAN13 não desenhado (NAO NUMERO)"));
+        QCOMPARE(v.first().etiqueta.size(), QSize(400, 200));
+        QVERIFY(v.first().imagem.height() > 200);
+        // The list is written on the band under the label.
+        const QImage &img = v.first().imagem;
+        QVERIFY(escuros(img, QRect(0, 200, 400, img.height() - 200)) > 0);
+    }
+
+    void pecasDaLinguagem()
+    {
+        TVisualizadorZPL visualizador;
+        // Label home moves every origin; a reversed box inverts what lies
+        // under it.
+        QList<TVisualizacaoZPL> v = visualizador.Renderiza(
+            "^XA^PW200^LL100^LH20,10^FO0,0^GB100,50,50^FS^FO50,0^FR^GB100,50,50^FS^XZ");
+        QImage img = v.first().etiqueta;
+        QCOMPARE(v.first().elementos.first().area, QRect(20, 10, 100, 50));
+        QCOMPARE(qGray(img.pixel(40, 30)), 0);
+        QCOMPARE(qGray(img.pixel(100, 30)), 255);
+        QCOMPARE(qGray(img.pixel(140, 30)), 0);
+        QCOMPARE(qGray(img.pixel(10, 5)), 255);
+
+        // A rotated text stands on its origin, taller than wide; ^FT puts
+        // the baseline on the origin.
+        v = visualizador.Renderiza("^XA^FO100,100^A0R,30,30^FDABCDEF^FS^FT300,100^A0N,30,30^FDXYZ^FS^XZ");
+        const QRect girado = v.first().elementos.at(0).area;
+        QCOMPARE(girado.topLeft(), QPoint(100, 100));
+        QVERIFY(girado.height() > girado.width());
+        const QRect base = v.first().elementos.at(1).area;
+        QVERIFY(base.top() < 100 && base.bottom() >= 100 && base.bottom() < 110);
+
+        // Downloaded graphics: plain hex, compressed hex and Z64 give the
+        // same picture; ^FH escapes and UTF-8 text.
+        const QByteArray linhas = QByteArray::fromHex("F00F" "FFFF" "0000" "0000" "F00F" "F00F");
+        const QByteArray z = qCompress(linhas).mid(4).toBase64();
+        v = visualizador.Renderiza("~DGR:A.GRF,12,2,F00FFFFF00000000F00FF00F"
+                                   "~DGR:B.GRF,12,2,F00FJF,,F00F:"
+                                   "~DGR:C.GRF,12,2,:Z64:" + z + ":0000"
+                                   "^XA^CI28^FO0,0^XGR:A.GRF^FS^FO20,0^XGB.GRF^FS^FO40,0^XGC.GRF,2,2^FS"
+                                   "^FO0,40^FH^A0N,20,20^FD_C3_87_41^FS^FO0,80^A0N,20,20^FDção^FS^XZ");
+        QCOMPARE(v.first().desconhecidos, QStringList());
+        QCOMPARE(v.first().avisos, QStringList());
+        img = v.first().etiqueta;
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool marcado = linhas.at(y * 2 + x / 8) & (0x80 >> (x % 8));
+                QCOMPARE(qGray(img.pixel(x, y)) == 0, marcado);
+                QCOMPARE(qGray(img.pixel(20 + x, y)) == 0, marcado);
+                QCOMPARE(qGray(img.pixel(40 + 2 * x + 1, 2 * y + 1)) == 0, marcado);
+            }
+        QCOMPARE(v.first().elementos.at(3).dados, QString::fromUtf8("ÇA"));
+        QCOMPARE(v.first().elementos.at(4).dados, QString::fromUtf8("ção"));
+
+        // A graphic the printer does not hold is reported.
+        v = visualizador.Renderiza("^XA^FO0,0^XGR:NAO.GRF,1,1^FS^XZ");
+        QCOMPARE(v.first().avisos, QStringList{"Gráfico NAO.GRF não foi carregado na impressora."});
+    }
+};
+
+QTEST_MAIN(TestVisualizaZPL)
+#include "test_visualiza_zpl.moc"
