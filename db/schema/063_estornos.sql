@@ -122,12 +122,17 @@ begin
      where pd.id_pesagem_desossa = p_id_pesagem_desossa
         or pd.id_lote_entrada = v_caixa;
     perform 1 from zorva_pec.pesagem_desossa where id_pesagem_desossa = any (v_pesagens) for update;
-    if v_pesagens is null then
+    -- Nothing left of the weighing: it was reversed already, unless its box
+    -- is still out of stock (a box of a hook rack whose row went with the
+    -- rack's last weighing, reversed with an earlier box of the rack).
+    if v_pesagens is null
+       and not exists (select from zorva_pcp.lote_entrada le where le.id_lote_entrada = v_caixa and le.cancelado <> 0) then
         raise exception 'Esta pesagem já foi estornada!';
     end if;
 
     -- A composite product's box gets its stock entry back.
-    if left(v_codigo, 1) <> 'R' and coalesce(p_produto_composto, 0) = 1 and v_caixa is not null then
+    if left(v_codigo, 1) <> 'R' and coalesce(p_produto_composto, 0) = 1 and v_caixa is not null
+       and v_pesagens is not null then
         update zorva_pcp.lote_entrada set cancelado = 0 where id_lote_entrada = v_caixa;
         perform pkg_lote_entrada.incluir_conta_corrente(localtimestamp(0), p_especie_movimento, v_caixa, p_peso,
             p_sequencial_produto, p_tipo_movimento, p_numero_caixa, 0, 0, 0, pkg_zorva.get_empresa(),
