@@ -7,6 +7,7 @@
 #include "test_pesagem_comum.h"
 
 #include "entry/Database.h"
+#include "station/ControlesPesagem.h"
 #include "station/EstornoPesagem.h"
 #include "station/tasks/U_PesagemDesossaDetalheEstorno.h"
 #include "ui/framework/NumEdit.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -27,10 +29,10 @@ QVariant valor(const QString &sql, const QVariantList &valores = {})
     return TestBench::hostScalar(sql, valores);
 }
 
-// cancelado | date and user of the cancellation present
+// cancelado | date and user of the cancellation present (1/0)
 QString estadoCaixa(int idLoteEntrada)
 {
-    return valor("select concat_ws('|', cancelado, data_cancelamento is not null, usuario_cancelamento is not null) "
+    return valor("select concat_ws('|', cancelado, (data_cancelamento is not null)::int, (usuario_cancelamento is not null)::int) "
                  "from zorva_pcp.lote_entrada where id_lote_entrada = ?",
                  {idLoteEntrada})
         .toString();
@@ -145,7 +147,7 @@ private slots:
         permissoes(1, 0, 1, 1);
         semEtiquetas();
         exec("update zorva_pcp.parametros set utiliza_controle_paradas = 0, tara_fixa_desossa = 0, "
-             "exige_produto_materia_prima_op = 0, utiliza_quebra_frio_desossa = 0");
+             "exige_produto_materia_prima_op = 1, utiliza_quebra_frio_desossa = 0");
         exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M', bloqueia_materia_prima_vencida = 0");
         exec("update zorva.config_zorva set versao_controle_estoque = 1, utiliza_rendimento = 0, gerar_estoque_abate = null");
         exec("update zorva_pcp.tabela_pcp set situacao = 'A' where id_tabela_pcp = 5001");
@@ -189,14 +191,14 @@ private slots:
         Estacao e(7001);
         const int numero = e->Edit1->text().toInt();
         const qint64 id = pesaCaixa(e, 90001, "00012001");
-        QCOMPARE(estadoCaixa(90001), QStringLiteral("1|true|true"));
+        QCOMPARE(estadoCaixa(90001), QStringLiteral("1|1|1"));
         movimentosDaPesagem(id, 90001);
         exec("insert into zorva_ven.conta_corrente_produto (sequencial_conta_corrente, data_movimento, especie_movimento, "
              "quantidade, id_lote_entrada) values (nextval('zorva_ven.sq_conta_corrente_produto'), localtimestamp(0), "
              "'REC', 96.25, 90001)");
         QCOMPARE(e->Edit1->text().toInt(), numero + 1);
         f10(e);
-        QCOMPARE(estadoCaixa(90001), QStringLiteral("0|false|false"));
+        QCOMPARE(estadoCaixa(90001), QStringLiteral("0|0|0"));
         QCOMPARE(pesagensDaCaixa(90001), 0);
         QCOMPARE(movimentos(id), 0);
         QCOMPARE(valor("select count(*) from zorva_ven.conta_corrente_produto where id_lote_entrada = 90001").toInt(), 1);
@@ -220,7 +222,7 @@ private slots:
         f10(e, true, "1", true);
         QCOMPARE(pesagens(7001), antes);
         for (int caixa : {90021, 90022, 90023})
-            QCOMPARE(estadoCaixa(caixa), QStringLiteral("0|false|false"));
+            QCOMPARE(estadoCaixa(caixa), QStringLiteral("0|0|0"));
     }
 
     // A box weighed twice in reader mode: both weighings lose their
@@ -241,7 +243,7 @@ private slots:
         f10(e);
         QCOMPARE(pesagensDaCaixa(90002), 0);
         QCOMPARE(movimentos(anterior) + movimentos(id), 0);
-        QCOMPARE(estadoCaixa(90002), QStringLiteral("0|false|false"));
+        QCOMPARE(estadoCaixa(90002), QStringLiteral("0|0|0"));
     }
 
     // A composite product's box (its reception item has an origin product)
@@ -259,9 +261,9 @@ private slots:
              {caixa});
         Estacao e(7001);
         pesaCaixa(e, caixa, "C9301", 45);
-        QCOMPARE(estadoCaixa(caixa), QStringLiteral("1|true|true"));
+        QCOMPARE(estadoCaixa(caixa), QStringLiteral("1|1|1"));
         f10(e);
-        QCOMPARE(estadoCaixa(caixa), QStringLiteral("0|false|false"));
+        QCOMPARE(estadoCaixa(caixa), QStringLiteral("0|0|0"));
         QCOMPARE(valor("select string_agg(concat_ws('|', especie_movimento, quantidade, operacao, numero_caixa), ';') "
                        "from zorva_ven.conta_corrente_produto where id_lote_entrada = ?",
                        {caixa})
@@ -289,7 +291,8 @@ private slots:
         QFETCH(QString, origem);
         QFETCH(bool, estorna);
         exec("update zorva.config_zorva set versao_controle_estoque = ?, gerar_estoque_abate = 'X'", {versao});
-        exec("insert into zorva_pcp.regra_quarteio_automatico (sequencial_produto, ativo) values (1, 1)");
+        exec("insert into zorva_pcp.regra_quarteio_automatico (sequencial_produto, ativo) "
+             "select sequencial_produto, 1 from zorva_ven.produto where codigo_produto = 101");
         exec("delete from zorva_pec.registro_abate where id_registro_abate = 9101");
         exec("insert into zorva_pec.registro_abate (id_registro_abate, id_carcaca_pesagem, data_abate, id_especie) "
              "values (9101, 501, localtimestamp(0), 1)");
@@ -316,11 +319,11 @@ private slots:
         exec("update zorva_pcp.quarteio set origem = ? where id_quarteio = ?", {origem, quarteio});
         f10(e);
         QCOMPARE(pesagensDaCaixa(caixa), 0);
-        QCOMPARE(valor("select concat_ws('|', estornado, data_estorno is not null, usuario_estorno is not null) "
+        QCOMPARE(valor("select concat_ws('|', estornado, (data_estorno is not null)::int, (usuario_estorno is not null)::int) "
                        "from zorva_pcp.quarteio where id_quarteio = ?",
                        {quarteio})
                      .toString(),
-                 estorna ? QStringLiteral("1|true|true") : QStringLiteral("0|false|false"));
+                 estorna ? QStringLiteral("1|1|1") : QStringLiteral("0|0|0"));
         const int entradas = valor("select count(*) from zorva_ven.conta_corrente_produto where id_lote_entrada = ? "
                                    "and observacao like 'QUARTEIO AUTOMÁTICO %'",
                                    {caixa})
@@ -353,7 +356,7 @@ private slots:
         pesaCaixa(e, 90003, "00012003", 97.15);
         QCOMPARE(pesagens(7001), pesagensUma);
         QCOMPARE(totais(e), umaPesagem);
-        QCOMPARE(estadoCaixa(90003), QStringLiteral("1|true|true"));
+        QCOMPARE(estadoCaixa(90003), QStringLiteral("1|1|1"));
     }
 
     // A reversal that fails leaves everything as it was and tells why; the
@@ -381,7 +384,7 @@ private slots:
         }
         exec("drop trigger recusa_estorno on zorva_pcp.lote_entrada");
         QCOMPARE(pesagensDaCaixa(90004), 1);
-        QCOMPARE(estadoCaixa(90004), QStringLiteral("1|true|true"));
+        QCOMPARE(estadoCaixa(90004), QStringLiteral("1|1|1"));
         QVERIFY(!Database::inTransaction());
         QVERIFY(!e->Etiqueta.ConfimadoEstorno);
 
@@ -390,7 +393,7 @@ private slots:
         registro.idPesagemDesossa = double(id);
         registro.ConfimadoEstorno = true;
         QCOMPARE(EstornoPesagem::Estorna(registro, false, QDateTime::currentDateTime(), "X"), 1);
-        QCOMPARE(estadoCaixa(90004), QStringLiteral("0|false|false"));
+        QCOMPARE(estadoCaixa(90004), QStringLiteral("0|0|0"));
         QVERIFY_THROWS_EXCEPTION(std::exception, EstornoPesagem::Estorna(registro, false, QDateTime::currentDateTime(), "X"));
         QVERIFY(!Database::inTransaction());
     }
@@ -451,7 +454,7 @@ private slots:
         tecla(e, Qt::Key_F10, Qt::AltModifier);
         VERIFY_SCRIPT(script);
         QCOMPARE(pesagensDaCaixa(90006), 0);
-        QCOMPARE(estadoCaixa(90006), QStringLiteral("0|false|false"));
+        QCOMPARE(estadoCaixa(90006), QStringLiteral("0|0|0"));
 
         DialogScript cancela;
         dialogo(e, cancela, [&](TF_PesagemDesossaDetalheEstorno *d) {
@@ -462,7 +465,7 @@ private slots:
         tecla(e, Qt::Key_F10, Qt::AltModifier);
         VERIFY_SCRIPT(cancela);
         QCOMPARE(pesagensDaCaixa(90001), 1);
-        QCOMPARE(estadoCaixa(90001), QStringLiteral("1|true|true"));
+        QCOMPARE(estadoCaixa(90001), QStringLiteral("1|1|1"));
     }
 
     // A box of a hook rack is refused with the rack's message; the rack's
@@ -488,7 +491,7 @@ private slots:
         VERIFY_SCRIPT(script);
         for (int caixa : {90021, 90022, 90023}) {
             QCOMPARE(pesagensDaCaixa(caixa), 0);
-            QCOMPARE(estadoCaixa(caixa), QStringLiteral("0|false|false"));
+            QCOMPARE(estadoCaixa(caixa), QStringLiteral("0|0|0"));
         }
         QVERIFY(!e->Etiqueta.ConfimadoEstorno);
     }
@@ -540,7 +543,7 @@ private slots:
         VERIFY_SCRIPT(script);
         exec("update zorva_pcp.lote_entrada set numero_caixa = '00012004' where id_lote_entrada = 90004");
         QCOMPARE(pesagensDaCaixa(90004), 0);
-        QCOMPARE(estadoCaixa(90004), QStringLiteral("0|false|false"));
+        QCOMPARE(estadoCaixa(90004), QStringLiteral("0|0|0"));
     }
 
     // ---- returns ---------------------------------------------------------------------

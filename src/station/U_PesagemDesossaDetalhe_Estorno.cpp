@@ -144,8 +144,20 @@ void TF_PesagemDesossaDetalhe::SpeedButton11Click()
             QList<qint64> caixas;
             for (Q_EtiquetasGancheira->First(); !Q_EtiquetasGancheira->Eof(); Q_EtiquetasGancheira->Next())
                 caixas << Q_EtiquetasGancheira->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong();
-            for (qint64 caixa : std::as_const(caixas))
-                estornaCaixa(caixa);
+            // A box of the rack another order weighed is that order's: it is
+            // left alone, as the label dialog leaves it.
+            const QVariant ordem = ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO"));
+            for (qint64 caixa : std::as_const(caixas)) {
+                const bool outraOrdem =
+                    Query::scalar(QStringLiteral("SELECT /*PRG #5107*/ COUNT(*) FROM ZORVA_PEC.PESAGEM_DESOSSA"
+                                                 " WHERE ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA"
+                                                 "   AND ID_ORDEM_PRODUCAO <> :ID_ORDEM_PRODUCAO"),
+                                  {{QStringLiteral("ID_LOTE_ENTRADA"), caixa}, {QStringLiteral("ID_ORDEM_PRODUCAO"), ordem}})
+                        .toInt()
+                    > 0;
+                if (!outraOrdem)
+                    estornaCaixa(caixa);
+            }
         }
     } else {
         estornaCaixa(caixaPesada);
