@@ -74,18 +74,21 @@ int movimentos(qint64 idPesagem)
 // label in the label field, the weight typed.
 qint64 pesaCaixa(Estacao &e, int idLoteEntrada, const QString &etiqueta, double peso = 90)
 {
-    if (e->cxRadioGroup1->ItemIndex() != TF_PesagemDesossaDetalhe::FormaLeitor)
-        e->cxRadioGroup1->setItemIndex(TF_PesagemDesossaDetalhe::FormaLeitor);
     if (e->Edit3->text().trimmed() != QLatin1String("101"))
         produto(e, "101");
+    if (e->cxRadioGroup1->ItemIndex() != TF_PesagemDesossaDetalhe::FormaLeitor)
+        e->cxRadioGroup1->setItemIndex(TF_PesagemDesossaDetalhe::FormaLeitor);
+    e->Nova_Pesagem = true;
     e->id_lote_entrada = idLoteEntrada;
     e->CodBarra = etiqueta;
     e->Edit6->setText(etiqueta);
     e->Edit2->setValue(peso);
+    e->B_Confirma->setEnabled(true);
     const int antes = pesagensDaCaixa(idLoteEntrada);
     e->B_ConfirmaClick(e->B_Confirma);
     if (pesagensDaCaixa(idLoteEntrada) != antes + 1)
-        qWarning("the box %d was not recorded", idLoteEntrada);
+        qWarning("the box %d was not recorded (form %d, erro %d, %s)", idLoteEntrada, e->cxRadioGroup1->ItemIndex(),
+                 int(e->v_erro), qPrintable(e->lblMensagem->text()));
     return ultimaPesagem();
 }
 
@@ -290,7 +293,7 @@ private slots:
         QFETCH(int, versao);
         QFETCH(QString, origem);
         QFETCH(bool, estorna);
-        exec("update zorva.config_zorva set versao_controle_estoque = ?, gerar_estoque_abate = 'X'", {versao});
+        exec("update zorva.config_zorva set gerar_estoque_abate = 'X'");
         exec("insert into zorva_pcp.regra_quarteio_automatico (sequencial_produto, ativo) "
              "select sequencial_produto, 1 from zorva_ven.produto where codigo_produto = 101");
         exec("delete from zorva_pec.registro_abate where id_registro_abate = 9101");
@@ -298,10 +301,14 @@ private slots:
              "values (9101, 501, localtimestamp(0), 1)");
         const QString etiqueta = QStringLiteral("R0000000009101A1");
         Estacao e(7001);
+        // The stock-control version the screen read when it opened.
+        exec("update zorva.config_zorva set versao_controle_estoque = ?", {versao});
+        e->versaoControleEstoque = versao;
         auto pesaPeca = [&] {
-            e->cxRadioGroup1->setItemIndex(TF_PesagemDesossaDetalhe::FormaLeitor);
             if (e->Edit3->text().trimmed() != QLatin1String("101"))
                 produto(e, "101");
+            e->cxRadioGroup1->setItemIndex(TF_PesagemDesossaDetalhe::FormaLeitor);
+            e->Nova_Pesagem = true;
             e->id_registro_abate = 9101;
             e->banda = 1;
             e->tipo_peca = 1;
@@ -309,6 +316,7 @@ private slots:
             e->CodBarra = etiqueta;
             e->Edit6->setText(etiqueta);
             e->Edit2->setValue(70);
+            e->B_Confirma->setEnabled(true);
             e->B_ConfirmaClick(e->B_Confirma);
         };
         pesaPeca();
