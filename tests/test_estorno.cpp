@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSerialPort>
 #include <QToolButton>
 
 using namespace PesagemTeste;
@@ -552,6 +553,40 @@ private slots:
         exec("update zorva_pcp.lote_entrada set numero_caixa = '00012004' where id_lote_entrada = 90004");
         QCOMPARE(pesagensDaCaixa(90004), 0);
         QCOMPARE(estadoCaixa(90004), QStringLiteral("0|0|0"));
+    }
+
+    // With a serial reader the weighing screen's port is closed while the
+    // dialog reads the label from the same reader, and opened again after.
+    void leitorSerial()
+    {
+        Pty leitor;
+        QVERIFY(!leitor.path.isEmpty());
+        exec("update zorva_pcp.parametro_balanca set tipo_leitor = 'S', porta_leitor = ?, string_inicio_leitor = null, "
+             "string_fim_leitor = null where id_parametro_balanca = 1",
+             {leitor.path});
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'L'");
+        Estacao e(7001);
+        QVERIFY(e->ComPortLeitor->isOpen());
+        pesaCaixa(e, 90006, "00012006", 93.94);
+        bool portaDaTela = true;
+        DialogScript script;
+        dialogo(e, script, [&](TF_PesagemDesossaDetalheEstorno *d) {
+            portaDaTela = e->ComPortLeitor->isOpen();
+            QVERIFY(d->ComPort3->isOpen());
+            QVERIFY(d->chkLeitor->isChecked());
+            QVERIFY(d->edtEtiqueta->isReadOnly());
+            QVERIFY(d->SpeedButton3->isVisible());
+            leitor.envia("00012006\r\n");
+            QTRY_COMPARE(d->Label10->text(), QStringLiteral("00012006"));
+            QVERIFY(d->SpeedButton2->isEnabled());
+            d->SpeedButton2Click();
+        });
+        tecla(e, Qt::Key_F10, Qt::AltModifier);
+        VERIFY_SCRIPT(script);
+        QVERIFY(!portaDaTela);
+        QVERIFY(e->ComPortLeitor->isOpen());
+        QCOMPARE(pesagensDaCaixa(90006), 0);
+        QCOMPARE(estadoCaixa(90006), QStringLiteral("0|0|0"));
     }
 
     // ---- returns ---------------------------------------------------------------------

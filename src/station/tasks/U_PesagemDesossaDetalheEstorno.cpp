@@ -104,14 +104,9 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(TF_PesagemDesos
         q->setObjectName(nome);
         return q;
     };
+    // The bar-code layouts are read as the weighing screen reads them.
     Q_ParametoCodigoBarras = cria(QStringLiteral("Q_ParametoCodigoBarras"));
-    Q_ParametoCodigoBarras->SQL()
-        << QStringLiteral("SELECT /*PRG# 4903*/ I.*")
-        << QStringLiteral("  FROM ZORVA_PCP.ITEM_PARAMETRO_CODIGO_BARRAS I")
-        << QStringLiteral("  JOIN ZORVA_PCP.PARAMETRO_CODIGO_BARRAS P ON P.ID_PARAMETRO_CODIGO_BARRAS = I.ID_PARAMETRO_CODIGO_BARRAS")
-        << QStringLiteral(" WHERE P.CAMPO_CHAVE = :CAMPO_CHAVE")
-        << QStringLiteral("   AND (COALESCE(:COLUNA_RELACIONADA, '') = '' OR I.COLUNA_RELACIONADA = :COLUNA_RELACIONADA)")
-        << QStringLiteral(" ORDER BY I.POSICAO");
+    Q_ParametoCodigoBarras->setSQL(tela->Q_ParametoCodigoBarras->SQL());
     // Its text depends on the kind of label (see abreEtiqueta).
     Q_Etiqueta = cria(QStringLiteral("Q_Etiqueta"));
     Q_EtiquetaGancheira = cria(QStringLiteral("Q_EtiquetaGancheira"));
