@@ -93,6 +93,38 @@ qint64 pesaCaixa(Estacao &e, int idLoteEntrada, const QString &etiqueta, double 
     return ultimaPesagem();
 }
 
+// Product 101 quartered automatically, with slaughter stock, and carcass
+// registro of the slaughter floor.
+void quarteioAutomaticoDe101(int registro)
+{
+    exec("update zorva.config_zorva set gerar_estoque_abate = 'X'");
+    exec("insert into zorva_pcp.regra_quarteio_automatico (sequencial_produto, ativo) "
+         "select sequencial_produto, 1 from zorva_ven.produto where codigo_produto = 101");
+    exec("delete from zorva_pec.registro_abate where id_registro_abate = ?", {registro});
+    exec("insert into zorva_pec.registro_abate (id_registro_abate, id_carcaca_pesagem, data_abate, id_especie) "
+         "values (?, 501, localtimestamp(0), 1)",
+         {registro});
+}
+
+// A piece of side A read from its traceability label in "Leitor" and
+// weighed at 70 kg.
+void pesaPeca(Estacao &e, int registro, const QString &etiqueta)
+{
+    if (e->Edit3->text().trimmed() != QLatin1String("101"))
+        produto(e, "101");
+    e->cxRadioGroup1->setItemIndex(TF_PesagemDesossaDetalhe::FormaLeitor);
+    e->Nova_Pesagem = true;
+    e->id_registro_abate = registro;
+    e->banda = 1;
+    e->tipo_peca = 1;
+    e->LeuEtiquetaRastreabilidade = true;
+    e->CodBarra = etiqueta;
+    e->Edit6->setText(etiqueta);
+    e->Edit2->setValue(70);
+    e->B_Confirma->setEnabled(true);
+    e->B_ConfirmaClick(e->B_Confirma);
+}
+
 // F10 answered Yes (and, for a hook rack, its question answered too).
 void f10(Estacao &e, bool sim = true, const QString &gancheira = QString(), bool simGancheira = true)
 {
@@ -294,32 +326,13 @@ private slots:
         QFETCH(int, versao);
         QFETCH(QString, origem);
         QFETCH(bool, estorna);
-        exec("update zorva.config_zorva set gerar_estoque_abate = 'X'");
-        exec("insert into zorva_pcp.regra_quarteio_automatico (sequencial_produto, ativo) "
-             "select sequencial_produto, 1 from zorva_ven.produto where codigo_produto = 101");
-        exec("delete from zorva_pec.registro_abate where id_registro_abate = 9101");
-        exec("insert into zorva_pec.registro_abate (id_registro_abate, id_carcaca_pesagem, data_abate, id_especie) "
-             "values (9101, 501, localtimestamp(0), 1)");
+        quarteioAutomaticoDe101(9101);
         const QString etiqueta = QStringLiteral("R0000000009101A1");
         Estacao e(7001);
         // The stock-control version the screen read when it opened.
         exec("update zorva.config_zorva set versao_controle_estoque = ?", {versao});
         e->versaoControleEstoque = versao;
-        auto pesaPeca = [&] {
-            if (e->Edit3->text().trimmed() != QLatin1String("101"))
-                produto(e, "101");
-            e->cxRadioGroup1->setItemIndex(TF_PesagemDesossaDetalhe::FormaLeitor);
-            e->Nova_Pesagem = true;
-            e->id_registro_abate = 9101;
-            e->banda = 1;
-            e->tipo_peca = 1;
-            e->LeuEtiquetaRastreabilidade = true;
-            e->CodBarra = etiqueta;
-            e->Edit6->setText(etiqueta);
-            e->Edit2->setValue(70);
-            e->B_Confirma->setEnabled(true);
-            e->B_ConfirmaClick(e->B_Confirma);
-        };
+        auto pesaPeca = [&] { ::pesaPeca(e, 9101, etiqueta); };
         pesaPeca();
         const int quarteio = valor("select max(id_quarteio) from zorva_pcp.quarteio where id_registro_abate = 9101").toInt();
         QVERIFY(quarteio > 0);
@@ -475,6 +488,37 @@ private slots:
         VERIFY_SCRIPT(cancela);
         QCOMPARE(pesagensDaCaixa(90001), 1);
         QCOMPARE(estadoCaixa(90001), QStringLiteral("1|1|1"));
+    }
+
+    // A traceability label finds the piece it weighed (through the box of
+    // its quartering); OK reverses the weighing and the quartering.
+    void etiquetaDeRastreabilidade()
+    {
+        quarteioAutomaticoDe101(9102);
+        // The plant's layout of traceability labels (a text of no known
+        // layout is not for the dialog).
+        exec("insert into zorva_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave, descricao) "
+             "values (9016, 16, 'RASTREABILIDADE') on conflict do nothing");
+        exec("insert into zorva_pcp.item_parametro_codigo_barras (id_item_parametro_codigo_barras, "
+             "id_parametro_codigo_barras, coluna_relacionada, posicao, qtd_digitos) "
+             "values (9016, 9016, 'ID_REGISTRO_ABATE', 2, 13) on conflict do nothing");
+        const QString etiqueta = QStringLiteral("R0000000009102A1");
+        Estacao e(7001);
+        pesaPeca(e, 9102, etiqueta);
+        const int quarteio = valor("select max(id_quarteio) from zorva_pcp.quarteio where id_registro_abate = 9102").toInt();
+        QVERIFY(quarteio > 0);
+        DialogScript script;
+        dialogo(e, script, [&](TF_PesagemDesossaDetalheEstorno *d) {
+            digita(d, etiqueta);
+            QVERIFY(d->SpeedButton2->isEnabled());
+            QCOMPARE(d->Label22->text(), etiqueta);
+            QCOMPARE(d->Label16->text(), QStringLiteral("70.000"));
+            d->SpeedButton2Click();
+        });
+        tecla(e, Qt::Key_F10, Qt::AltModifier);
+        VERIFY_SCRIPT(script);
+        QCOMPARE(valor("select count(*) from zorva_pec.pesagem_desossa where etiqueta_rastreabilidade = ?", {etiqueta}).toInt(), 0);
+        QCOMPARE(valor("select estornado from zorva_pcp.quarteio where id_quarteio = ?", {quarteio}).toInt(), 1);
     }
 
     // A box of a hook rack is refused with the rack's message; the rack's
