@@ -261,6 +261,23 @@ private slots:
             QCOMPARE(estadoCaixa(caixa), QStringLiteral("0|0|0"));
     }
 
+    // A rack whose second box another order weighed: that order keeps its
+    // weighing, this order's boxes go back to stock.
+    void f10GancheiraComCaixaDeOutraOrdem()
+    {
+        Estacao e(7001);
+        QCOMPARE(valor("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = 90032 "
+                       "and id_ordem_producao = 7005").toInt(),
+                 1);
+        pesaCaixa(e, 90031, "00012031", 30.9);
+        pesaCaixa(e, 90033, "00012033", 29.8);
+        f10(e, true, "2", true);
+        QCOMPARE(pesagensDaCaixa(90031) + pesagensDaCaixa(90033), 0);
+        QCOMPARE(estadoCaixa(90031), QStringLiteral("0|0|0"));
+        QCOMPARE(estadoCaixa(90033), QStringLiteral("0|0|0"));
+        QCOMPARE(pesagensDaCaixa(90032), 1);
+    }
+
     // A box weighed twice in reader mode: both weighings lose their
     // movements and rows.
     void caixaPesadaDuasVezes()

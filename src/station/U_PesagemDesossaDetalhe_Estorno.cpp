@@ -144,18 +144,23 @@ void TF_PesagemDesossaDetalhe::SpeedButton11Click()
             QList<qint64> caixas;
             for (Q_EtiquetasGancheira->First(); !Q_EtiquetasGancheira->Eof(); Q_EtiquetasGancheira->Next())
                 caixas << Q_EtiquetasGancheira->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong();
-            // A box of the rack another order weighed is that order's: it is
-            // left alone, as the label dialog leaves it.
+            // Only the rack's boxes this order weighed: a box another order
+            // weighed is that order's, and a box nobody weighed has nothing
+            // to undo. (The weighed box's own row goes with the first box.)
             const QVariant ordem = ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO"));
+            Query pesagensCaixa;
+            pesagensCaixa.SQL()
+                << QStringLiteral("SELECT /*PRG #5107*/ COUNT(*) FILTER (WHERE ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO) DESTA,")
+                << QStringLiteral("       COUNT(*) FILTER (WHERE ID_ORDEM_PRODUCAO <> :ID_ORDEM_PRODUCAO) OUTRAS")
+                << QStringLiteral("  FROM ZORVA_PEC.PESAGEM_DESOSSA")
+                << QStringLiteral(" WHERE ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA");
+            pesagensCaixa.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem);
             for (qint64 caixa : std::as_const(caixas)) {
-                const bool outraOrdem =
-                    Query::scalar(QStringLiteral("SELECT /*PRG #5107*/ COUNT(*) FROM ZORVA_PEC.PESAGEM_DESOSSA"
-                                                 " WHERE ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA"
-                                                 "   AND ID_ORDEM_PRODUCAO <> :ID_ORDEM_PRODUCAO"),
-                                  {{QStringLiteral("ID_LOTE_ENTRADA"), caixa}, {QStringLiteral("ID_ORDEM_PRODUCAO"), ordem}})
-                        .toInt()
-                    > 0;
-                if (!outraOrdem)
+                pesagensCaixa.Close();
+                pesagensCaixa.setParam(QStringLiteral("ID_LOTE_ENTRADA"), caixa);
+                pesagensCaixa.Open();
+                const bool desta = pesagensCaixa.FieldByName(QStringLiteral("DESTA")).toInt() > 0 || caixa == caixaPesada;
+                if (desta && pesagensCaixa.FieldByName(QStringLiteral("OUTRAS")).toInt() == 0)
                     estornaCaixa(caixa);
             }
         }
