@@ -462,12 +462,15 @@ private slots:
         VERIFY_SCRIPT(script);
     }
 
-    // Reversals not built yet say so instead of doing nothing.
-    void estornosAindaIndisponiveis()
+    // F10 asks before reversing the last weighing; Alt+F10 opens the
+    // reversal by label.
+    void teclasDosEstornos()
     {
         Estacao e(7001);
         DialogScript script;
-        script.expectMessage("estorno da última pesagem").expectMessage("estorno por etiqueta");
+        script.ignore(e.tela.get());
+        script.expectMessage("Deseja estornar a ultima pesagem?", "No");
+        script.expectWindow("F_PesagemDesossaDetalheEstorno", [](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
         tecla(e, Qt::Key_F10);
         tecla(e, Qt::Key_F10, Qt::AltModifier);
         VERIFY_SCRIPT(script);

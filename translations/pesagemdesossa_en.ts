@@ -1477,14 +1477,6 @@ Reason(s) :%2</translation>
         <translation>Product not allowed: it does not belong to Family %1!</translation>
     </message>
     <message>
-        <source>O estorno da última pesagem ainda não está disponível nesta estação.</source>
-        <translation>Reversing the last weighing is not available at this station yet.</translation>
-    </message>
-    <message>
-        <source>O estorno por etiqueta ainda não está disponível nesta estação.</source>
-        <translation>Reversing by label is not available at this station yet.</translation>
-    </message>
-    <message>
         <source>O retorno de matéria-prima ainda não está disponível nesta estação.</source>
         <translation>Returning raw material is not available at this station yet.</translation>
     </message>
@@ -1507,6 +1499,125 @@ Reason(s) :%2</translation>
     <message>
         <source>Lote Informado não permitido para o usuário ou Espécie de Gado código %1. Checar Cadastro de permissões do Lote e Espécies de Gado!!!</source>
         <translation>Lot not allowed for the user or for cattle species code %1. Check the lot and cattle species permissions!!!</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Deseja estornar a ultima pesagem?</source>
+        <translation>Do you want to reverse the last weighing?</translation>
+    </message>
+    <message>
+        <source>Não há pesagem a estornar nesta ordem.</source>
+        <translation>There is no weighing to reverse in this order.</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está na gancheira %1. Serão estornadas todas as etiquetas desta gancheira.
+Deseja continuar?</source>
+        <translation>This label is on hook rack %1. Every label of this hook rack will be reversed.
+Do you want to continue?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaDetalheEstorno</name>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Enter the Label Number....</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Set up</translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Entry Form</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Label Details</translation>
+    </message>
+    <message>
+        <source>&amp;Executa Pesquisa</source>
+        <translation>&amp;Run Search</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Data de Produção:</source>
+        <translation>Production Date:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Número de Série:</source>
+        <translation>Serial Number:</translation>
+    </message>
+    <message>
+        <source>Peso Bruto:</source>
+        <translation>Gross Weight:</translation>
+    </message>
+    <message>
+        <source>Tara:</source>
+        <translation>Tare:</translation>
+    </message>
+    <message>
+        <source>Peso Líquido:</source>
+        <translation>Net Weight:</translation>
+    </message>
+    <message>
+        <source>Lote:</source>
+        <translation>Lot:</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Label:</translation>
+    </message>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>Invalid bar code!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não Encontrada !</source>
+        <translation>Label not Found!</translation>
+    </message>
+    <message>
+        <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
+        <translation>Hook Rack label not found in this Weighing!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta lida pertence à Gancheira %1.
+Para estornar informe a etiqueta da Gancheira!</source>
+        <translation>The label read belongs to Hook Rack %1.
+To reverse it, enter the Hook Rack's label!</translation>
     </message>
 </context>
 <context>

@@ -1477,14 +1477,6 @@ Motivo(s) :%2</translation>
         <translation>¡Producto no permitido porque no pertenece a la Familia %1!</translation>
     </message>
     <message>
-        <source>O estorno da última pesagem ainda não está disponível nesta estação.</source>
-        <translation>La anulación del último pesaje aún no está disponible en esta estación.</translation>
-    </message>
-    <message>
-        <source>O estorno por etiqueta ainda não está disponível nesta estação.</source>
-        <translation>La anulación por etiqueta aún no está disponible en esta estación.</translation>
-    </message>
-    <message>
         <source>O retorno de matéria-prima ainda não está disponível nesta estação.</source>
         <translation>El retorno de materia prima aún no está disponible en esta estación.</translation>
     </message>
@@ -1507,6 +1499,125 @@ Motivo(s) :%2</translation>
     <message>
         <source>Lote Informado não permitido para o usuário ou Espécie de Gado código %1. Checar Cadastro de permissões do Lote e Espécies de Gado!!!</source>
         <translation>Lote informado no permitido para el usuario o la Especie de Ganado código %1. ¡¡¡Revise el registro de permisos del Lote y Especies de Ganado!!!</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Deseja estornar a ultima pesagem?</source>
+        <translation>¿Desea anular el último pesaje?</translation>
+    </message>
+    <message>
+        <source>Não há pesagem a estornar nesta ordem.</source>
+        <translation>No hay pesaje para anular en esta orden.</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está na gancheira %1. Serão estornadas todas as etiquetas desta gancheira.
+Deseja continuar?</source>
+        <translation>Esta etiqueta está en el gancho %1. Se anularán todas las etiquetas de este gancho.
+¿Desea continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaDetalheEstorno</name>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Informe el Número de la Etiqueta....</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Configurar</translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Forma de Entrada</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Detalles de la Etiqueta</translation>
+    </message>
+    <message>
+        <source>&amp;Executa Pesquisa</source>
+        <translation>&amp;Ejecuta Búsqueda</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>Data de Produção:</source>
+        <translation>Fecha de Producción:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Número de Série:</source>
+        <translation>Número de Serie:</translation>
+    </message>
+    <message>
+        <source>Peso Bruto:</source>
+        <translation>Peso Bruto:</translation>
+    </message>
+    <message>
+        <source>Tara:</source>
+        <translation>Tara:</translation>
+    </message>
+    <message>
+        <source>Peso Líquido:</source>
+        <translation>Peso Neto:</translation>
+    </message>
+    <message>
+        <source>Lote:</source>
+        <translation>Lote:</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Etiqueta:</translation>
+    </message>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>¡Código de barras inválido!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não Encontrada !</source>
+        <translation>¡Etiqueta no Encontrada!</translation>
+    </message>
+    <message>
+        <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
+        <translation>¡Etiqueta de Gancho no encontrada en este Pesaje!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta lida pertence à Gancheira %1.
+Para estornar informe a etiqueta da Gancheira!</source>
+        <translation>La Etiqueta leída pertenece al Gancho %1.
+¡Para anular informe la etiqueta del Gancho!</translation>
     </message>
 </context>
 <context>

@@ -19,9 +19,11 @@
 //                                         point of label reading
 //   U_PesagemDesossaDetalhe_Confirmacao.cpp the confirmation of a weighing: its
 //                                         checks, the records, the labels
+//   U_PesagemDesossaDetalhe_Estorno.cpp   reversal of the last weighing and by label
 
 #include "devices/Rotinas.h"
 #include "ui/framework/C_DetailGrid5.h"
+#include "station/EstornoPesagem.h"
 #include "station/RecusaEtiqueta.h"
 
 #include <QPointer>
@@ -354,6 +356,22 @@ public:
     void setCaptionF1(bool encerrar);
     // The Shift+Ctrl+E input box; returns the code typed (empty = cancelled).
     QString PerguntaCodigoBarras();
+
+    // ---- reversals (U_PesagemDesossaDetalhe_Estorno.cpp) ----------------------------
+    using TEtiqueta = U_PesagemDesossaDetalhe::TEtiqueta;
+    // The weighing to reverse, filled by F10 or by the reversal dialog and
+    // emptied by estornarEtiquetas.
+    TEtiqueta Etiqueta;
+    Query *Q_UltimoPeso = nullptr;           // the order's last weighing at this place
+    Query *Q_VerificaEtqGancheira = nullptr; // the hook rack of a box
+    Query *Q_EtiquetasGancheira = nullptr;   // the boxes of a hook rack
+    Query *Q_CaixaEstorno = nullptr;         // the box a weighing consumed, in stock again or not
+    void criaConsultasEstorno();
+    // Reverses the weighing of a confirmed record (a copy), then the totals
+    // and grid are read again; the screen's own record is emptied whatever
+    // happened.
+    void estornarEtiquetas(TEtiqueta etiqueta);
+    static void LimparEtiqueta(TEtiqueta &etiqueta) { U_PesagemDesossaDetalhe::LimparEtiqueta(etiqueta); }
 
     // ---- weight capture and tare (U_PesagemDesossaDetalhe_Captura.cpp) -----------
     void CriaListaBalancas();

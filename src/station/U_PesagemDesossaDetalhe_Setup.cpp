@@ -1087,22 +1087,12 @@ void TF_PesagemDesossaDetalhe::SpeedButton13Click()
         Edit4->setFocus();
 }
 
-// Reversing the last weighing, read labels and returning raw material are
-// built on these entries together with label reading.
-// Reversals and returns come with their own screens; until then the
-// operator is told rather than left wondering why nothing happened.
-void TF_PesagemDesossaDetalhe::SpeedButton11Click()
-{
-    QMessageBox::information(this, tr("Aviso"), tr("O estorno da última pesagem ainda não está disponível nesta estação."));
-}
-
-void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
-{
-    QMessageBox::information(this, tr("Aviso"), tr("O estorno por etiqueta ainda não está disponível nesta estação."));
-}
-
+// The returns screen comes with its own issue; until then the operator is
+// told rather than left wondering why nothing happened.
 void TF_PesagemDesossaDetalhe::btnRetornarMateriaPrimaClick()
 {
+    if (!btnRetornarMateriaPrima->isEnabled())
+        return;
     QMessageBox::information(this, tr("Aviso"), tr("O retorno de matéria-prima ainda não está disponível nesta estação."));
 }
 
