@@ -51,9 +51,13 @@ fi
 ( n=0; while :; do n=$((n + 1)); { echo "=== $n"; ps -ww -eo pid,args; } >>"$work/ps.log"; sleep 0.02; done ) &
 sampler=$!
 
+# The script runs in the background so that its process id is known: env
+# hands its process to the script, which starts again in that same process
+# and ends in the host there.
 env -u PGPASSWORD -u PGSERVICE -u PGDATABASE -u PGUSER ZORVA_DEMO_VAR="$work/var" QT_QPA_PLATFORM=offscreen \
-  "$root/run.sh" --db "$conninfo" --wait 1500 --screenshot "$work/station.png" >"$work/out.log" 2>"$work/err.log" \
-  || { cat "$work/out.log" "$work/err.log" >&2; exit 1; }
+  "$root/run.sh" --db "$conninfo" --wait 1500 --screenshot "$work/station.png" >"$work/out.log" 2>"$work/err.log" &
+script=$!
+wait "$script" || { cat "$work/out.log" "$work/err.log" >&2; exit 1; }
 kill "$sampler"
 sampler=""
 cat "$work/err.log"
@@ -68,18 +72,16 @@ grep -q 'zorva-host' "$work/ps.log"
 # The password was typed on run.sh's own command line: the script takes it
 # off there (starting again in the same process) before it does anything
 # else; until then a subshell it forks shows the same command line. No other
-# process ever shows it, nor the script once started again. (The sampling
-# may miss the moment before the script starts again: it is that quick.)
-awk -v secret="$secret" '
-  /^=== / { sample = $2; next }
-  /run\.sh --db/ && index($0, secret) && !script { script = $1 }
+# process ever shows it, nor the script's process once started again (as the
+# script or as the host it becomes). Other tests may run ./run.sh meanwhile,
+# and process ids may wrap round: only this run's process decides.
+awk -v secret="$secret" -v script="$script" '
+  /^=== / { next }
+  $1 == script && /run\.sh --db|zorva-host/ && !index($0, secret) { cleaned = 1 }
   index($0, secret) {
     own = index($0, "run.sh --db") > 0 && $2 !~ /psql|zorva-host/
-    if (!own || cleaned) { print "on a command line: " $0; bad = 1 }
+    if (!own || ($1 == script && cleaned)) { print "on a command line: " $0; bad = 1 }
   }
-  # The first look may come after the script started again: then any
-  # run.sh without the password counts, else only the same process.
-  /run\.sh --db/ && !index($0, secret) && (!script || $1 == script) { cleaned = 1 }
   END { if (!cleaned) { print "run.sh never started again without the password"; bad = 1 }; exit bad }
 ' "$work/ps.log" >&2
 grep -F -- "zorva-host --db host=$tcp_host port=$tcp_port dbname=$db user=$role " "$work/ps.log" >/dev/null
