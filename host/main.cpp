@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
+#include <QDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -411,8 +412,10 @@ int main(int argc, char **argv)
          QStringLiteral("1")},
         {QStringLiteral("company"), QStringLiteral("Company the session works for."), QStringLiteral("n"),
          QStringLiteral("1")},
-        {QStringLiteral("module"), QStringLiteral("Path of the station module."), QStringLiteral("path"),
-         QStringLiteral(ZORVA_DEFAULT_MODULE)},
+        {QStringLiteral("module"),
+         QStringLiteral("Path of the station module (default: the build's module, found from the host's own "
+                        "folder)."),
+         QStringLiteral("path")},
         {QStringLiteral("modeless"), QStringLiteral("Open the station without blocking the host.")},
         {QStringLiteral("screenshot"),
          QStringLiteral("Save a picture of the station's window once shown, then close it."), QStringLiteral("file")},
@@ -483,7 +486,10 @@ int main(int argc, char **argv)
                   {QStringLiteral("*BDE*") + name, value, ++n}))
             return 2;
 
-    QLibrary module(parser.value(QStringLiteral("module")));
+    QString modulePath = parser.value(QStringLiteral("module"));
+    if (modulePath.isEmpty())
+        modulePath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ZORVA_DEFAULT_MODULE));
+    QLibrary module(modulePath);
     if (!module.load()) {
         fail(module.errorString());
         return 3;

@@ -30,7 +30,7 @@ SQL
   mkdir -p "$work/station"
   printf '[F_PesagemDesossaDetalhe]\r\nPORTIMPRESSORA=%s\r\n' "$work/impressora" >"$work/station/PORTIMPRESSORA.INI"
   cd "$work/station"
-  export ClientName=DEMO
+  export ClientName=DEMO ZORVA_CONFIG_DIR=$work/station
 }
 
 host_ready() { # log: waits for the simulator's "ready" line

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# ./run.sh as a user runs it against a plant database that checks passwords,
-# with the password written in --db: the station opens (the password still
-# works), and no command line of the script or of anything it starts shows
-# the password (ps is sampled the whole time). The demo's devices live in
-# the run's own folder, only its owner enters it, the scale listens on a port
-# free at start and the demo terminal is pointed at them; a second demo
-# folder gets devices and a port of its own.
+# ./run.sh as a user runs it against a scratch plant database that checks
+# passwords, with the password written in --db and the demo plant asked for
+# (--demo-plant): the station opens (the password still works), and no
+# command line of the script or of anything it starts shows the password (ps
+# is sampled the whole time). The demo's devices live in the run's own folder,
+# only its owner enters it, the scale listens on a port free at start and the
+# demo terminal is pointed at them; a second demo folder gets devices and a
+# port of its own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 db="t_run_script_$$"
@@ -55,7 +56,7 @@ sampler=$!
 # hands its process to the script, which starts again in that same process
 # and ends in the host there.
 env -u PGPASSWORD -u PGSERVICE -u PGDATABASE -u PGUSER ZORVA_DEMO_VAR="$work/var" QT_QPA_PLATFORM=offscreen \
-  "$root/run.sh" --db "$conninfo" --wait 1500 --screenshot "$work/station.png" >"$work/out.log" 2>"$work/err.log" &
+  "$root/run.sh" --db "$conninfo" --demo-plant --wait 1500 --screenshot "$work/station.png" >"$work/out.log" 2>"$work/err.log" &
 script=$!
 wait "$script" || { cat "$work/out.log" "$work/err.log" >&2; exit 1; }
 kill "$sampler"

@@ -514,7 +514,7 @@ private slots:
         QTcpSocket cliente;
         const QString endereco = QStringLiteral("127.0.0.1:%1").arg(porta);
         DialogScript script;
-        script.expectMessage(QStringLiteral("Não foi possível abrir a porta de comunicação \"") + endereco + '\n')
+        script.expectMessage(QStringLiteral("Não foi possível abrir a porta de comunicação \"") + endereco + QStringLiteral("\"\n"))
             .expectMessage(textoNaoExiste(endereco));
         QVERIFY(!AbrePortaBalanca(&cliente, r));
         QVERIFY(!VerificaConexaoBalanca(&cliente));

@@ -3,6 +3,7 @@
 
 #include "TestBench.h"
 #include "entry/Query.h"
+#include "entry/U_Datamodule_Library.h"
 #include "entry/U_ZORVA.h"
 #include "station/U_PesagemDesossa.h"
 #include "station/tasks/U_LoginLiberacaoPesagemDessosa.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
@@ -133,6 +135,27 @@ private slots:
         QVERIFY(host.rollback());
     }
 
+    // The list's current order is highlighted from the first show on, as
+    // the operator sees it (selected and painted so), not only after a click.
+    void currentRowHighlightedOnFirstShow()
+    {
+        auto tela = abreLista();
+        QTreeView *grade = tela->cxGrid1;
+        const QModelIndex atual = grade->currentIndex();
+        QVERIFY(atual.isValid());
+        QCOMPARE(atual.row(), tela->Q_PesagemDesossa->RecNo());
+        QVERIFY(grade->selectionModel()->isRowSelected(atual.row(), atual.parent()));
+        const QRect linha = grade->visualRect(atual.siblingAtColumn(0));
+        const QImage pintado = grade->viewport()->grab().toImage();
+        const QColor cor = pintado.pixelColor(linha.left() + 3, linha.center().y());
+        const QColor selecao =
+            DataModule_Library->Main_StyleRepository.styleOf(QStringLiteral("Default2"), QStringLiteral("selection")).background;
+        QVERIFY2(cor == selecao, qPrintable(cor.name() + " / " + selecao.name()));
+        // Another row is not.
+        const QRect outra = grade->visualRect(grade->model()->index(atual.row() + 1, 0));
+        QVERIFY(pintado.pixelColor(outra.left() + 3, outra.center().y()) != cor);
+    }
+
     void industrialLineFilters()
     {
         auto tela = abreLista();
@@ -205,6 +228,31 @@ private slots:
         script.expectMessage("Data ordem não pode ser maior que a atual !");
         tela->AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(1));
         VERIFY_SCRIPT(script);
+    }
+
+    // A date stepped into the future with the arrow key is refused once: the
+    // message taking the focus finishes the editing again, and leaving the
+    // field afterwards says nothing more about the same date.
+    void futureDateSteppedRefusedOnce()
+    {
+        auto tela = abreLista();
+        QApplication::setActiveWindow(tela.get());
+        QVERIFY(QTest::qWaitForWindowActive(tela.get()));
+        QDateEdit *campo = tela->AdrockDateTimeEdit1;
+        campo->setFocus(Qt::TabFocusReason);
+        QVERIFY(campo->hasFocus());
+        campo->setCurrentSection(QDateTimeEdit::YearSection);
+        DialogScript script;
+        script.ignore(tela.get());
+        script.expectMessage("Data ordem não pode ser maior que a atual !");
+        QTest::keyClick(campo, Qt::Key_Up);
+        QTRY_COMPARE(script.seen().size(), 1);
+        QTest::qWait(300);
+        if (campo->hasFocus())
+            QTest::keyClick(campo, Qt::Key_Tab);
+        QTest::qWait(300);
+        VERIFY_SCRIPT(script);
+        QVERIFY2(script.seen().size() == 1, qPrintable(script.seen().join(" | ") + " " + tela->dataDesossa().toString()));
     }
 
     // Typing a date section by section, as an operator does, applies it once

@@ -72,6 +72,9 @@ private slots:
         TestBench::synchronise();
         QVERIFY(m_dir.isValid());
         m_anterior = QDir::currentPath();
+        // The port files live in the workstation's configuration folder;
+        // working in the same folder lets the cases name them plainly.
+        qputenv("ZORVA_CONFIG_DIR", QFile::encodeName(m_dir.path()));
         QDir::setCurrent(m_dir.path());
     }
     void cleanupTestCase() { QDir::setCurrent(m_anterior); }

@@ -62,6 +62,27 @@ private slots:
         QCOMPARE(codigo.toInt(), 802);
     }
 
+    // Every column shows its whole title and texts: none is cut short.
+    void columnsShowTheirTexts()
+    {
+        QVERIFY(TestBench::hostExec("insert into zorva_fis.empresa (codigo_empresa, razao_social) values "
+                                    "(804, 'Frigorífico de Carnes e Derivados do Vale do Rio Grande Limitada')"));
+        DialogScript script;
+        script.expectWindow("F_PesquisaGlobal5", [](QWidget *w) {
+            auto *d = static_cast<TF_PesquisaGlobal5 *>(w);
+            const QFontMetrics fm(d->DBGrid1->font());
+            for (int r = 0; r < d->DBGrid1->model()->rowCount(); ++r) {
+                const QString texto = d->DBGrid1->model()->index(r, 1).data().toString();
+                QVERIFY2(d->DBGrid1->columnWidth(1) >= fm.horizontalAdvance(texto), qPrintable(texto));
+            }
+            QVERIFY(d->DBGrid1->viewport()->width() >= d->DBGrid1->columnWidth(0) + d->DBGrid1->columnWidth(1) - 4);
+            d->reject();
+        });
+        F_PesquisaGlobal5->Open(Empresas, 1, QString(), pgWordSearch);
+        VERIFY_SCRIPT(script);
+        QVERIFY(TestBench::hostExec("delete from zorva_fis.empresa where codigo_empresa = 804"));
+    }
+
     void quoteInValueIsFound()
     {
         DialogScript script;

@@ -1518,6 +1518,34 @@ Deseja continuar?</source>
         <translation>This label is on hook rack %1. Every label of this hook rack will be reversed.
 Do you want to continue?</translation>
     </message>
+    <message>
+        <source>BALANÇA DESLIGADA</source>
+        <translation>SCALE OFF</translation>
+    </message>
+    <message>
+        <source>AGUARDANDO PESO</source>
+        <translation>WAITING FOR WEIGHT</translation>
+    </message>
+    <message>
+        <source>EM MOVIMENTO</source>
+        <translation>MOVING</translation>
+    </message>
+    <message>
+        <source>PESO ESTÁVEL</source>
+        <translation>WEIGHT SETTLED</translation>
+    </message>
+    <message>
+        <source>ABAIXO DO MÍNIMO</source>
+        <translation>BELOW MINIMUM</translation>
+    </message>
+    <message>
+        <source>ACIMA DO MÁXIMO</source>
+        <translation>ABOVE MAXIMUM</translation>
+    </message>
+    <message>
+        <source>BALANÇA NÃO RESPONDE</source>
+        <translation>SCALE NOT ANSWERING</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>

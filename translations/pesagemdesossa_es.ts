@@ -1518,6 +1518,34 @@ Deseja continuar?</source>
         <translation>Esta etiqueta está en el gancho %1. Se anularán todas las etiquetas de este gancho.
 ¿Desea continuar?</translation>
     </message>
+    <message>
+        <source>BALANÇA DESLIGADA</source>
+        <translation>BALANZA APAGADA</translation>
+    </message>
+    <message>
+        <source>AGUARDANDO PESO</source>
+        <translation>ESPERANDO PESO</translation>
+    </message>
+    <message>
+        <source>EM MOVIMENTO</source>
+        <translation>EN MOVIMIENTO</translation>
+    </message>
+    <message>
+        <source>PESO ESTÁVEL</source>
+        <translation>PESO ESTABLE</translation>
+    </message>
+    <message>
+        <source>ABAIXO DO MÍNIMO</source>
+        <translation>DEBAJO DEL MÍNIMO</translation>
+    </message>
+    <message>
+        <source>ACIMA DO MÁXIMO</source>
+        <translation>ENCIMA DEL MÁXIMO</translation>
+    </message>
+    <message>
+        <source>BALANÇA NÃO RESPONDE</source>
+        <translation>LA BALANZA NO RESPONDE</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>

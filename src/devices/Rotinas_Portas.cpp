@@ -4,6 +4,7 @@
 #include "Rotinas.h"
 
 #include "entry/Query.h"
+#include "entry/StationLog.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -34,6 +35,7 @@ const char *const PropriedadePorta = "zorvaBalancaPorta";
 
 void advertencia(const QString &texto)
 {
+    qCWarning(lcDevices).noquote() << QString(texto).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QString titulo = QCoreApplication::translate("Rotinas", ".:: Advertência ::.");
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
         qWarning("%s: %s", qPrintable(titulo), qPrintable(texto));
@@ -373,9 +375,13 @@ bool AbrePortaBalanca(QObject *dispositivo, const TParametrizacaoPeriferico &reg
             avisaPortaInexistente(registro.PortaComunicacao);
             return false;
         }
-        if (!porta->open(QIODevice::ReadWrite))
+        if (!porta->open(QIODevice::ReadWrite)) {
+            qCWarning(lcDevices).noquote() << QStringLiteral("scale port %1 cannot be opened: %2")
+                                                  .arg(porta->portName(), porta->errorString());
             return false;
+        }
         porta->clear();
+        qCInfo(lcDevices).noquote() << QStringLiteral("scale port %1 opened").arg(porta->portName());
         return true;
     }
 
@@ -384,6 +390,9 @@ bool AbrePortaBalanca(QObject *dispositivo, const TParametrizacaoPeriferico &reg
         cliente->close();
         cliente->setProperty(PropriedadeHost, registro.balancaIP);
         cliente->setProperty(PropriedadePorta, int(registro.balancaIpPorta));
+        qCInfo(lcDevices).noquote() << QStringLiteral("connecting to the network scale %1:%2")
+                                           .arg(registro.balancaIP)
+                                           .arg(registro.balancaIpPorta);
         cliente->connectToHost(registro.balancaIP, registro.balancaIpPorta);
         // The connection is not waited for here, only a prompt refusal:
         // VerificaConexaoBalanca gives it its time.
@@ -392,7 +401,7 @@ bool AbrePortaBalanca(QObject *dispositivo, const TParametrizacaoPeriferico &reg
             advertencia(QCoreApplication::translate("Rotinas", "Não foi possível abrir a porta de comunicação")
                         + QStringLiteral(" \"")
                         + registro.balancaIP + QLatin1Char(':') + QString::number(registro.balancaIpPorta)
-                        + QLatin1Char('\n') + cliente->errorString());
+                        + QStringLiteral("\"\n") + cliente->errorString());
         }
         return false;
     }
@@ -430,9 +439,13 @@ bool AbrePortaLeitor(QObject *porta, PacketSplitter *pacote, const TParametrizac
         pacote->setStartString(r.StringInicioLeitor);
         pacote->setStopString(r.StringFimLeitor);
     }
-    if (!serial->open(QIODevice::ReadWrite))
+    if (!serial->open(QIODevice::ReadWrite)) {
+        qCWarning(lcDevices).noquote() << QStringLiteral("reader port %1 cannot be opened: %2")
+                                              .arg(serial->portName(), serial->errorString());
         return false;
+    }
     serial->clear();
+    qCInfo(lcDevices).noquote() << QStringLiteral("reader port %1 opened").arg(serial->portName());
     return true;
 }
 
@@ -444,8 +457,12 @@ bool VerificaConexaoBalanca(QTcpSocket *cliente)
         aguardaConexao(cliente, 300);
         QCoreApplication::processEvents();
     }
-    if (cliente->state() == QAbstractSocket::ConnectedState)
+    if (cliente->state() == QAbstractSocket::ConnectedState) {
+        qCInfo(lcDevices).noquote() << QStringLiteral("network scale %1:%2 connected")
+                                           .arg(cliente->peerName())
+                                           .arg(cliente->peerPort());
         return true;
+    }
     QString host = cliente->property(PropriedadeHost).toString();
     QVariant porta = cliente->property(PropriedadePorta);
     if (!porta.isValid()) {

@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "StationLog.h"
+
 #include <QDir>
 #include <QMutex>
 #include <QSet>
@@ -146,6 +148,7 @@ void SessionDriver::openOwnSession()
     password.fill(QLatin1Char(' '));
     if (!db.open()) {
         const QString msg = db.lastError().databaseText().trimmed();
+        qCWarning(lcDatabase).noquote() << "the module's own database session could not be opened:" << msg;
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_ownConnectionName);
         m_ownConnectionName.clear();
@@ -336,12 +339,22 @@ PGconn *sessionHandle(const QString &name)
         // that found it out failed and was reported; this one reconnects.
         // Whatever that session had not committed is gone on the server, so
         // nothing half-written remains; the session's settings are set again.
+        qCWarning(lcDatabase).noquote() << QStringLiteral("database session \"%1\" lost (%2); connecting again")
+                                               .arg(name.isEmpty() ? DefaultConnection : name,
+                                                    QString::fromUtf8(PQerrorMessage(conn)).trimmed());
         {
             std::lock_guard sessao(sessionMutex(conn));
             PQreset(conn);
         }
-        if (PQstatus(conn) != CONNECTION_OK)
+        if (PQstatus(conn) != CONNECTION_OK) {
+            qCCritical(lcDatabase).noquote() << QStringLiteral("database session \"%1\" could not be opened again: %2")
+                                                    .arg(name.isEmpty() ? DefaultConnection : name,
+                                                         QString::fromUtf8(PQerrorMessage(conn)).trimmed());
             throw DatabaseError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(), QStringLiteral("08006"));
+        }
+        qCInfo(lcDatabase).noquote() << QStringLiteral("database session \"%1\" open again on the server (%2 on %3)")
+                                            .arg(name.isEmpty() ? DefaultConnection : name,
+                                                 QString::fromUtf8(PQdb(conn)), QString::fromUtf8(PQhost(conn)));
         // The new session gets the station's settings first.
         const bool perdeu = transacoesAbertas().remove(chaveSessao(name));
         driver->reconnected();

@@ -1,6 +1,7 @@
 #include "Modulo.h"
 
 #include "Database.h"
+#include "StationLog.h"
 #include "U_Datamodule_Library.h"
 #include "U_ZORVA.h"
 #include "station/U_PesagemDesossa.h"
@@ -52,6 +53,7 @@ void carregar()
         ::tzset();
     }
     initModuleResources();
+    StationLog::start();
     F_PesquisaGlobal = new TF_PesquisaGlobal;
     F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
@@ -134,6 +136,7 @@ void LibExit()
     destroy(DataModule_Library);
     setFailureHandler({});
     loaded = false;
+    StationLog::stop();
 }
 
 } // namespace Modulo

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace {
@@ -36,9 +37,24 @@ bool ehCabecalho(const QString &linha)
 
 } // namespace
 
+QString PastaConfiguracaoEstacao()
+{
+    QString pasta = qEnvironmentVariable("ZORVA_CONFIG_DIR");
+    if (pasta.isEmpty())
+        pasta = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                    .filePath(QStringLiteral("zorva"));
+    QDir().mkpath(pasta);
+    return QDir(pasta).absolutePath();
+}
+
 QString ArquivoPortaIni()
 {
-    return QDir::current().filePath(QStringLiteral("PORT.INI"));
+    return QDir(PastaConfiguracaoEstacao()).filePath(QStringLiteral("PORT.INI"));
+}
+
+QString ArquivoPortaImpressora()
+{
+    return QDir(PastaConfiguracaoEstacao()).filePath(QStringLiteral("PORTIMPRESSORA.INI"));
 }
 
 QString LePortaGrafica(bool *existe)

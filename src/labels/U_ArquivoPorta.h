@@ -1,5 +1,6 @@
 #pragma once
-// ".\PORT.INI": the printer port files of the station, in the working folder.
+// ".\PORT.INI": the printer port files of the station, in the workstation's
+// configuration folder (never the current folder, which may be anything).
 //
 // The graphics port is its first line, "[PORTA] " followed by the port name.
 // The printer choice keeps its port as key PORT of its own section in the
@@ -8,8 +9,15 @@
 
 #include <QString>
 
-// The file's path (PORT.INI in the current folder).
+// The workstation's configuration folder: ZORVA_CONFIG_DIR when set, else
+// the user's configuration folder ($XDG_CONFIG_HOME/zorva, ~/.config/zorva).
+// Created when missing.
+QString PastaConfiguracaoEstacao();
+
+// The file's path (PORT.INI in the workstation's configuration folder).
 QString ArquivoPortaIni();
+// The weighing screen's printer port file (PORTIMPRESSORA.INI, same folder).
+QString ArquivoPortaImpressora();
 
 // The graphics port: the first line from its 8th character on, trimmed.
 // existe tells whether the file is there ("" when it is not).

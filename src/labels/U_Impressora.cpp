@@ -1,6 +1,7 @@
 #include "U_Impressora.h"
 
 #include "devices/Rotinas.h"
+#include "entry/StationLog.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -378,7 +379,9 @@ void EnviaTextoImpressora(const QString &texto, const QString &porta)
         saida.Abre(porta, TSaidaImpressora::Codificacao::Utf8);
         saida.EscreveLinha(texto);
         saida.Fecha();
+        qCInfo(lcPrinting).noquote() << QStringLiteral("text job to %1 (%2 characters)").arg(porta).arg(texto.size());
     } catch (const FalhaSaidaImpressora &falha) {
+        qCWarning(lcPrinting).noquote() << QStringLiteral("text job to %1 failed: %2").arg(porta, MensagemFalhaSaida(falha, porta));
         throw std::runtime_error(MensagemFalhaSaida(falha, porta).toStdString());
     } catch (const std::exception &) {
         throw std::runtime_error(MensagemConexaoPorta(porta).toStdString());
@@ -397,13 +400,22 @@ bool EnviaRawSpooler(const QString &nome, const QString &texto)
     }
     if (!escolhido)
         escolhido = destinos.padrao();
-    if (!escolhido)
+    if (!escolhido) {
+        qCWarning(lcPrinting).noquote() << QStringLiteral("raw job: no spooler queue named like \"%1\" nor a default one").arg(nome);
         return false;
+    }
     const QByteArray impressora(escolhido->name);
     const QByteArray dados = texto.toUtf8();
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, impressora.constData(), "Spooler Document Name", 0, nullptr);
-    if (job <= 0)
+    if (job <= 0) {
+        qCWarning(lcPrinting).noquote() << QStringLiteral("raw job to queue %1 refused: %2")
+                                               .arg(QString::fromUtf8(impressora), QString::fromUtf8(cupsLastErrorString()));
         return false;
+    }
+    qCInfo(lcPrinting).noquote() << QStringLiteral("raw job %1 to queue %2 (%3 bytes)")
+                                        .arg(job)
+                                        .arg(QString::fromUtf8(impressora))
+                                        .arg(dados.size());
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, impressora.constData(), job, "Spooler Document Name", CUPS_FORMAT_RAW, 1)
         != HTTP_STATUS_CONTINUE) {
         cupsCancelJob2(CUPS_HTTP_DEFAULT, impressora.constData(), job, 0);
@@ -453,10 +465,14 @@ bool EnviaArquivoPorta(const QString &arquivo, const QString &porta, const Mensa
         saida.EscreveLinha(conteudo);
         saida.Fecha();
     } catch (const FalhaSaidaImpressora &falha) {
+        qCWarning(lcPrinting).noquote() << QStringLiteral("file %1 not sent to %2: %3")
+                                               .arg(arquivo, porta, MensagemFalhaSaida(falha, porta));
         return avisa(MensagemFalhaSaida(falha, porta));
     } catch (const std::exception &) {
+        qCWarning(lcPrinting).noquote() << QStringLiteral("file %1 not sent to %2").arg(arquivo, porta);
         return avisa(MensagemConexaoPorta(porta));
     }
+    qCInfo(lcPrinting).noquote() << QStringLiteral("file %1 sent to %2 (%3 bytes)").arg(arquivo, porta).arg(bruto.size());
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "U_Impressora.h"
 #include "U_LayoutEtiqueta.h"
 #include "entry/Query.h"
+#include "entry/StationLog.h"
 #include "entry/U_ZORVA.h"
 #include "ui/framework/CaptionPanel.h"
 #include "ui/framework/U_Mensagem.h"
@@ -22,6 +23,7 @@ struct U_ImprimeEtiquetaPesagem
 
 void recusa(TTelaImpressaoEtiqueta &tela, const QString &texto)
 {
+    qCWarning(lcLabels).noquote() << "label refused:" << texto;
     if (tela.mensagem)
         tela.mensagem(texto, 15);
     else
@@ -76,15 +78,25 @@ void imprimeLayout(TTelaImpressaoEtiqueta &tela, const QVariant &layout, const Q
         tela.Q_SQL.clearParams();
         vincula(tela.Q_SQL, parametros);
         tela.Q_SQL.Open();
-        for (const QString &linha : LinhasLayout(tela.Q_SQL))
+        int linhas = 0;
+        for (const QString &linha : LinhasLayout(tela.Q_SQL)) {
             saida.EscreveLinha(linha);
+            ++linhas;
+        }
         tela.TempSQL.clear();
         saida.Fecha();
+        qCInfo(lcLabels).noquote() << QStringLiteral("label of layout %1 printed to %2 (%3 line(s))")
+                                          .arg(layout.toString(), tela.porta)
+                                          .arg(linhas);
     } catch (const FalhaSaidaImpressora &falha) {
         tela.TempSQL.clear();
+        qCWarning(lcLabels).noquote() << QStringLiteral("label of layout %1 not printed to %2: %3")
+                                             .arg(layout.toString(), tela.porta, MensagemFalhaSaida(falha, tela.porta));
         throw std::runtime_error(MensagemFalhaSaida(falha, tela.porta).toStdString());
     } catch (const std::exception &e) {
         tela.TempSQL.clear();
+        qCWarning(lcLabels).noquote() << QStringLiteral("label of layout %1 not printed to %2: %3")
+                                             .arg(layout.toString(), tela.porta, QString::fromUtf8(e.what()));
         throw std::runtime_error(e.what());
     }
 }

@@ -120,6 +120,9 @@ bool ConfiguraPortaSerial(QSerialPort *porta, QWidget *parent)
     nome->setEditable(true);
     nome->addItems(PortasSeriaisCandidatas());
     nome->setCurrentText(porta->portName());
+    // A port's whole path shows (a device's or a pseudo-terminal's).
+    nome->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    nome->setMinimumContentsLength(qMax(24, int(nome->currentText().size())));
     auto *velocidade = new QComboBox(&dialogo);
     velocidade->setObjectName(QStringLiteral("cbVelocidade"));
     adicionaOpcoes<qint32>(velocidade,
@@ -154,6 +157,7 @@ bool ConfiguraPortaSerial(QSerialPort *porta, QWidget *parent)
                                               {QCoreApplication::translate("ConfiguraPortaSerial", "Hardware"), QSerialPort::HardwareControl},
                                               {QCoreApplication::translate("ConfiguraPortaSerial", "Software"), QSerialPort::SoftwareControl}},
                                              porta->flowControl());
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->addRow(QCoreApplication::translate("ConfiguraPortaSerial", "Porta"), nome);
     form->addRow(QCoreApplication::translate("ConfiguraPortaSerial", "Velocidade"), velocidade);
     form->addRow(QCoreApplication::translate("ConfiguraPortaSerial", "Bits de dados"), dados);

@@ -291,7 +291,6 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget *parent) : TCF_PesagemDesossa(paren
     // A date applies once it is complete (Enter, leaving the field, a step of
     // the arrows or the calendar), not at every section typed on the way.
     AdrockDateTimeEdit1->setKeyboardTracking(false);
-    AdrockDateTimeEdit1->installEventFilter(this);
     lblTerminal = new QLabel(Panel2);
     lblTerminal->setObjectName(QStringLiteral("lblTerminal"));
     txtTerminal = new QLineEdit(Panel2);
@@ -410,17 +409,20 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget *parent) : TCF_PesagemDesossa(paren
         });
     });
     connect(AdrockDateTimeEdit1, &QDateEdit::dateChanged, this, [this] {
-        if (!m_mostrando)
+        // A refused date's message takes the focus while the field is still
+        // announcing the change, and the field announces it once more.
+        if (!m_mostrando || dataDesossa() == m_dataConferida)
             return;
+        // The refresh checks this date; the field finishing its editing
+        // meanwhile (the refresh takes the focus from it) need not.
+        m_dataConferida = dataDesossa();
         guardEvent([this] { B_LocalizaClick(); });
-        m_dataConferida = m_confirmandoData;
     });
     connect(AdrockDateTimeEdit1, &QDateEdit::editingFinished, this, [this] {
-        // The refresh of a date applied by this same Enter or exit has
-        // checked it already: one message, not two.
-        const bool conferida = m_dataConferida;
-        m_confirmandoData = m_dataConferida = false;
-        if (!conferida)
+        // The refresh a change of date started has checked it already (a
+        // refused date's message takes the focus and finishes the editing
+        // once more): one message for one change, not two.
+        if (dataDesossa() != m_dataConferida)
             guardEvent([this] { dataValida(); });
     });
     for (QCheckBox *c : {chkProgramada, chkIniciado, chkEncerrada})
@@ -478,8 +480,9 @@ void TF_PesagemDesossa::retranslate()
 void TF_PesagemDesossa::FormCreate()
 {
     TCF_PesagemDesossa::FormCreate();
-    // The grid's styles: the banded sheet, with the plain content style for
-    // an inactive selection.
+    // The grid's styles: the banded sheet. The current order keeps its
+    // selection colours while another window is on top too, so it reads from
+    // the first show on, before the operator clicks into the list.
     const TcxStyleRepository &estilos = DataModule_Library ? DataModule_Library->Main_StyleRepository : TcxStyleRepository();
     const GridStyle &conteudo = estilos.styleOf(QStringLiteral("Default2"), QStringLiteral("content"));
     const GridStyle &par = estilos.styleOf(QStringLiteral("Default2"), QStringLiteral("contentEven"));
@@ -492,11 +495,9 @@ void TF_PesagemDesossa::FormCreate()
     cxGrid1->setAlternatingRowColors(true);
     cxGrid1->setStyleSheet(QStringLiteral("QTreeView { background: %1; alternate-background-color: %2; }"
                                           "QTreeView::item:selected { background: %3; color: %4; }"
-                                          "QTreeView::item:selected:!active { background: %5; color: %6; }"
-                                          "QHeaderView::section { background: %7; }")
+                                          "QHeaderView::section { background: %5; }")
                                .arg(conteudo.background.name(), par.background.name(), selecao.background.name(),
-                                    selecao.textColor.name(), conteudo.background.name(), conteudo.textColor.name(),
-                                    cabecalho.background.name()));
+                                    selecao.textColor.name(), cabecalho.background.name()));
     for (int b = 0; b < m_bandas.size(); ++b) {
         const GridStyle &s = b == 1 ? quantidade : banda;
         m_bandas[b]->setFont(s.font);
@@ -631,21 +632,9 @@ int TF_PesagemDesossa::LocalProducaoUsuario()
     }
 }
 
-bool TF_PesagemDesossa::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter and leaving the date field apply a typed date and then finish
-    // the editing, both within this event.
-    if (watched == AdrockDateTimeEdit1
-        && (event->type() == QEvent::FocusOut
-            || (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event))))) {
-        m_confirmandoData = true;
-        m_dataConferida = false;
-    }
-    return TCF_PesagemDesossa::eventFilter(watched, event);
-}
-
 bool TF_PesagemDesossa::dataValida()
 {
+    m_dataConferida = dataDesossa();
     if (dataDesossa() > DataHoraServidor().date()) {
         QMessageBox::critical(this, tr("Erro"), tr("Data ordem não pode ser maior que a atual !"));
         AdrockDateTimeEdit1->setFocus();
@@ -847,8 +836,14 @@ void TF_PesagemDesossa::aposRolarLista()
         return {};
     };
     const QModelIndex alvo = r >= 0 ? procura(QModelIndex()) : QModelIndex();
-    if (alvo.isValid() && cxGrid1->currentIndex().siblingAtColumn(0) != alvo)
+    if (!alvo.isValid())
+        return;
+    if (cxGrid1->currentIndex().siblingAtColumn(0) != alvo)
         cxGrid1->setCurrentIndex(alvo);
+    // A list filled anew may already have its current row there, unselected:
+    // the operator sees the current order highlighted from the first show.
+    if (!cxGrid1->selectionModel()->isRowSelected(alvo.row(), alvo.parent()))
+        cxGrid1->selectionModel()->select(alvo, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QColor TF_PesagemDesossa::corLinha(int row) const

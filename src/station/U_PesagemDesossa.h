@@ -6,6 +6,7 @@
 
 #include "ui/framework/C_Consult_Form5.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QVariant>
 
@@ -117,7 +118,6 @@ protected:
     void FormCreate() override;
     void FormShow() override;
     void retranslate() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void mudouLinha();
@@ -140,8 +140,9 @@ private:
     QWidget *m_faixaRodape = nullptr;
     bool m_mostrando = false;
     bool m_ajustandoLinha = false;
-    bool m_confirmandoData = false; // Enter or exit of the date field under way
-    bool m_dataConferida = false;   // and its refresh checked the date
+    // The date dataValida last looked at: finishing the editing of a date
+    // already checked (by the refresh its change started) says nothing more.
+    QDate m_dataConferida;
 };
 
 // The newest station list screen; null when none exists.

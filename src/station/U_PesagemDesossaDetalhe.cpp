@@ -370,6 +370,10 @@ void TF_PesagemDesossaDetalhe::criaControles()
     lblEstadoBalanca->setAlignment(Qt::AlignCenter);
     lblEstadoBalanca->setWordWrap(true);
     lblEstadoBalanca->hide();
+    lblSituacaoBalanca = controle<QLabel>(Panel9, QStringLiteral("lblSituacaoBalanca"));
+    lblSituacaoBalanca->setAlignment(Qt::AlignCenter);
+    lblSituacaoBalanca->setAutoFillBackground(true);
+    pesos->addWidget(lblSituacaoBalanca, 5, 0, 1, 2);
     pesos->addWidget(Label7, 0, 0);
     pesos->addWidget(Label8, 0, 1);
     pesos->addWidget(Label18, 1, 0);
@@ -783,6 +787,7 @@ void TF_PesagemDesossaDetalhe::retranslate()
     btnRetornarMateriaPrima->setText(tr("&Retornar Matéria-Prima"));
     B_CarregarGRF->setText(tr("&Carregar GRF"));
     setCaptionF1(m_f1Encerrar);
+    mostraSituacaoBalanca(m_situacaoBalanca);
     SpeedButton9->setText(tr("F2-P&roduto"));
     SpeedButton8->setText(tr("F3-&Espécie"));
     SpeedButton7->setText(tr("F4-&Tipif."));
@@ -803,12 +808,42 @@ void TF_PesagemDesossaDetalhe::setCaptionF1(bool encerrar)
     m_f1Encerrar = encerrar;
     SpeedButton10->setText(encerrar ? tr("F1-E&ncerrar") : tr("F1-&Abrir"));
     aplicaCorF1();
+    // Closed, the scale is off; opened, it waits for its first reading.
+    if (!encerrar)
+        mostraSituacaoBalanca(SituacaoBalanca::Desligada);
+    else if (m_situacaoBalanca == SituacaoBalanca::Desligada)
+        mostraSituacaoBalanca(SituacaoBalanca::Aguardando);
 }
 
 void TF_PesagemDesossaDetalhe::aplicaCorF1()
 {
-    SpeedButton10->setStyleSheet(m_f1Encerrar ? QStringLiteral("color: #C00000; font-weight: bold;")
-                                              : QStringLiteral("color: #008000; font-weight: bold;"));
+    // A disabled F1 looks disabled: grey and plain, not bold red or green.
+    SpeedButton10->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-weight: bold; }"
+                                                " QToolButton:disabled { color: #A0A0A0; font-weight: normal; }")
+                                     .arg(m_f1Encerrar ? QStringLiteral("#C00000") : QStringLiteral("#008000")));
+}
+
+void TF_PesagemDesossaDetalhe::resizeEvent(QResizeEvent *event)
+{
+    TCF_PesagemDesossaDetalhe::resizeEvent(event);
+    ajustaFontesDoPainel();
+}
+
+void TF_PesagemDesossaDetalhe::ajustaFontesDoPainel()
+{
+    // Sized from the window's height: a larger screen, larger digits.
+    const int base = qMax(height(), 600);
+    auto tamanho = [](QLabel *rotulo, int pixels) {
+        QFont f = rotulo->font();
+        if (f.pixelSize() == pixels)
+            return;
+        f.setPixelSize(pixels);
+        rotulo->setFont(f);
+    };
+    tamanho(Label8, base / 26);
+    tamanho(Label19, base / 26);
+    tamanho(Label22, base / 17);
+    tamanho(lblSituacaoBalanca, qMax(16, base / 36));
 }
 
 // ---- what the screen reads from the station list ------------------------------

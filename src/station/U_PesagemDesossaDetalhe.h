@@ -123,6 +123,7 @@ public:
     double PesoMinimo = 0;
     double PesoMinimoBalanca = 0;
     double PesoMedioProduto = 0;
+    double PesoMaximo = 0; // the product's heaviest accepted piece (0: no limit known)
     int utiliza_rendimento = 0;
     int versaoControleEstoque = 0;
     int exigeMateriaPrimaOP = 0;
@@ -207,6 +208,9 @@ public:
     QLabel *Label22;                    // net
     QLabel *lblAguardandoPesagem;
     QLabel *lblEstadoBalanca; // says that the scale is not answering
+    // The scale's state in words, readable from across the room (its
+    // property "situacao" holds the state's key for tests).
+    QLabel *lblSituacaoBalanca;
     QFrame *Panel3; // tare panels
     QFrame *pnlTaraGancheira;
     QLabel *Label25; // "Tara Carretilha"
@@ -372,6 +376,14 @@ public:
     // happened.
     void estornarEtiquetas(TEtiqueta etiqueta);
     static void LimparEtiqueta(TEtiqueta &etiqueta) { U_PesagemDesossaDetalhe::LimparEtiqueta(etiqueta); }
+    // ---- the scale's state in words (U_PesagemDesossaDetalhe_Captura.cpp) ---------
+    enum class SituacaoBalanca { Desligada, Aguardando, EmMovimento, Estavel, AbaixoMinimo, AcimaMaximo, SemResposta };
+    SituacaoBalanca situacaoBalanca() const { return m_situacaoBalanca; }
+    void mostraSituacaoBalanca(SituacaoBalanca situacao);
+    // The state a reading shows: an empty scale waits, a load in motion
+    // moves, a settled one is checked against the product's limits.
+    void situacaoDaLeitura(double peso, double liquido, bool estavel);
+    static QString chaveSituacao(SituacaoBalanca situacao);
 
     // ---- weight capture and tare (U_PesagemDesossaDetalhe_Captura.cpp) -----------
     void CriaListaBalancas();
@@ -394,6 +406,8 @@ public:
     void balancaRespondeu();
     void balancaEmSilencio();
     void reconectaBalanca();
+    // The chosen scale as the log names it: its name and address.
+    QString descricaoBalanca() const;
     void cmbBalancaClick();
     void ComDataPacketBalancaPacket(const QString &texto);
     // A frame of the network scale.
@@ -506,8 +520,12 @@ protected:
     bool FormKeyPress(QKeyEvent *event) override;
     void retranslate() override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The weight digits and the state's words grow with the screen.
+    void ajustaFontesDoPainel();
+    SituacaoBalanca m_situacaoBalanca = SituacaoBalanca::Desligada;
     // Entering and leaving the fields with exit steps.
     bool eventoCampo(QObject *watched, QEvent *event);
     void criaControles();
@@ -573,6 +591,8 @@ private:
     // Shows a refused label the way its kind is shown and leaves the screen
     // ready for the next label; returns false so a check can end with it.
     bool AplicaRecusa(const RecusaEtiqueta &recusa);
+    // The station's log line of a refusal, with the order, product and weight.
+    void registraRecusa(const QString &texto) const;
     void recusaLoteOuFamilia(const QString &texto, int tamanhoFonte, double idPesagem, double pesoUnitario);
     void pedeLeituraPrix();
     void esperaPrix(bool pesando);

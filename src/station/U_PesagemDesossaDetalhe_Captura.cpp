@@ -12,6 +12,7 @@
 #include "devices/U_RotinaBalanca.h"
 #include "entry/FormatoNumero.h"
 #include "entry/Query.h"
+#include "entry/StationLog.h"
 #include "entry/U_ZORVA.h"
 #include "ui/framework/CaptionPanel.h"
 #include "ui/framework/NumEdit.h"
@@ -158,6 +159,69 @@ void TF_PesagemDesossaDetalhe::garanteConexaoBalanca()
     ConectaBalanca(parametroPeriferico, true);
 }
 
+// ---- the scale's state in words ------------------------------------------------------
+
+namespace {
+
+// How each state of the scale shows: its key, its words, its colours.
+struct AparenciaSituacao
+{
+    const char *chave;
+    const char *texto;
+    const char *fundo;
+    const char *cor;
+};
+
+const AparenciaSituacao &aparencia(TF_PesagemDesossaDetalhe::SituacaoBalanca situacao)
+{
+    static const AparenciaSituacao tabela[] = {
+        {"desligada", QT_TRANSLATE_NOOP("TF_PesagemDesossaDetalhe", "BALANÇA DESLIGADA"), "#606060", "white"},
+        {"aguardando", QT_TRANSLATE_NOOP("TF_PesagemDesossaDetalhe", "AGUARDANDO PESO"), "#1F4E9A", "white"},
+        {"movimento", QT_TRANSLATE_NOOP("TF_PesagemDesossaDetalhe", "EM MOVIMENTO"), "#FFE000", "black"},
+        {"estavel", QT_TRANSLATE_NOOP("TF_PesagemDesossaDetalhe", "PESO ESTÁVEL"), "#008000", "white"},
+        {"abaixo", QT_TRANSLATE_NOOP("TF_PesagemDesossaDetalhe", "ABAIXO DO MÍNIMO"), "#C00000", "white"},
+        {"acima", QT_TRANSLATE_NOOP("TF_PesagemDesossaDetalhe", "ACIMA DO MÁXIMO"), "#C00000", "white"},
+        {"sem_resposta", QT_TRANSLATE_NOOP("TF_PesagemDesossaDetalhe", "BALANÇA NÃO RESPONDE"), "#C00000", "white"},
+    };
+    return tabela[int(situacao)];
+}
+
+} // namespace
+
+QString TF_PesagemDesossaDetalhe::chaveSituacao(SituacaoBalanca situacao)
+{
+    return QLatin1String(aparencia(situacao).chave);
+}
+
+void TF_PesagemDesossaDetalhe::mostraSituacaoBalanca(SituacaoBalanca situacao)
+{
+    m_situacaoBalanca = situacao;
+    if (!lblSituacaoBalanca)
+        return;
+    // The words say it; the colours only repeat it.
+    const AparenciaSituacao &a = aparencia(situacao);
+    lblSituacaoBalanca->setText(tr(a.texto));
+    lblSituacaoBalanca->setProperty("situacao", chaveSituacao(situacao));
+    lblSituacaoBalanca->setStyleSheet(QStringLiteral("background: %1; color: %2; font-weight: bold; padding: 4px;")
+                                          .arg(QLatin1String(a.fundo), QLatin1String(a.cor)));
+}
+
+void TF_PesagemDesossaDetalhe::situacaoDaLeitura(double peso, double liquido, bool estavel)
+{
+    if (BalancaSemResposta)
+        return;
+    if (peso <= 0 || liquido <= 0)
+        mostraSituacaoBalanca(SituacaoBalanca::Aguardando);
+    else if (!estavel)
+        mostraSituacaoBalanca(SituacaoBalanca::EmMovimento);
+    else if (liquido < PesoMinimoBalanca)
+        mostraSituacaoBalanca(SituacaoBalanca::AbaixoMinimo);
+    else if (PesoMaximo > 0 && liquido > PesoMaximo)
+        mostraSituacaoBalanca(SituacaoBalanca::AcimaMaximo);
+    else
+        mostraSituacaoBalanca(SituacaoBalanca::Estavel);
+}
+
 // ---- a scale that drops or goes silent ---------------------------------------------
 
 int TF_PesagemDesossaDetalhe::limiteSilencioBalanca() const
@@ -179,10 +243,12 @@ bool TF_PesagemDesossaDetalhe::vigiaBalanca() const
 void TF_PesagemDesossaDetalhe::balancaRespondeu()
 {
     if (BalancaSemResposta) {
+        qCInfo(lcDevices).noquote() << QStringLiteral("scale %1 answers again").arg(descricaoBalanca());
         BalancaSemResposta = false;
         TimerReconexaoBalanca->stop();
         m_esperaReconexaoMs = 500;
         lblEstadoBalanca->hide();
+        mostraSituacaoBalanca(Pesando ? SituacaoBalanca::Aguardando : SituacaoBalanca::Desligada);
     }
     if (vigiaBalanca())
         TimerVigiaBalanca->start(limiteSilencioBalanca());
@@ -200,7 +266,11 @@ void TF_PesagemDesossaDetalhe::balancaEmSilencio()
     atualizaConfirmaPorBalanca();
     lblEstadoBalanca->setText(tr("BALANÇA NÃO RESPONDE - reconectando ..."));
     lblEstadoBalanca->show();
+    mostraSituacaoBalanca(SituacaoBalanca::SemResposta);
     if (!BalancaSemResposta) {
+        qCWarning(lcDevices).noquote() << QStringLiteral("scale %1 not answering for %2 ms: nothing is offered, reconnecting")
+                                              .arg(descricaoBalanca())
+                                              .arg(limiteSilencioBalanca());
         BalancaSemResposta = true;
         m_esperaReconexaoMs = 500;
         TimerReconexaoBalanca->start(m_esperaReconexaoMs);
@@ -215,6 +285,7 @@ void TF_PesagemDesossaDetalhe::reconectaBalanca()
         // The weighing was closed meanwhile: the next F1 connects again.
         BalancaSemResposta = false;
         lblEstadoBalanca->hide();
+        mostraSituacaoBalanca(Pesando ? SituacaoBalanca::Aguardando : SituacaoBalanca::Desligada);
         return;
     }
     // Quietly: the panel already says what is going on.
@@ -228,8 +299,17 @@ void TF_PesagemDesossaDetalhe::reconectaBalanca()
             porta->clear();
         ComDataPacketBalanca->ResetBuffer();
     }
+    qCDebug(lcDevices).noquote() << QStringLiteral("scale %1: connecting again").arg(descricaoBalanca());
     m_esperaReconexaoMs = qMin(m_esperaReconexaoMs * 2, 8000);
     TimerReconexaoBalanca->start(m_esperaReconexaoMs);
+}
+
+QString TF_PesagemDesossaDetalhe::descricaoBalanca() const
+{
+    const QString onde = parametroPeriferico.balancaComunicacao == QLatin1String("I")
+                             ? QStringLiteral("%1:%2").arg(parametroPeriferico.balancaIP).arg(parametroPeriferico.balancaIpPorta)
+                             : CaminhoPorta(parametroPeriferico.PortaComunicacao);
+    return QStringLiteral("\"%1\" (%2)").arg(cmbBalanca->currentText(), onde);
 }
 
 void TF_PesagemDesossaDetalhe::cmbBalancaClick()
@@ -261,6 +341,7 @@ void TF_PesagemDesossaDetalhe::cmbBalancaClick()
 
 void TF_PesagemDesossaDetalhe::ComDataPacketBalancaPacket(const QString &texto)
 {
+    qCDebug(lcDevices).noquote() << "scale frame:" << texto;
     balancaRespondeu();
     // After a Prix weighing the scale is left alone for a moment.
     if (!Pesando || m_esperandoPrix)
@@ -277,6 +358,7 @@ void TF_PesagemDesossaDetalhe::ComDataPacketBalancaPacket(const QString &texto)
 
 void TF_PesagemDesossaDetalhe::ssClientBalancaRead(const QString &texto)
 {
+    qCDebug(lcDevices).noquote() << "scale frame:" << texto;
     balancaRespondeu();
     if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
         LeituraGenerica(texto);
@@ -317,6 +399,7 @@ void TF_PesagemDesossaDetalhe::LeituraGenerica(const QString &vString)
             Label8->setText(kg(peso));
             Label22->setText(kg(liquido));
             corLiquido(liquido < 0 ? Vermelho : Verde);
+            situacaoDaLeitura(peso, liquido, true);
             atualizaTela();
             if (peso <= 0) {
                 Label8->setText(kg(peso));
@@ -337,6 +420,7 @@ void TF_PesagemDesossaDetalhe::LeituraGenerica(const QString &vString)
         Label8->setText(kg(peso));
         Label22->setText(kg(liquido));
         corLiquido(peso >= PesoMinimoBalanca ? Amarelo : Vermelho);
+        situacaoDaLeitura(peso, liquido, false);
         atualizaTela();
         if (!Nova_Pesagem && (liquido <= 1 || liquido <= PesoMinimoBalanca))
             Nova_Pesagem = true;
@@ -398,6 +482,7 @@ void TF_PesagemDesossaDetalhe::LeituraFixa(const QString &Str)
     const double liquido = peso - (edtTaraBalancim->Value() + NumEdit1->Value() + edtTaraGancheira->Value() + vTaraTotalRecipiente);
     Label22->setText(kg(liquido));
     corLiquido(peso < PesoMinimoBalanca ? Vermelho : !estavel ? Amarelo : Verde);
+    situacaoDaLeitura(peso, liquido, estavel);
     atualizaTela();
 
     auto reiniciaMemoria = [this] {

@@ -13,6 +13,7 @@
 #include "entry/Database.h"
 #include "entry/FormatoNumero.h"
 #include "entry/Query.h"
+#include "entry/StationLog.h"
 #include "entry/U_ZORVA.h"
 #include "labels/U_ImprimeEtiquetaPesagem.h"
 #include "station/tasks/U_ControleParadaProducao.h"
@@ -89,6 +90,7 @@ void TF_PesagemDesossaDetalhe::liberaEtiqueta()
 
 void TF_PesagemDesossaDetalhe::recusaConfirmacao(const QString &texto, int tamanhoFonte)
 {
+    registraRecusa(texto);
     v_erro = true;
     TocarSom(1);
     MostraMensagem(texto, tamanhoFonte);
@@ -152,8 +154,17 @@ bool TF_PesagemDesossaDetalhe::AplicaRecusa(const RecusaEtiqueta &recusa)
     return false;
 }
 
+void TF_PesagemDesossaDetalhe::registraRecusa(const QString &texto) const
+{
+    qCInfo(lcConfirmation).noquote() << QStringLiteral("weighing refused: order %1, product %2, weight %3 kg: %4")
+                                            .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString(),
+                                                 Edit3->text().trimmed(), QString::number(Edit2->Value(), 'f', 3),
+                                                 QString(texto).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());
+}
+
 bool TF_PesagemDesossaDetalhe::MostraLiberacao(const QString &texto, int tamanhoFonte)
 {
+    registraRecusa(texto);
     v_erro = true;
     TocarSom(1);
     TF_MensagensPesagemDesossa tela(this);
@@ -638,6 +649,13 @@ void TF_PesagemDesossaDetalhe::GravaConfirmacao()
         Timer1->start();
 
         encerraTransacaoGravacao(true);
+        QStringList pesos;
+        for (double peso : std::as_const(m_pesos))
+            pesos << QString::number(peso, 'f', 3);
+        qCInfo(lcConfirmation).noquote() << QStringLiteral("weighing recorded: order %1, product %2, %3 piece(s) of %4 kg, number %5")
+                                                .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString(),
+                                                     Edit3->text().trimmed(), QString::number(m_pesos.size()),
+                                                     pesos.join(QStringLiteral(" + ")), Edit1->text());
         if (ChkPesagemManual->isChecked() && leitor_usb) {
             Edit6->setEnabled(true);
             if (podeFocar(Edit6))
@@ -658,6 +676,9 @@ void TF_PesagemDesossaDetalhe::GravaConfirmacao()
 
 void TF_PesagemDesossaDetalhe::falhaGravacao(const QString &erro)
 {
+    qCWarning(lcConfirmation).noquote() << QStringLiteral("weighing not recorded: order %1, product %2: %3")
+                                               .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString(),
+                                                    Edit3->text().trimmed(), erro);
     // Nothing of this confirmation remains; the labels of the pieces were
     // printed only after every piece was written, so none is left unbacked.
     try {

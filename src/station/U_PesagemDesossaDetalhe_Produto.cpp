@@ -3,6 +3,7 @@
 
 #include "U_PesagemDesossaDetalhe.h"
 
+#include "ConfirmacaoPesagem.h"
 #include "ControlesPesagem.h"
 #include "U_PesagemDesossa.h"
 #include "entry/FormatoNumero.h"
@@ -224,6 +225,9 @@ void TF_PesagemDesossaDetalhe::Edit3Exit()
         PesoMedioProduto = Q_PesoBruto->FieldByName(QStringLiteral("PESO_BRUTO")).toDouble();
         PesoMinimo = Q_Parametros->FieldByName(QStringLiteral("LIMITE_PESO_MINIMO")).toDouble() * PesoMedioProduto / 100;
         PesoMinimoBalanca = PesoMinimo;
+        PesoMaximo = ConfirmacaoPesagem::CalculaLimites(PesoMedioProduto, Q_Parametros->FieldByName(QStringLiteral("LIMITE_PESO_MINIMO")).toDouble(),
+                                    Q_Parametros->FieldByName(QStringLiteral("LIMITE_PESO_MAXIMO")).toDouble())
+                         .maximo;
         AplicaTarasProduto(produto.FieldByName(QStringLiteral("tara_carretilha")),
                            produto.FieldByName(QStringLiteral("tara_gancheira")),
                            produto.FieldByName(QStringLiteral("tara_balancim")));

@@ -625,7 +625,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
 
     // The printer port remembered on this workstation.
     F_PesagemQuarteioImpressora->ComboBox1->setCurrentText(
-        LePerfilIni(QDir::current().filePath(QStringLiteral("PORTIMPRESSORA.INI")), objectName(),
+        LePerfilIni(ArquivoPortaImpressora(), objectName(),
                     QStringLiteral("PORTIMPRESSORA"), F_PesagemQuarteioImpressora->ComboBox1->currentText()));
 
     // Whether the plant is qualified for the European market.

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -216,6 +218,30 @@ void TF_PesquisaGlobal5::reopen()
         DBGrid1->setColumnHidden(c, m_query->FieldNames().at(c).compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0);
     if (m_query->RecordCount() > 0)
         DBGrid1->selectRow(0);
+    mostraColunasInteiras();
+}
+
+void TF_PesquisaGlobal5::mostraColunasInteiras()
+{
+    // Each column as wide as its title and texts (none wider than half the
+    // screen), and the dialog widened to show them, within the screen.
+    DBGrid1->resizeColumnsToContents();
+    QHeaderView *cabecalho = DBGrid1->horizontalHeader();
+    const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    int largura = DBGrid1->verticalHeader()->width() + DBGrid1->frameWidth() * 2
+                  + DBGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < cabecalho->count(); ++c) {
+        if (cabecalho->isSectionHidden(c))
+            continue;
+        const int coluna = qMin(cabecalho->sectionSize(c) + 12, tela.width() / 2);
+        cabecalho->resizeSection(c, coluna);
+        largura += coluna;
+    }
+    cabecalho->setStretchLastSection(true);
+    const int margens = width() - DBGrid1->width();
+    const int desejada = qMin(largura + qMax(margens, 0), tela.width() * 9 / 10);
+    if (desejada > width())
+        resize(desejada, height());
 }
 
 void TF_PesquisaGlobal5::Open(const QString &sql, int resultField, QVariant &result, const QString &orderField,

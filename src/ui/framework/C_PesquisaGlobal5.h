@@ -67,6 +67,8 @@ protected:
 
 private:
     void reopen();
+    // Widens the columns to their texts and the dialog to its columns.
+    void mostraColunasInteiras();
     static QString quoteIdentifier(const QString &name);
 
     Query *m_query;

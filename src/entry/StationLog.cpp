@@ -1,0 +1,167 @@
+#include "StationLog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcDevices, "zorva.devices", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcDatabase, "zorva.database", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcConfirmation, "zorva.confirmation", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcLabels, "zorva.labels", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPrinting, "zorva.printing", QtInfoMsg)
+
+namespace StationLog {
+namespace {
+
+struct State
+{
+    QMutex mutex;
+    QtMessageHandler previous = nullptr;
+    bool running = false;
+    QFile file;
+    qint64 maxBytes = 2 * 1024 * 1024;
+    int keep = 5;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+const char *levelName(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+        return "debug";
+    case QtInfoMsg:
+        return "info";
+    case QtWarningMsg:
+        return "warning";
+    case QtCriticalMsg:
+        return "critical";
+    case QtFatalMsg:
+        return "fatal";
+    }
+    return "?";
+}
+
+// Moves estacao.log to estacao.log.1, .1 to .2 ..., dropping the oldest.
+void rotate(State &s)
+{
+    const QString path = s.file.fileName();
+    s.file.close();
+    QFile::remove(path + QLatin1Char('.') + QString::number(s.keep));
+    for (int i = s.keep - 1; i >= 1; --i)
+        QFile::rename(path + QLatin1Char('.') + QString::number(i), path + QLatin1Char('.') + QString::number(i + 1));
+    if (s.keep > 0)
+        QFile::rename(path, path + QStringLiteral(".1"));
+    else
+        QFile::remove(path);
+    s.file.open(QIODevice::Append | QIODevice::Text);
+}
+
+// Writes the masked message to the file and hands it on to the handler
+// that was there before (standard error, or a test's handler).
+void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QString text = masked(message);
+    const QString line = QStringLiteral("%1 %2 %3: %4\n")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
+                                  QLatin1String(levelName(type)),
+                                  QLatin1String(context.category ? context.category : "default"), text);
+    const QByteArray bytes = line.toUtf8();
+    State &s = state();
+    QtMessageHandler previous = nullptr;
+    {
+        QMutexLocker lock(&s.mutex);
+        if (s.file.isOpen()) {
+            if (s.file.size() + bytes.size() > s.maxBytes)
+                rotate(s);
+            s.file.write(bytes);
+            s.file.flush();
+        }
+        previous = s.previous;
+    }
+    if (previous)
+        previous(type, context, text);
+}
+
+} // namespace
+
+QString filePath()
+{
+    QString folder = qEnvironmentVariable("ZORVA_LOG_DIR");
+    if (folder.isEmpty()) {
+        QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
+        if (stateHome.isEmpty())
+            stateHome = QDir::homePath() + QStringLiteral("/.local/state");
+        folder = stateHome + QStringLiteral("/zorva");
+    }
+    return QDir(folder).filePath(QStringLiteral("estacao.log"));
+}
+
+QString masked(const QString &text)
+{
+    // password=secret, password='se cret' (libpq key=value), a URI's
+    // user:secret@ and its ?password= parameter.
+    static const QRegularExpression keyValue(
+        QStringLiteral("(pass(word)?\\s*=\\s*)('(?:[^'\\\\]|\\\\.)*'|[^\\s&]+)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression uri(QStringLiteral("(postgres(ql)?://[^:/@\\s]*:)[^@\\s]*@"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString out = text;
+    out.replace(keyValue, QStringLiteral("\\1***"));
+    out.replace(uri, QStringLiteral("\\1***@"));
+    return out;
+}
+
+void setRotation(qint64 maxBytes, int keep)
+{
+    State &s = state();
+    QMutexLocker lock(&s.mutex);
+    s.maxBytes = maxBytes;
+    s.keep = keep;
+}
+
+void start()
+{
+    State &s = state();
+    {
+        QMutexLocker lock(&s.mutex);
+        if (s.running)
+            return;
+        s.running = true;
+        const QString path = filePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        s.file.setFileName(path);
+        // Only its owner reads the station's log.
+        if (s.file.open(QIODevice::Append | QIODevice::Text))
+            s.file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    // Standard error says when and where, as the file does, unless the
+    // user chose a pattern of their own.
+    if (qEnvironmentVariableIsEmpty("QT_MESSAGE_PATTERN"))
+        qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd HH:mm:ss.zzz} %{type} %{category}: %{message}"));
+    s.previous = qInstallMessageHandler(handler);
+    if (!s.file.isOpen())
+        qCWarning(lcDatabase, "the station's log file %s cannot be written; the log goes to standard error only",
+                  qPrintable(filePath()));
+}
+
+void stop()
+{
+    State &s = state();
+    QMutexLocker lock(&s.mutex);
+    if (!s.running)
+        return;
+    qInstallMessageHandler(s.previous);
+    s.previous = nullptr;
+    s.file.close();
+    s.running = false;
+}
+
+} // namespace StationLog

@@ -1,0 +1,40 @@
+#pragma once
+// The station's log, for the plant's IT people: what the devices, the
+// database, the confirmation of weighings, the labels and the printing did,
+// written to standard error and to a file that rotates, under the user's
+// state folder ($XDG_STATE_HOME/zorva/estacao.log, ~/.local/state/zorva by
+// default, ZORVA_LOG_DIR to name another folder).
+//
+// Each concern has its logging category; QT_LOGGING_RULES selects the
+// detail ("zorva.devices.debug=true" adds every scale frame, "zorva.*=false"
+// silences the station). Information and above are written by default.
+// Nothing secret is ever written: a password or a connection string's
+// secret that reaches a message is masked before it is written anywhere.
+
+#include <QLoggingCategory>
+#include <QString>
+
+Q_DECLARE_LOGGING_CATEGORY(lcDevices)      // zorva.devices: scales and readers
+Q_DECLARE_LOGGING_CATEGORY(lcDatabase)     // zorva.database: sessions lost and recovered
+Q_DECLARE_LOGGING_CATEGORY(lcConfirmation) // zorva.confirmation: weighings recorded and refused
+Q_DECLARE_LOGGING_CATEGORY(lcLabels)       // zorva.labels: labels made
+Q_DECLARE_LOGGING_CATEGORY(lcPrinting)     // zorva.printing: printer jobs
+
+namespace StationLog {
+
+// Starts writing the log (once; later calls do nothing). The previous
+// message handler is kept and given back by stop().
+void start();
+void stop();
+
+// The file the log is written to.
+QString filePath();
+
+// A text with every password and connection secret masked.
+QString masked(const QString &text);
+
+// Rotation: the file is moved to .1 (and .1 to .2 ...) once it passes
+// maxBytes; keep files are kept besides the current one.
+void setRotation(qint64 maxBytes, int keep);
+
+} // namespace StationLog
