@@ -11,6 +11,7 @@
 #include "ui/framework/C_PesquisaGlobal5.h"
 #include "ui/framework/NumEdit.h"
 #include "ui/framework/Som.h"
+#include "ui/framework/U_Mensagem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,18 @@
 #include <QToolButton>
 
 using namespace PesagemTeste;
+
+// A label reaching the reader's handler is refused while labels are not
+// checked at this station: the message names the label.
+static void recusaDaLeitura(DialogScript &script, const QString &texto)
+{
+    script.expectWindow("F_Mensagem", [texto](QWidget *w) {
+        auto *m = static_cast<TF_Mensagem *>(w);
+        const QString mostrado = m->lblPnlMsg->text();
+        m->accept();
+        QVERIFY2(mostrado.contains(texto), qPrintable(mostrado));
+    });
+}
 
 class TestPesagemTela : public QObject
 {
@@ -523,6 +536,8 @@ private slots:
             caixa->setTextValue("00004711");
             caixa->accept();
         });
+        // Labels are not checked at this station yet: the label is refused.
+        recusaDaLeitura(script, "A etiqueta 00004711 não foi aceita.");
         tecla(e, Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier);
         VERIFY_SCRIPT(script);
         QCOMPARE(lidas.count(), 1);
@@ -567,10 +582,20 @@ private slots:
         e->Edit6->setFocus();
         QTest::keyClicks(e->Edit6, "r00000001234561");
         QCOMPARE(e->Edit6->text(), QStringLiteral("R00000001234561")); // upper case
-        e->DBLookupComboBox1->setFocus(); // leaving the field hands the text to the reader's handler
+        {
+        // Leaving the field hands the text to the reader's handler, which
+        // refuses it while labels are not checked at this station: the
+        // field is empty and open again, so the confirmation asks for a
+        // label instead of recording a weighing against an unchecked one.
+        DialogScript recusa;
+        recusaDaLeitura(recusa, "A leitura de etiquetas ainda não está disponível nesta estação.");
+        e->DBLookupComboBox1->setFocus();
+        VERIFY_SCRIPT(recusa);
+        }
         QCOMPARE(lidas.count(), 1);
         QCOMPARE(lidas.first().first().toString(), QStringLiteral("R00000001234561"));
-        QVERIFY(!e->Edit6->isEnabled()); // it stays enabled only while empty
+        QVERIFY(e->Edit6->text().isEmpty());
+        QVERIFY(e->Edit6->isEnabled());
         // Unticking empties the field.
         tecla(e, Qt::Key_F12);
         QVERIFY(!e->CheckBox2->isChecked());
@@ -597,6 +622,7 @@ private slots:
             busca->DBGrid1->selectRow(0);
             busca->accept();
         });
+        recusaDaLeitura(script, "A etiqueta OP00000500100000101 não foi aceita.");
         e->btnOpClick();
         VERIFY_SCRIPT(script);
         QCOMPARE(linhas, QStringList{"OP00000500100000101=50,000"});

@@ -1546,6 +1546,12 @@ Do you want to continue?</translation>
         <source>BALANÇA NÃO RESPONDE</source>
         <translation>SCALE NOT ANSWERING</translation>
     </message>
+    <message>
+        <source>A leitura de etiquetas ainda não está disponível nesta estação.
+A etiqueta %1 não foi aceita.</source>
+        <translation>Label reading is not available at this station yet.
+Label %1 was not accepted.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>

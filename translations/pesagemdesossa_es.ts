@@ -1546,6 +1546,12 @@ Deseja continuar?</source>
         <source>BALANÇA NÃO RESPONDE</source>
         <translation>LA BALANZA NO RESPONDE</translation>
     </message>
+    <message>
+        <source>A leitura de etiquetas ainda não está disponível nesta estação.
+A etiqueta %1 não foi aceita.</source>
+        <translation>La lectura de etiquetas aún no está disponible en esta estación.
+La etiqueta %1 no fue aceptada.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>

@@ -7,8 +7,10 @@
 #include "RegistrosPesagem.h"
 #include "U_PesagemDesossa.h"
 #include "entry/Query.h"
+#include "entry/StationLog.h"
 #include "station/tasks/U_PesagemDesossaLeituraEtiqueta.h"
 #include "ui/framework/NumEdit.h"
+#include "ui/framework/U_Mensagem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,6 +56,19 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QSt
 {
     Q_UNUSED(Sender);
     emit etiquetaRecebida(Str);
+    // Labels are not read and checked at this station yet: a label is
+    // refused where it arrives, and the label field is left empty, so that
+    // no weighing is ever recorded against a label nobody checked.
+    const QString etiqueta = Str.simplified().left(40);
+    qCInfo(lcLabels).noquote() << QStringLiteral("label %1 refused: label reading is not available at this station")
+                                      .arg(etiqueta);
+    Edit6->clear();
+    Edit6->setEnabled(true);
+    CodBarra.clear();
+    TocarSom(1);
+    MostraMensagem(tr("A leitura de etiquetas ainda não está disponível nesta estação.\nA etiqueta %1 não foi aceita.")
+                       .arg(etiqueta),
+                   20);
 }
 
 void TF_PesagemDesossaDetalhe::LerCodigoBarraAcumulado(const QString &StringLida)
