@@ -157,6 +157,15 @@ private slots:
         QCOMPARE(v.at(0).elementos.at(1).tipo, TElementoZPL::Tipo::Grafico);
         QCOMPARE(v.at(0).elementos.at(1).area.size(), QSize(8, 4));
         QCOMPARE(v.at(1).elementos.at(1).dados, QString("(nenhum gráfico)"));
+        QCOMPARE(v.at(0).elementos.at(0).dados, QString("A.GRF"));
+
+        // A name with ZPL's command characters is shown as it is, and
+        // starts no command of its own.
+        const QList<TVisualizacaoZPL> nomes = VisualizaGraficos({{"X^FS^XZ~JA_1.GRF", "texto qualquer"}});
+        QCOMPARE(nomes.size(), 1);
+        QCOMPARE(nomes.at(0).elementos.size(), 2);
+        QCOMPARE(nomes.at(0).elementos.at(0).dados, QString("X^FS^XZ~JA_1.GRF"));
+        QVERIFY(nomes.at(0).desconhecidos.isEmpty());
     }
 };
 
