@@ -85,14 +85,17 @@ void TF_PesagemDesossaImpressao::B_VisualizaClick(QToolButton *botao)
         QMessageBox::information(this, windowTitle(), tr("Não há nada a ser impresso!!!"));
         SilentAbort();
     }
-    RelatorioBandas relatorio = Relatorio->Monta(tipo);
     if (botao == B_Imprime) {
+        // The report query stays open after printing.
+        RelatorioBandas relatorio = Relatorio->Monta(tipo);
         ImprimeRelatorio(this, Printer(), relatorio, PrintDialog1());
         return;
     }
-    // The report queries are closed after the preview, also when it failed.
+    // The report queries are closed after the preview, also when building or
+    // showing the report failed.
     const std::unique_ptr<RelatorioPesagemDesossa, void (*)(RelatorioPesagemDesossa *)> fecha(
         Relatorio, [](RelatorioPesagemDesossa *r) { r->Fecha(); });
+    RelatorioBandas relatorio = Relatorio->Monta(tipo);
     TF_Preview preview(this);
     preview.Execute(relatorio);
 }
