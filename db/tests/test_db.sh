@@ -511,6 +511,15 @@ check "the demo's started orders of today for the setup user" "$(q "$demo" "
      where u.usuario = upper(session_user) and zorva.permissao_empresa(l.codigo_empresa) = 1
        and t.data_programacao = current_date and h.situacao in ('A', 'E') and l.tipo_processo = 'D'")" "7001,7002,7003,7008"
 
+check "box numbers fill their format, and one that outgrows it keeps every digit" "$(psql -X -q -At -v ON_ERROR_STOP=1 -d "$demo" <<'SQL'
+begin;
+update zorva_pcp.parametro_numero_etiqueta set formato_numero_caixa = '######', imprime_empresa = 0 where codigo_empresa = 2;
+select string_agg(pkg_lote_entrada.formata_numero_caixa(n, e, 7), ',' order by e, n)
+  from (values (12345::bigint, 1), (123456789, 1), (12345, 2), (1234567, 2), (123456789, 99)) v(n, e);
+rollback;
+SQL
+)" "00012345,123456789,12345,1234567,123456789"
+
 echo
 if ((failures)); then
     echo "$failures test(s) failed"
