@@ -488,6 +488,7 @@ private slots:
         const QByteArray stx("\x02"), etx("\x03");
         QTest::newRow("generic, one digit short") << "G" << stx + "E11843\r";
         QTest::newRow("generic, one digit") << "G" << stx + "E1\r";
+        QTest::newRow("generic, long") << "G" << stx + "E0217001\r";
         QTest::newRow("generic, letter") << "G" << stx + "E02A700\r";
         QTest::newRow("generic, minus sign") << "G" << stx + "E-21700\r";
         QTest::newRow("generic, unknown stability") << "G" << stx + "X021700\r";
