@@ -1546,6 +1546,18 @@ Do you want to continue?</translation>
         <source>BALANÇA NÃO RESPONDE</source>
         <translation>SCALE NOT ANSWERING</translation>
     </message>
+    <message>
+        <source>Pesagem nº %1 gravada</source>
+        <translation>Weighing no. %1 recorded</translation>
+    </message>
+    <message>
+        <source>Pesagens nº %1 gravadas</source>
+        <translation>Weighings no. %1 recorded</translation>
+    </message>
+    <message>
+        <source>(o número mostrado já era de outra estação)</source>
+        <translation>(the number shown was already another station's)</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>

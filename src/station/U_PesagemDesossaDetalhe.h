@@ -200,6 +200,7 @@ public:
     TOnOffSwitch *b_Liga;
     QToolButton *B_Confirma;
     QLabel *Label28;
+    QLabel *lblNumeroGravado; // the numbers the database gave the last recorded weighing's pieces
     QTimer *Timer1;
     QFrame *Panel9;
     QLabel *Label7, *Label18, *Label21; // "Bruto", "Tara", "Líquido"
@@ -435,6 +436,9 @@ public:
     void edtVarasExit();
     void FinalizaLeituraGancheira();
     void AtualizaNumeroCarcaca();
+    // Says which numbers the pieces just recorded got (another station may
+    // have taken the one shown) and logs the weighing with them.
+    void mostraNumerosGravados();
     void TestaNumeracaoPecas();
     // The product's tares when it is accepted.
     void AplicaTarasProduto(const QVariant &taraCarretilha, const QVariant &taraGancheira,
@@ -609,6 +613,9 @@ private:
     int m_localGrade = 0;
     int m_qtd = 1;
     QList<double> m_pesos;
+    // The pieces recorded by this confirmation: the number each was given
+    // on the screen, and the one the database recorded it with.
+    QList<QPair<int, int>> m_numerosGravados;
     double m_idPesagem = 0;
 
     bool m_f1Encerrar = false;

@@ -970,6 +970,39 @@ void TF_PesagemDesossaDetalhe::AtualizaNumeroCarcaca()
     Edit1->setText(QString::number(qint64(numero_carcaca)));
 }
 
+void TF_PesagemDesossaDetalhe::mostraNumerosGravados()
+{
+    QStringList numeros, pesos;
+    bool tomado = false;
+    for (int i = 0; i < m_numerosGravados.size(); ++i) {
+        const auto &[mostrado, gravado] = m_numerosGravados.at(i);
+        numeros << QString::number(gravado);
+        if (i < m_pesos.size())
+            pesos << QString::number(m_pesos.at(i), 'f', 3);
+        if (gravado != mostrado) {
+            tomado = true;
+            qCInfo(lcConfirmation).noquote()
+                << QStringLiteral("number %1 of order %2 was taken by another station: the piece was recorded as %3")
+                       .arg(mostrado)
+                       .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString())
+                       .arg(gravado);
+        }
+    }
+    qCInfo(lcConfirmation).noquote() << QStringLiteral("weighing recorded: order %1, product %2, %3 piece(s) of %4 kg, number %5")
+                                            .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString(),
+                                                 Edit3->text().trimmed(), QString::number(m_numerosGravados.size()),
+                                                 pesos.join(QStringLiteral(" + ")), numeros.join(QStringLiteral(", ")));
+    QString texto = m_numerosGravados.size() == 1 ? tr("Pesagem nº %1 gravada").arg(numeros.first())
+                                                  : tr("Pesagens nº %1 gravadas").arg(numeros.join(QStringLiteral(", ")));
+    // Whoever noted the number shown before recording learns it changed.
+    if (tomado)
+        texto += QLatin1Char(' ') + tr("(o número mostrado já era de outra estação)");
+    lblNumeroGravado->setText(texto);
+    lblNumeroGravado->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold; color: %1;")
+                                        .arg(QLatin1String(tomado ? "#C05000" : "#008000")));
+    lblNumeroGravado->show();
+}
+
 void TF_PesagemDesossaDetalhe::TestaNumeracaoPecas()
 {
     AtualizaGrids();
