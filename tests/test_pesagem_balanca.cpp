@@ -197,6 +197,58 @@ private slots:
         QCOMPARE(pesagens(7001), antes + 1);
     }
 
+    // A Prix weighing refused (its order concluded meanwhile) leaves no
+    // weight behind: packets after it that are no weighing (too long, a
+    // letter, no frame at all) confirm and record nothing, and the next
+    // weighing records its own weight.
+    void balancaPrixSemPesoAntigo()
+    {
+        Pty balanca;
+        umaBalanca("S", balanca.path, QVariant(), QVariant(), 1);
+        exec("update zorva_pcp.parametro_balanca_item set comando_leitura_balanca = 5 where id_parametro_balanca_item = 11");
+        permissoes(1, 1, 1, 1);
+        Estacao e(7001);
+        e->EsperaPrixMs = 100;
+        produto(e, "101");
+        const int antes = pesagens(7001);
+        auto pede = [&] {
+            tecla(e, Qt::Key_F5);
+            QByteArray pedido;
+            QTRY_VERIFY((pedido += balanca.recebe()).contains('\x05'));
+        };
+        pede();
+        exec("update zorva_pcp.tabela_pcp set situacao = 'C' where id_tabela_pcp = 5001");
+        {
+            DialogScript script;
+            respondeMensagem(script, "Ordem de Produção já conclúida");
+            balanca.envia(quadro(95.5));
+            QTRY_VERIFY(script.done());
+        }
+        exec("update zorva_pcp.tabela_pcp set situacao = 'A' where id_tabela_pcp = 5001");
+        QCOMPARE(pesagens(7001), antes);
+        QTRY_VERIFY(e->lblAguardandoPesagem->isVisible()); // the moment the scale is left alone is over
+        QTRY_VERIFY(e->B_Confirma->isEnabled());
+
+        DialogScript nada; // no message either
+        for (const QByteArray &hostil : {QByteArray("\x02" "E0955001\r"), QByteArray("\x02" "E09A500\r")}) {
+            const int descartados = e->QuadrosDescartados;
+            balanca.envia(hostil);
+            QTRY_COMPARE(e->QuadrosDescartados, descartados + 1);
+            QCOMPARE(pesagens(7001), antes);
+        }
+        balanca.envia("\r");
+        QTest::qWait(100);
+        QCOMPARE(pesagens(7001), antes);
+        QVERIFY2(nada.done(), qPrintable(nada.problems().join("; ")));
+
+        pede();
+        balanca.envia(quadro(80));
+        QTRY_COMPARE(pesagens(7001), antes + 1);
+        QCOMPARE(TestBench::hostScalar("select peso from zorva_pec.pesagem_desossa where id_ordem_producao = 7001 "
+                                       "order by numero desc limit 1").toDouble(),
+                 76.7);
+    }
+
     // Two serial scales and a network scale: three chooser rows, each serial
     // one bound to the connection at its INDICE.
     void listaDeBalancasDoTerminal()

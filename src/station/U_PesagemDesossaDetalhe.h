@@ -94,6 +94,7 @@ public:
     int contador = 0;
     QString Linha; // work buffer of the fixed decoder
     int QuadrosDescartados = 0; // scale texts either decoder refused as not matching the layout
+    bool LeituraFoiPeso = false; // the last scale text either decoder read was a weight
     double id_parametro_lote = 0;
     double id_lote_entrada = 0;
     double id_item_recepcao_produto = 0;

@@ -347,13 +347,25 @@ void TF_PesagemDesossaDetalhe::ComDataPacketBalancaPacket(const QString &texto)
     if (!Pesando || m_esperandoPrix)
         return;
     AjustaSeparadores();
+    // A Prix weighing is the packet's own: nothing of an earlier one (a
+    // refused confirmation's weight) may be recorded in its name.
+    if (prix())
+        Peso_Gravar = 0;
+    LeituraFoiPeso = false;
     if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
         LeituraGenerica(texto);
     else
         LeituraFixa(texto);
-    // A Prix scale sends finished weighings: each one is a confirmation.
-    if (prix())
+    // A Prix scale sends finished weighings: each one is a confirmation, and
+    // a packet that is no weighing confirms nothing.
+    if (prix()) {
+        if (!LeituraFoiPeso) {
+            qCWarning(lcDevices).noquote() << QStringLiteral("scale %1 sent a packet that is not a weighing: nothing confirmed")
+                                                  .arg(descricaoBalanca());
+            return;
+        }
         B_ConfirmaClick(ComDataPacketBalanca);
+    }
 }
 
 void TF_PesagemDesossaDetalhe::ssClientBalancaRead(const QString &texto)
@@ -377,6 +389,7 @@ void TF_PesagemDesossaDetalhe::LeituraGenerica(const QString &vString)
             QThread::msleep(ulong(parametroPeriferico.TempoEspera));
         const int descartadosAntes = objBalanca->QuadrosDescartados();
         objBalanca->processarString(QVariant(vString));
+        LeituraFoiPeso = objBalanca->StringProcessada();
         if (!objBalanca->StringProcessada()) {
             // Not a weight (a text that does not match the scale's layout):
             // nothing is shown or offered, and it does not say the scale was
@@ -462,6 +475,7 @@ void TF_PesagemDesossaDetalhe::LeituraFixa(const QString &Str)
     layout.estavel = p->FieldByName(QStringLiteral("CARACTER_ESTAB")).toString().left(1);
     layout.oscilando = p->FieldByName(QStringLiteral("CARACTER_ZERADA")).toString().left(1);
     const TLeituraBalancaFixa leitura = LeQuadroFixo(layout, Linha);
+    LeituraFoiPeso = leitura.situacao == TLeituraBalancaFixa::Lido;
     if (leitura.situacao == TLeituraBalancaFixa::SemQuadro)
         return;
     if (leitura.situacao == TLeituraBalancaFixa::Descartado) {
