@@ -25,7 +25,9 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <memory>
 #include <optional>
 
 using namespace PesagemTeste;
@@ -417,6 +419,63 @@ private slots:
         QVERIFY(!e->Pesando);
         QTest::qWait(500);
         QVERIFY(!e->lblEstadoBalanca->isVisible());
+    }
+
+    // A serial scale whose device goes away (the terminal's other side
+    // closes, as when an adapter is unplugged) and comes back on the same
+    // path: the panel says it is not answering, nothing is offered, F5 is
+    // refused, the station tries again by itself without a word while the
+    // device is away, and reads the scale again once it is back.
+    void balancaSerialCaiEVolta()
+    {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("balanca"));
+        auto dispositivo = std::make_unique<Pty>();
+        QVERIFY(QFile::link(dispositivo->path, caminho));
+        umaBalanca("S", caminho);
+        Estacao e(7001);
+        e->LimiteSilencioBalancaMs = 30000;
+        produto(e, "101");
+        QVERIFY(e->Pesando);
+        dispositivo->envia(quadro(0.0, false));
+        QTRY_VERIFY(e->Nova_Pesagem);
+        dispositivo->envia(quadro(99.0));
+        QTRY_VERIFY(e->B_Confirma->isEnabled());
+
+        // Told by the port itself, long before the silence would say it.
+        dispositivo->fecha();
+        QVERIFY(QFile::remove(caminho));
+        QTRY_VERIFY_WITH_TIMEOUT(e->lblEstadoBalanca->isVisible(), 5000);
+        QVERIFY(e->BalancaSemResposta);
+        QCOMPARE(e->lblSituacaoBalanca->property("situacao").toString(), QStringLiteral("sem_resposta"));
+        QVERIFY(!e->B_Confirma->isEnabled());
+        QCOMPARE(e->Label8->text(), QStringLiteral("0.000"));
+        const int antes = pesagens(7001);
+        {
+            DialogScript script;
+            respondeMensagem(script, "A balança não está respondendo!");
+            tecla(e, Qt::Key_F5);
+            VERIFY_SCRIPT(script);
+        }
+        QCOMPARE(pesagens(7001), antes);
+        {
+            // Away for a while: the attempts to open it again say nothing.
+            DialogScript nada;
+            QTest::qWait(1500);
+            QVERIFY2(nada.done(), qPrintable(nada.problems().join("; ")));
+        }
+        QVERIFY(e->BalancaSemResposta);
+
+        dispositivo = std::make_unique<Pty>();
+        QVERIFY(QFile::link(dispositivo->path, caminho));
+        for (int i = 0; i < 150 && e->BalancaSemResposta; ++i) {
+            dispositivo->envia(quadro(77.0));
+            QTest::qWait(100);
+        }
+        QTRY_COMPARE(e->Label8->text(), QStringLiteral("77.000"));
+        QVERIFY(!e->lblEstadoBalanca->isVisible());
+        QCOMPARE(e->lblSituacaoBalanca->property("situacao").toString(), QStringLiteral("estavel"));
+        QCOMPARE(pesagens(7001), antes);
     }
 
     // A flood of frames: the memory stays flat and the newest weight shows.

@@ -407,6 +407,8 @@ public:
     bool vigiaBalanca() const;
     void balancaRespondeu();
     void balancaEmSilencio();
+    // The scale is not answering, for the reason given (for the log).
+    void balancaSemResposta(const QString &motivo);
     void reconectaBalanca();
     // The chosen scale as the log names it: its name and address.
     QString descricaoBalanca() const;

@@ -15,6 +15,7 @@
 #include "entry/StationLog.h"
 #include "entry/U_ZORVA.h"
 #include "ui/framework/CaptionPanel.h"
+#include "ui/framework/EventGuard.h"
 #include "ui/framework/NumEdit.h"
 #include "ui/framework/U_Mensagem.h"
 
@@ -88,6 +89,13 @@ void TF_PesagemDesossaDetalhe::CriaListaBalancas()
         if (parametroPeriferico.balancaComunicacao == QLatin1String("S")) {
             QSerialPort *porta = CriaPortaSerial(this);
             porta->setObjectName(QStringLiteral("ComPortBalanca%1").arg(r));
+            // A device that goes away (an adapter unplugged, the line hung
+            // up) is not answering from that moment, without waiting for
+            // the silence to tell.
+            connectGuarded(porta, &QSerialPort::errorOccurred, this, [this, porta](QSerialPort::SerialPortError erro) {
+                if (erro == QSerialPort::ResourceError && porta == ComPortBalanca)
+                    balancaSemResposta(QStringLiteral("port lost (%1)").arg(porta->errorString()));
+            });
             FListaDeBalanca->append(porta);
         } else if (parametroPeriferico.balancaComunicacao == QLatin1String("I")) {
             auto *cliente = new QTcpSocket(this);
@@ -256,6 +264,11 @@ void TF_PesagemDesossaDetalhe::balancaRespondeu()
 
 void TF_PesagemDesossaDetalhe::balancaEmSilencio()
 {
+    balancaSemResposta(QStringLiteral("not answering for %1 ms").arg(limiteSilencioBalanca()));
+}
+
+void TF_PesagemDesossaDetalhe::balancaSemResposta(const QString &motivo)
+{
     if (!vigiaBalanca())
         return;
     // What was shown is no longer the scale's weight: nothing is offered.
@@ -268,9 +281,8 @@ void TF_PesagemDesossaDetalhe::balancaEmSilencio()
     lblEstadoBalanca->show();
     mostraSituacaoBalanca(SituacaoBalanca::SemResposta);
     if (!BalancaSemResposta) {
-        qCWarning(lcDevices).noquote() << QStringLiteral("scale %1 not answering for %2 ms: nothing is offered, reconnecting")
-                                              .arg(descricaoBalanca())
-                                              .arg(limiteSilencioBalanca());
+        qCWarning(lcDevices).noquote() << QStringLiteral("scale %1 %2: nothing is offered, reconnecting")
+                                              .arg(descricaoBalanca(), motivo);
         BalancaSemResposta = true;
         m_esperaReconexaoMs = 500;
         TimerReconexaoBalanca->start(m_esperaReconexaoMs);
