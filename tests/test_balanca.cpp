@@ -88,6 +88,10 @@ private slots:
         QTest::newRow("one digit") << QStringLiteral("\x02" "E1\r") << 0;
         QTest::newRow("no digits") << QStringLiteral("\x02" "E\r") << 0;
         QTest::newRow("one digit more than the frame length") << QStringLiteral("\x02" "E0123456\r") << 9;
+        // The layout's own length when the item sets none: a digit more would
+        // otherwise read its first six as the weight (21.700).
+        QTest::newRow("one digit long") << QStringLiteral("\x02" "E0217001\r") << 0;
+        QTest::newRow("two digits long") << QStringLiteral("\x02" "E02170011\r") << 0;
         QTest::newRow("letter") << quadro("E", "01A345") << 0;
         QTest::newRow("minus sign") << quadro("E", "-01234") << 0;
         QTest::newRow("plus sign") << quadro("E", "+01234") << 0;
@@ -167,6 +171,80 @@ private slots:
         QVERIFY(!b.StringProcessada());
         QCOMPARE(b.QuadrosDescartados(), 2);
         QCOMPARE(b.Peso(), 12.345);
+    }
+
+    // The length a frame must have when the item sets none comes from the
+    // layout: start character, stability character and weight field, then
+    // the end character; line ends do not count, and a tare field of the
+    // weight's width may follow the weight. peso -1: discarded.
+    void tamanhoDoLayout_data()
+    {
+        QTest::addColumn<int>("inicio");
+        QTest::addColumn<int>("fim");
+        QTest::addColumn<int>("posEstab");
+        QTest::addColumn<int>("posPeso");
+        QTest::addColumn<int>("tamanhoBuffer");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<double>("peso");
+        QTest::newRow("demo frame") << 2 << 13 << 2 << 3 << 0 << QStringLiteral("\x02" "E012345\r") << 12.345;
+        QTest::newRow("end character, then CR LF") << 2 << 3 << 2 << 3 << 0 << QStringLiteral("\x02" "E012345\x03\r\n")
+                                                   << 12.345;
+        QTest::newRow("CR before the end LF") << 2 << 10 << 2 << 3 << 0 << QStringLiteral("\x02" "E012345\r\n") << 12.345;
+        QTest::newRow("no framing characters") << 0 << 0 << 1 << 2 << 0 << QStringLiteral("E012345") << 12.345;
+        QTest::newRow("stability after the weight") << 2 << 3 << 8 << 2 << 0 << QStringLiteral("\x02" "012345E\x03")
+                                                    << 12.345;
+        QTest::newRow("tare after the weight") << 2 << 13 << 2 << 3 << 0 << QStringLiteral("\x02" "E012345000500\r")
+                                               << 12.345;
+        QTest::newRow("frame length set, a unit after the weight")
+            << 2 << 13 << 2 << 3 << 12 << QStringLiteral("\x02" "E012345 kg\r") << 12.345;
+        QTest::newRow("one digit long") << 2 << 13 << 2 << 3 << 0 << QStringLiteral("\x02" "E0123456\r") << -1.0;
+        QTest::newRow("stability after the weight, one digit long")
+            << 2 << 3 << 8 << 2 << 0 << QStringLiteral("\x02" "0123456E\x03") << -1.0;
+        QTest::newRow("long by less than a tare") << 2 << 13 << 2 << 3 << 0 << QStringLiteral("\x02" "E012345000\r")
+                                                  << -1.0;
+        QTest::newRow("long by more than a tare") << 2 << 13 << 2 << 3 << 0
+                                                  << QStringLiteral("\x02" "E0123450005001\r") << -1.0;
+        QTest::newRow("another start character") << 2 << 13 << 2 << 3 << 0 << QStringLiteral("\x01" "E012345\r") << -1.0;
+        QTest::newRow("without its end character") << 2 << 3 << 2 << 3 << 0 << QStringLiteral("\x02" "E012345\r") << -1.0;
+        QTest::newRow("a unit after the weight, no frame length")
+            << 2 << 13 << 2 << 3 << 0 << QStringLiteral("\x02" "E012345kg\r") << -1.0;
+        QTest::newRow("frame length set, the layout's length refused")
+            << 2 << 13 << 2 << 3 << 12 << QStringLiteral("\x02" "E012345\r") << -1.0;
+    }
+    void tamanhoDoLayout()
+    {
+        QFETCH(int, inicio);
+        QFETCH(int, fim);
+        QFETCH(int, posEstab);
+        QFETCH(int, posPeso);
+        QFETCH(int, tamanhoBuffer);
+        QFETCH(QString, texto);
+        QFETCH(double, peso);
+        TParametrizacaoPeriferico r;
+        r.CaracterInicio = inicio;
+        r.CaracterFim = fim;
+        r.PosicoesInicioEstab = posEstab;
+        r.CaracterEstab = QStringLiteral("E");
+        r.CaracterOsc = QStringLiteral("O");
+        r.PosicoesInicioPeso = posPeso;
+        r.TamanhoString = 6;
+        r.NumeroDecimais = 3;
+        r.UtilizaEstabilizacaoBalanca = 1;
+        r.TamanhoBuffer = tamanhoBuffer;
+        TBalanca b;
+        b.configurar(r);
+        b.processarString(texto);
+        if (peso < 0) {
+            QVERIFY(!b.StringProcessada());
+            QVERIFY(!b.PesoEstavel());
+            QCOMPARE(b.Peso(), 0.0);
+            QCOMPARE(b.QuadrosDescartados(), 1);
+        } else {
+            QVERIFY(b.StringProcessada());
+            QVERIFY(b.PesoEstavel());
+            QCOMPARE(b.Peso(), peso);
+            QCOMPARE(b.QuadrosDescartados(), 0);
+        }
     }
 
     void protocoloPrt1TornaTudoEstavel()

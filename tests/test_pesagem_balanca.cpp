@@ -25,7 +25,9 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <memory>
 #include <optional>
 
 using namespace PesagemTeste;
@@ -195,6 +197,58 @@ private slots:
         QTRY_VERIFY(e->lblAguardandoPesagem->isVisible());
         QTRY_VERIFY(e->B_Confirma->isEnabled());
         QCOMPARE(pesagens(7001), antes + 1);
+    }
+
+    // A Prix weighing refused (its order concluded meanwhile) leaves no
+    // weight behind: packets after it that are no weighing (too long, a
+    // letter, no frame at all) confirm and record nothing, and the next
+    // weighing records its own weight.
+    void balancaPrixSemPesoAntigo()
+    {
+        Pty balanca;
+        umaBalanca("S", balanca.path, QVariant(), QVariant(), 1);
+        exec("update zorva_pcp.parametro_balanca_item set comando_leitura_balanca = 5 where id_parametro_balanca_item = 11");
+        permissoes(1, 1, 1, 1);
+        Estacao e(7001);
+        e->EsperaPrixMs = 100;
+        produto(e, "101");
+        const int antes = pesagens(7001);
+        auto pede = [&] {
+            tecla(e, Qt::Key_F5);
+            QByteArray pedido;
+            QTRY_VERIFY((pedido += balanca.recebe()).contains('\x05'));
+        };
+        pede();
+        exec("update zorva_pcp.tabela_pcp set situacao = 'C' where id_tabela_pcp = 5001");
+        {
+            DialogScript script;
+            respondeMensagem(script, "Ordem de Produção já conclúida");
+            balanca.envia(quadro(95.5));
+            QTRY_VERIFY(script.done());
+        }
+        exec("update zorva_pcp.tabela_pcp set situacao = 'A' where id_tabela_pcp = 5001");
+        QCOMPARE(pesagens(7001), antes);
+        QTRY_VERIFY(e->lblAguardandoPesagem->isVisible()); // the moment the scale is left alone is over
+        QTRY_VERIFY(e->B_Confirma->isEnabled());
+
+        DialogScript nada; // no message either
+        for (const QByteArray &hostil : {QByteArray("\x02" "E0955001\r"), QByteArray("\x02" "E09A500\r")}) {
+            const int descartados = e->QuadrosDescartados;
+            balanca.envia(hostil);
+            QTRY_COMPARE(e->QuadrosDescartados, descartados + 1);
+            QCOMPARE(pesagens(7001), antes);
+        }
+        balanca.envia("\r");
+        QTest::qWait(100);
+        QCOMPARE(pesagens(7001), antes);
+        QVERIFY2(nada.done(), qPrintable(nada.problems().join("; ")));
+
+        pede();
+        balanca.envia(quadro(80));
+        QTRY_COMPARE(pesagens(7001), antes + 1);
+        QCOMPARE(TestBench::hostScalar("select peso from zorva_pec.pesagem_desossa where id_ordem_producao = 7001 "
+                                       "order by numero desc limit 1").toDouble(),
+                 76.7);
     }
 
     // Two serial scales and a network scale: three chooser rows, each serial
@@ -367,6 +421,63 @@ private slots:
         QVERIFY(!e->lblEstadoBalanca->isVisible());
     }
 
+    // A serial scale whose device goes away (the terminal's other side
+    // closes, as when an adapter is unplugged) and comes back on the same
+    // path: the panel says it is not answering, nothing is offered, F5 is
+    // refused, the station tries again by itself without a word while the
+    // device is away, and reads the scale again once it is back.
+    void balancaSerialCaiEVolta()
+    {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("balanca"));
+        auto dispositivo = std::make_unique<Pty>();
+        QVERIFY(QFile::link(dispositivo->path, caminho));
+        umaBalanca("S", caminho);
+        Estacao e(7001);
+        e->LimiteSilencioBalancaMs = 30000;
+        produto(e, "101");
+        QVERIFY(e->Pesando);
+        dispositivo->envia(quadro(0.0, false));
+        QTRY_VERIFY(e->Nova_Pesagem);
+        dispositivo->envia(quadro(99.0));
+        QTRY_VERIFY(e->B_Confirma->isEnabled());
+
+        // Told by the port itself, long before the silence would say it.
+        dispositivo->fecha();
+        QVERIFY(QFile::remove(caminho));
+        QTRY_VERIFY_WITH_TIMEOUT(e->lblEstadoBalanca->isVisible(), 5000);
+        QVERIFY(e->BalancaSemResposta);
+        QCOMPARE(e->lblSituacaoBalanca->property("situacao").toString(), QStringLiteral("sem_resposta"));
+        QVERIFY(!e->B_Confirma->isEnabled());
+        QCOMPARE(e->Label8->text(), QStringLiteral("0.000"));
+        const int antes = pesagens(7001);
+        {
+            DialogScript script;
+            respondeMensagem(script, "A balança não está respondendo!");
+            tecla(e, Qt::Key_F5);
+            VERIFY_SCRIPT(script);
+        }
+        QCOMPARE(pesagens(7001), antes);
+        {
+            // Away for a while: the attempts to open it again say nothing.
+            DialogScript nada;
+            QTest::qWait(1500);
+            QVERIFY2(nada.done(), qPrintable(nada.problems().join("; ")));
+        }
+        QVERIFY(e->BalancaSemResposta);
+
+        dispositivo = std::make_unique<Pty>();
+        QVERIFY(QFile::link(dispositivo->path, caminho));
+        for (int i = 0; i < 150 && e->BalancaSemResposta; ++i) {
+            dispositivo->envia(quadro(77.0));
+            QTest::qWait(100);
+        }
+        QTRY_COMPARE(e->Label8->text(), QStringLiteral("77.000"));
+        QVERIFY(!e->lblEstadoBalanca->isVisible());
+        QCOMPARE(e->lblSituacaoBalanca->property("situacao").toString(), QStringLiteral("estavel"));
+        QCOMPARE(pesagens(7001), antes);
+    }
+
     // A flood of frames: the memory stays flat and the newest weight shows.
     void enxurradaDeQuadros()
     {
@@ -488,6 +599,7 @@ private slots:
         const QByteArray stx("\x02"), etx("\x03");
         QTest::newRow("generic, one digit short") << "G" << stx + "E11843\r";
         QTest::newRow("generic, one digit") << "G" << stx + "E1\r";
+        QTest::newRow("generic, long") << "G" << stx + "E0217001\r";
         QTest::newRow("generic, letter") << "G" << stx + "E02A700\r";
         QTest::newRow("generic, minus sign") << "G" << stx + "E-21700\r";
         QTest::newRow("generic, unknown stability") << "G" << stx + "X021700\r";

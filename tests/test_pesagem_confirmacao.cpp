@@ -494,7 +494,19 @@ private slots:
                                            .arg(mostrado))
                      .toString(),
                  QStringLiteral("OUTRA%1,DEMO%2").arg(mostrado).arg(mostrado + 1));
+        // The screen names the number the weighing was recorded with, says
+        // the one shown was taken, and offers the next free one.
+        QVERIFY(e->lblNumeroGravado->isVisible());
+        QCOMPARE(e->lblNumeroGravado->text(),
+                 QStringLiteral("Pesagem nº %1 gravada (o número mostrado já era de outra estação)").arg(mostrado + 1));
         QCOMPARE(e->Edit1->text().toInt(), mostrado + 2);
+
+        // The next weighing keeps the number shown: nothing is said about it.
+        e->Edit2->setValue(61);
+        e->nEdtQtdManual->setValue(2);
+        e->nEdtQtdManualExit();
+        QCOMPARE(e->lblNumeroGravado->text(), QStringLiteral("Pesagens nº %1, %2 gravadas").arg(mostrado + 2).arg(mostrado + 3));
+        QCOMPARE(e->Edit1->text().toInt(), mostrado + 4);
     }
 
     // The order's destination prints its label after the weighing: the

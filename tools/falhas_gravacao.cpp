@@ -4,10 +4,12 @@
 // trim, the consumption of a box, sometimes a quartering with its new box)
 // while another connection ends the station's server session at random
 // moments, and, when ZORVA_REINICIA_SERVIDOR names a command, the server is
-// stopped and started again now and then. The station's session reconnects by
-// itself on the next statement. At the end the database is checked: no
-// weighing, box, quartering, stock movement or trim is partial or doubled, and
-// every weighing whose commit was acknowledged is there.
+// stopped and started again now and then. A third of the weighings are
+// released first, their release written to the weighing log on its own as the
+// release screen does. The station's session reconnects by itself on the next
+// statement. At the end the database is checked: no weighing, box,
+// quartering, stock movement, trim or log row is partial or doubled, and
+// every weighing and log row whose commit was acknowledged is there.
 // Run it through tools/fault-inject.sh.
 //
 //   falhas_gravacao [attempts] [seed]
@@ -69,6 +71,8 @@ int main(int argc, char **argv)
     TRegistrosPesagem registros;
     std::mt19937 aleatorio(semente);
     QSet<qint64> confirmadas;
+    QSet<qint64> liberacoesConfirmadas; // weighings whose release log row was acknowledged
+    int liberacoes = 0;
     qint64 menorId = 0;
     int cortes = 0, reinicios = 0, falhas = 0;
 
@@ -109,6 +113,24 @@ int main(int argc, char **argv)
             else
                 cortou = encerraSessao(pid);
         });
+        // A released weighing: its log row first, on its own, as the release
+        // screen writes it before the confirmation records.
+        if (aleatorio() % 3 == 0) {
+            ++liberacoes;
+            try {
+                registros.GravaLog(id, QDateTime::currentDateTime(), QStringLiteral("FALHAS"),
+                                   QStringLiteral("FALHAS %1 liberada").arg(id), Ordem);
+                liberacoesConfirmadas.insert(id);
+            } catch (const std::exception &) {
+                ++falhas; // the release failed: the operator sees it, nothing is recorded
+                cortador.join();
+                if (cortou)
+                    paraServidor ? ++reinicios : ++cortes;
+                if (paraServidor)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                continue;
+            }
+        }
         try {
             Transaction transacao;
             QVariantHash v{{QStringLiteral("ID_PESAGEM_DESOSSA"), id},
@@ -154,6 +176,12 @@ int main(int argc, char **argv)
     for (qint64 c : std::as_const(confirmadas))
         ausentes += contagem(QStringLiteral("select count(*) = 0 from zorva_pec.pesagem_desossa where id_pesagem_desossa = %1")
                                  .arg(c)) ? 1 : 0;
+    qint64 logsAusentes = 0;
+    for (qint64 c : std::as_const(liberacoesConfirmadas))
+        logsAusentes += contagem(QStringLiteral("select count(*) = 0 from zorva_pec.pesagem_desossa_log "
+                                                "where descricao = 'FALHAS %1 liberada'")
+                                     .arg(c)) ? 1 : 0;
+    const QString nossosLogs = QStringLiteral(" from zorva_pec.pesagem_desossa_log g where g.descricao like 'FALHAS %'");
     struct Verificacao
     {
         const char *nome;
@@ -190,18 +218,27 @@ int main(int argc, char **argv)
          QStringLiteral("select count(*) from zorva_pec.pesagem_desossa_capote c where c.id_pesagem_desossa >= %1 and not "
                         "exists (select from zorva_pec.pesagem_desossa p where p.id_pesagem_desossa = c.id_pesagem_desossa)")
              .arg(menorId)},
+        {"log rows written twice",
+         QStringLiteral("select count(*) from (select g.descricao") + nossosLogs
+             + QStringLiteral(" group by g.descricao having count(*) > 1) x")},
+        {"log rows not of their weighing",
+         QStringLiteral("select count(*)") + nossosLogs
+             + QStringLiteral(" and (g.descricao <> 'FALHAS ' || g.id_pesagem_desossa || ' liberada' "
+                              "or g.id_ordem_producao is distinct from %1 or g.username <> 'FALHAS')").arg(Ordem)},
     };
     qint64 parciais = 0;
     std::printf("seed %u: %d attempts, %d sessions ended, %d server restarts, %d attempts failed, %lld recorded, "
-                "%lld acknowledged\n",
-                semente, tentativas, cortes, reinicios, falhas, gravadas, qint64(confirmadas.size()));
+                "%lld acknowledged; %d released, %lld release log rows acknowledged, %lld log rows\n",
+                semente, tentativas, cortes, reinicios, falhas, gravadas, qint64(confirmadas.size()), liberacoes,
+                qint64(liberacoesConfirmadas.size()), contagem(QStringLiteral("select count(*)") + nossosLogs));
     for (const Verificacao &v : verificacoes) {
         const qint64 n = contagem(v.sql);
         parciais += n;
         std::printf("  %-42s %lld\n", v.nome, n);
     }
     std::printf("  %-42s %lld\n", "acknowledged weighings missing", ausentes);
-    const bool ok = parciais == 0 && ausentes == 0;
+    std::printf("  %-42s %lld\n", "acknowledged log rows missing", logsAusentes);
+    const bool ok = parciais == 0 && ausentes == 0 && logsAusentes == 0;
     std::printf("%s\n", ok ? "integrity: nothing partial, doubled or lost" : "integrity: FAILED");
     return ok ? 0 : 1;
 }

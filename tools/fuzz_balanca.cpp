@@ -73,6 +73,31 @@ bool quadroLegivel(const TBalanca &b, const QString &texto, double &valor)
     const int inicio = qMax<int>(1, b.PosicaoInicioPeso());
     if (tamanho < 1 || inicio - 1 + tamanho > t.size())
         return false;
+    if (b.TamanhoBuffer() == 0) {
+        // The layout's own length: the start character first, the end
+        // character (unless a line end) last, and between them the fields up
+        // to the later of the weight's end and the stability character, or
+        // that and a tare field of the weight's width.
+        if (b.CaracterInicioQuadro() > 0 && (texto.isEmpty() || texto.at(0).unicode() != b.CaracterInicioQuadro()))
+            return false;
+        int corpo = int(t.size());
+        const int fim = b.CaracterFimQuadro();
+        if (fim > 0 && fim != '\r' && fim != '\n') {
+            if (t.isEmpty() || t.back().unicode() != fim)
+                return false;
+            --corpo;
+        }
+        int ultima = inicio - 1 + tamanho;
+        if (b.UtilizaEstabilizacaoBalanca() == 1 && b.PosicaoCaracterEstabilizacao() >= 1) {
+            int antes = 0;
+            for (int i = 0; i < b.PosicaoCaracterEstabilizacao() && i < texto.size(); ++i)
+                if (texto.at(i) != QLatin1Char('\r') && texto.at(i) != QLatin1Char('\n'))
+                    ++antes;
+            ultima = qMax(ultima, antes);
+        }
+        if (corpo != ultima && corpo != ultima + tamanho)
+            return false;
+    }
     const QString campo = t.mid(inicio - 1, tamanho);
     if (campo.count(QLatin1Char(',')) > 1 || campo.count(QLatin1Char('.')) > 1)
         return false;
@@ -111,11 +136,12 @@ public:
         const auto falha = [this](const char *o_que, const QString &t = QString()) {
             std::fprintf(stderr,
                          "  layout: stability %d '%s' (motion '%s'), weight %d+%d, %d decimals, mode %d, checks %d, "
-                         "prt1 %d, protocol %d, sequence %d, length %d\n",
+                         "prt1 %d, protocol %d, sequence %d, length %d, start %d, end %d\n",
                          b.PosicaoCaracterEstabilizacao(), qPrintable(b.CaracterPesoEstavel()),
                          qPrintable(b.CaracterPesoOscilando()), b.PosicaoInicioPeso(), b.TamanhoPeso(),
                          b.CasasDecimaisPeso(), b.UtilizaEstabilizacaoBalanca(), b.QuantidadeVerificacoesPeso(),
-                         int(b.UtilizaProtocoloPrt1()), b.ProtocoloCapturaPeso(), b.FormaEnvioPeso(), b.TamanhoBuffer());
+                         int(b.UtilizaProtocoloPrt1()), b.ProtocoloCapturaPeso(), b.FormaEnvioPeso(), b.TamanhoBuffer(),
+                         b.CaracterInicioQuadro(), b.CaracterFimQuadro());
             ::falha(o_que, t);
         };
         const double antes = b.Peso();
@@ -216,6 +242,10 @@ void umaEntrada(const uint8_t *dados, size_t tamanho)
     d.setStartString(inicio % 3 == 0 ? QString() : QString(QChar(inicio)).repeated(1 + (opcoes & 1)));
     d.setStopString(fim % 3 == 0 ? QString() : QString(QChar(fim)).repeated(1 + ((opcoes >> 1) & 1)));
     d.setIncludeStrings(opcoes & 4);
+    // The parser knows the characters the packets are cut with, as on the
+    // weighing screen.
+    b.setCaracterInicioQuadro(inicio % 3 == 0 ? 0 : inicio);
+    b.setCaracterFimQuadro(fim % 3 == 0 ? 0 : fim);
     d.setMaxBufferSize(16 + (opcoes >> 3) * 8);
     const QString start = d.StartString(), stop = d.StopString();
     QObject::connect(&d, &PacketSplitter::Packet, [&](const QString &p) {
@@ -315,6 +345,8 @@ QByteArray geraEntrada(std::mt19937 &rng)
         }
         for (int m = u(3); m > 0; --m)
             f[u(int(f.size()))] = char(u(256));
+        if (u(4) == 0) // a digit too many, somewhere in the frame
+            f.insert(u(int(f.size()) + 1), char('0' + u(10)));
         if (u(3) == 0)
             f.truncate(u(int(f.size())));
         e += f;

@@ -1552,6 +1552,18 @@ A etiqueta %1 não foi aceita.</source>
         <translation>Label reading is not available at this station yet.
 Label %1 was not accepted.</translation>
     </message>
+    <message>
+        <source>Pesagem nº %1 gravada</source>
+        <translation>Weighing no. %1 recorded</translation>
+    </message>
+    <message>
+        <source>Pesagens nº %1 gravadas</source>
+        <translation>Weighings no. %1 recorded</translation>
+    </message>
+    <message>
+        <source>(o número mostrado já era de outra estação)</source>
+        <translation>(the number shown was already another station's)</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>

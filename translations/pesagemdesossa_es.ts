@@ -1552,6 +1552,18 @@ A etiqueta %1 não foi aceita.</source>
         <translation>La lectura de etiquetas aún no está disponible en esta estación.
 La etiqueta %1 no fue aceptada.</translation>
     </message>
+    <message>
+        <source>Pesagem nº %1 gravada</source>
+        <translation>Pesaje nº %1 grabado</translation>
+    </message>
+    <message>
+        <source>Pesagens nº %1 gravadas</source>
+        <translation>Pesajes nº %1 grabados</translation>
+    </message>
+    <message>
+        <source>(o número mostrado já era de outra estação)</source>
+        <translation>(el número mostrado ya era de otra estación)</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>

@@ -185,8 +185,11 @@ void TBalanca::configurar(const TParametrizacaoPeriferico &registro)
     setUtilizaEstabilizacaoBalanca(posicao16(registro.UtilizaEstabilizacaoBalanca));
     setQuantidadeVerificacoesPeso(posicao16(registro.QuantidadeVerificacaoPeso));
     setUtilizaProtocoloPrt1(registro.protocoloBalancaPrix == 1);
-    // The item's frame length, when configured, is part of the layout.
+    // The item's frame length, when configured, is part of the layout; so
+    // are the characters the scale's packets are cut with.
     setTamanhoBuffer(posicao16(qMax(0, registro.TamanhoBuffer)));
+    setCaracterInicioQuadro(qMax(0, registro.CaracterInicio));
+    setCaracterFimQuadro(qMax(0, registro.CaracterFim));
 }
 
 QString TBalanca::extrairCaracterEstabilizacao(const QString &texto) const
@@ -209,10 +212,44 @@ bool TBalanca::caracterEstabilizacaoConhecido(const QString &texto) const
     return caracterConhecido(extrairCaracterEstabilizacao(texto), FCaracterPesoEstavel, FCaracterPesoOscilando);
 }
 
+bool TBalanca::tamanhoDoLayout(const QString &texto) const
+{
+    // A configured frame length says it all (checked before decoding).
+    if (FTamanhoBuffer > 0 || FTamanhoPeso < 1)
+        return true;
+    const auto caracter = [](int codigo) { return QChar(char16_t(codigo & 0xFFFF)); };
+    if (FCaracterInicioQuadro > 0 && !texto.startsWith(caracter(FCaracterInicioQuadro)))
+        return false;
+    // Line ends do not count; an end character other than one must close the
+    // frame (line ends may follow it) and is not part of the layout.
+    QString t = semQuebras(texto);
+    const bool fimQuebra = FCaracterFimQuadro == '\r' || FCaracterFimQuadro == '\n';
+    if (FCaracterFimQuadro > 0 && !fimQuebra) {
+        if (!t.endsWith(caracter(FCaracterFimQuadro)))
+            return false;
+        t.chop(1);
+    }
+    // The layout's last position, counted without line ends like the
+    // weight's: the weight field's end or, when the layout reads one, the
+    // stability character (a scale may send it after the weight).
+    qsizetype fim = qMax<qsizetype>(1, FPosicaoInicioPeso) + FTamanhoPeso - 1;
+    if (FUtilizaEstabilizacaoBalanca == 1 && FPosicaoCaracterEstabilizacao >= 1) {
+        const qsizetype posicaoEstab = semQuebras(texto.left(FPosicaoCaracterEstabilizacao)).size();
+        fim = qMax(fim, posicaoEstab);
+    }
+    // Nothing after it, or one more field of the weight's width: the tare a
+    // scale sends after the weight in the same frame (Toledo-style frames).
+    return t.size() == fim || t.size() == fim + FTamanhoPeso;
+}
+
 double TBalanca::extrairPeso(const QString &texto, bool &lido)
 {
     lido = false;
     if (FTamanhoPeso < 1)
+        return FPeso;
+    // A frame longer than the layout may carry a longer number whose first
+    // digits fill the field ("0217001" read as 21.700 on six digits).
+    if (!tamanhoDoLayout(texto))
         return FPeso;
     const QString campo = Copia(semQuebras(texto), FPosicaoInicioPeso, FTamanhoPeso);
     double v = 0;

@@ -8,6 +8,15 @@
 // weight: it is discarded and counted, Peso keeps the last readable weight,
 // the text is never stable and it breaks any run of repeated readings.
 //
+// The length a text must have: TamanhoBuffer when it is set; otherwise the
+// layout's own, the frame's start character (when set) through the later of
+// the weight field's end and the stability character, then the end character
+// (when set), or that and one more field of the weight's width (the tare a
+// scale sends after the weight). Carriage returns and line feeds do not
+// count, as they do not for the weight's positions. A layout whose frames
+// carry anything else after its last field (a unit, a status word) sets
+// TamanhoBuffer to the whole frame's length.
+//
 // LeQuadroFixo reads the texts of the three scale models the fixed decoding
 // knows by name, with the same refusal of what does not match the model.
 
@@ -63,6 +72,12 @@ public:
     void setUltimaLeituraBalanca(const QDateTime &v) { FUltimaLeituraBalanca = v; }
     qint16 TamanhoBuffer() const { return FTamanhoBuffer; }
     void setTamanhoBuffer(qint16 v) { FTamanhoBuffer = v; }
+    // The codes of the characters that start and end a frame (0: none), the
+    // ones the scale's packets are cut with; part of the layout's length.
+    int CaracterInicioQuadro() const { return FCaracterInicioQuadro; }
+    void setCaracterInicioQuadro(int v) { FCaracterInicioQuadro = v; }
+    int CaracterFimQuadro() const { return FCaracterFimQuadro; }
+    void setCaracterFimQuadro(int v) { FCaracterFimQuadro = v; }
     qint16 FormaEnvioPeso() const { return FFormaEnvioPeso; }
     void setFormaEnvioPeso(qint16 v) { FFormaEnvioPeso = v; }
     qint16 PosicaoInicioIndicadorPesagem() const { return FPosicaoInicioIndicadorPesagem; }
@@ -92,6 +107,8 @@ private:
     double extrairSequenciaPesagem(const QString &texto, bool &lido);
     double extrairPesoProtocolo(const QString &texto, bool &lido);
     bool caracterEstabilizacaoConhecido(const QString &texto) const;
+    // Whether the text has the length the layout gives a frame (see above).
+    bool tamanhoDoLayout(const QString &texto) const;
     void descartar();
 
     qint16 FPosicaoCaracterEstabilizacao = 0;
@@ -110,6 +127,8 @@ private:
     int FCaracterInicioString = 0;
     QDateTime FUltimaLeituraBalanca;
     qint16 FTamanhoBuffer = 0;
+    int FCaracterInicioQuadro = 0;
+    int FCaracterFimQuadro = 0;
     qint16 FFormaEnvioPeso = 0;
     qint16 FPosicaoInicioIndicadorPesagem = 0;
     qint16 FTamanhoIndicadorPesagem = 0;

@@ -392,8 +392,12 @@ void TF_PesagemDesossaDetalhe::criaControles()
     Label28 = controle<QLabel>(corpo, QStringLiteral("Label28"));
     Label28->setStyleSheet(QStringLiteral("color: #008000; font-size: 16pt; font-weight: bold;"));
     Label28->hide();
+    lblNumeroGravado = controle<QLabel>(corpo, QStringLiteral("lblNumeroGravado"));
+    lblNumeroGravado->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold;"));
+    lblNumeroGravado->hide();
     confirma->addWidget(B_Confirma);
     confirma->addWidget(Label28);
+    confirma->addWidget(lblNumeroGravado);
     confirma->addStretch();
     direita->addLayout(confirma);
 

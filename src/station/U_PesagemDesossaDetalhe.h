@@ -94,6 +94,7 @@ public:
     int contador = 0;
     QString Linha; // work buffer of the fixed decoder
     int QuadrosDescartados = 0; // scale texts either decoder refused as not matching the layout
+    bool LeituraFoiPeso = false; // the last scale text either decoder read was a weight
     double id_parametro_lote = 0;
     double id_lote_entrada = 0;
     double id_item_recepcao_produto = 0;
@@ -200,6 +201,7 @@ public:
     TOnOffSwitch *b_Liga;
     QToolButton *B_Confirma;
     QLabel *Label28;
+    QLabel *lblNumeroGravado; // the numbers the database gave the last recorded weighing's pieces
     QTimer *Timer1;
     QFrame *Panel9;
     QLabel *Label7, *Label18, *Label21; // "Bruto", "Tara", "Líquido"
@@ -405,6 +407,8 @@ public:
     bool vigiaBalanca() const;
     void balancaRespondeu();
     void balancaEmSilencio();
+    // The scale is not answering, for the reason given (for the log).
+    void balancaSemResposta(const QString &motivo);
     void reconectaBalanca();
     // The chosen scale as the log names it: its name and address.
     QString descricaoBalanca() const;
@@ -435,6 +439,9 @@ public:
     void edtVarasExit();
     void FinalizaLeituraGancheira();
     void AtualizaNumeroCarcaca();
+    // Says which numbers the pieces just recorded got (another station may
+    // have taken the one shown) and logs the weighing with them.
+    void mostraNumerosGravados();
     void TestaNumeracaoPecas();
     // The product's tares when it is accepted.
     void AplicaTarasProduto(const QVariant &taraCarretilha, const QVariant &taraGancheira,
@@ -609,6 +616,9 @@ private:
     int m_localGrade = 0;
     int m_qtd = 1;
     QList<double> m_pesos;
+    // The pieces recorded by this confirmation: the number each was given
+    // on the screen, and the one the database recorded it with.
+    QList<QPair<int, int>> m_numerosGravados;
     double m_idPesagem = 0;
 
     bool m_f1Encerrar = false;

@@ -15,6 +15,7 @@
 #include "entry/StationLog.h"
 #include "entry/U_ZORVA.h"
 #include "ui/framework/CaptionPanel.h"
+#include "ui/framework/EventGuard.h"
 #include "ui/framework/NumEdit.h"
 #include "ui/framework/U_Mensagem.h"
 
@@ -88,6 +89,13 @@ void TF_PesagemDesossaDetalhe::CriaListaBalancas()
         if (parametroPeriferico.balancaComunicacao == QLatin1String("S")) {
             QSerialPort *porta = CriaPortaSerial(this);
             porta->setObjectName(QStringLiteral("ComPortBalanca%1").arg(r));
+            // A device that goes away (an adapter unplugged, the line hung
+            // up) is not answering from that moment, without waiting for
+            // the silence to tell.
+            connectGuarded(porta, &QSerialPort::errorOccurred, this, [this, porta](QSerialPort::SerialPortError erro) {
+                if (erro == QSerialPort::ResourceError && porta == ComPortBalanca)
+                    balancaSemResposta(QStringLiteral("port lost (%1)").arg(porta->errorString()));
+            });
             FListaDeBalanca->append(porta);
         } else if (parametroPeriferico.balancaComunicacao == QLatin1String("I")) {
             auto *cliente = new QTcpSocket(this);
@@ -256,6 +264,11 @@ void TF_PesagemDesossaDetalhe::balancaRespondeu()
 
 void TF_PesagemDesossaDetalhe::balancaEmSilencio()
 {
+    balancaSemResposta(QStringLiteral("not answering for %1 ms").arg(limiteSilencioBalanca()));
+}
+
+void TF_PesagemDesossaDetalhe::balancaSemResposta(const QString &motivo)
+{
     if (!vigiaBalanca())
         return;
     // What was shown is no longer the scale's weight: nothing is offered.
@@ -268,9 +281,8 @@ void TF_PesagemDesossaDetalhe::balancaEmSilencio()
     lblEstadoBalanca->show();
     mostraSituacaoBalanca(SituacaoBalanca::SemResposta);
     if (!BalancaSemResposta) {
-        qCWarning(lcDevices).noquote() << QStringLiteral("scale %1 not answering for %2 ms: nothing is offered, reconnecting")
-                                              .arg(descricaoBalanca())
-                                              .arg(limiteSilencioBalanca());
+        qCWarning(lcDevices).noquote() << QStringLiteral("scale %1 %2: nothing is offered, reconnecting")
+                                              .arg(descricaoBalanca(), motivo);
         BalancaSemResposta = true;
         m_esperaReconexaoMs = 500;
         TimerReconexaoBalanca->start(m_esperaReconexaoMs);
@@ -347,13 +359,25 @@ void TF_PesagemDesossaDetalhe::ComDataPacketBalancaPacket(const QString &texto)
     if (!Pesando || m_esperandoPrix)
         return;
     AjustaSeparadores();
+    // A Prix weighing is the packet's own: nothing of an earlier one (a
+    // refused confirmation's weight) may be recorded in its name.
+    if (prix())
+        Peso_Gravar = 0;
+    LeituraFoiPeso = false;
     if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
         LeituraGenerica(texto);
     else
         LeituraFixa(texto);
-    // A Prix scale sends finished weighings: each one is a confirmation.
-    if (prix())
+    // A Prix scale sends finished weighings: each one is a confirmation, and
+    // a packet that is no weighing confirms nothing.
+    if (prix()) {
+        if (!LeituraFoiPeso) {
+            qCWarning(lcDevices).noquote() << QStringLiteral("scale %1 sent a packet that is not a weighing: nothing confirmed")
+                                                  .arg(descricaoBalanca());
+            return;
+        }
         B_ConfirmaClick(ComDataPacketBalanca);
+    }
 }
 
 void TF_PesagemDesossaDetalhe::ssClientBalancaRead(const QString &texto)
@@ -377,6 +401,7 @@ void TF_PesagemDesossaDetalhe::LeituraGenerica(const QString &vString)
             QThread::msleep(ulong(parametroPeriferico.TempoEspera));
         const int descartadosAntes = objBalanca->QuadrosDescartados();
         objBalanca->processarString(QVariant(vString));
+        LeituraFoiPeso = objBalanca->StringProcessada();
         if (!objBalanca->StringProcessada()) {
             // Not a weight (a text that does not match the scale's layout):
             // nothing is shown or offered, and it does not say the scale was
@@ -462,6 +487,7 @@ void TF_PesagemDesossaDetalhe::LeituraFixa(const QString &Str)
     layout.estavel = p->FieldByName(QStringLiteral("CARACTER_ESTAB")).toString().left(1);
     layout.oscilando = p->FieldByName(QStringLiteral("CARACTER_ZERADA")).toString().left(1);
     const TLeituraBalancaFixa leitura = LeQuadroFixo(layout, Linha);
+    LeituraFoiPeso = leitura.situacao == TLeituraBalancaFixa::Lido;
     if (leitura.situacao == TLeituraBalancaFixa::SemQuadro)
         return;
     if (leitura.situacao == TLeituraBalancaFixa::Descartado) {
@@ -968,6 +994,39 @@ void TF_PesagemDesossaDetalhe::AtualizaNumeroCarcaca()
     Q_NumeroPesagem->Open();
     numero_carcaca = Q_NumeroPesagem->FieldByName(QStringLiteral("NUMERO")).toDouble() + 1;
     Edit1->setText(QString::number(qint64(numero_carcaca)));
+}
+
+void TF_PesagemDesossaDetalhe::mostraNumerosGravados()
+{
+    QStringList numeros, pesos;
+    bool tomado = false;
+    for (int i = 0; i < m_numerosGravados.size(); ++i) {
+        const auto &[mostrado, gravado] = m_numerosGravados.at(i);
+        numeros << QString::number(gravado);
+        if (i < m_pesos.size())
+            pesos << QString::number(m_pesos.at(i), 'f', 3);
+        if (gravado != mostrado) {
+            tomado = true;
+            qCInfo(lcConfirmation).noquote()
+                << QStringLiteral("number %1 of order %2 was taken by another station: the piece was recorded as %3")
+                       .arg(mostrado)
+                       .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString())
+                       .arg(gravado);
+        }
+    }
+    qCInfo(lcConfirmation).noquote() << QStringLiteral("weighing recorded: order %1, product %2, %3 piece(s) of %4 kg, number %5")
+                                            .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString(),
+                                                 Edit3->text().trimmed(), QString::number(m_numerosGravados.size()),
+                                                 pesos.join(QStringLiteral(" + ")), numeros.join(QStringLiteral(", ")));
+    QString texto = m_numerosGravados.size() == 1 ? tr("Pesagem nº %1 gravada").arg(numeros.first())
+                                                  : tr("Pesagens nº %1 gravadas").arg(numeros.join(QStringLiteral(", ")));
+    // Whoever noted the number shown before recording learns it changed.
+    if (tomado)
+        texto += QLatin1Char(' ') + tr("(o número mostrado já era de outra estação)");
+    lblNumeroGravado->setText(texto);
+    lblNumeroGravado->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold; color: %1;")
+                                        .arg(QLatin1String(tomado ? "#C05000" : "#008000")));
+    lblNumeroGravado->show();
 }
 
 void TF_PesagemDesossaDetalhe::TestaNumeracaoPecas()

@@ -619,6 +619,7 @@ void TF_PesagemDesossaDetalhe::GravaConfirmacao()
         Database::begin();
         m_transacaoConfirmacao = true;
     }
+    m_numerosGravados.clear();
     try {
         Nova_Pesagem = false;
         B_Confirma->setEnabled(ChkPesagemManual->isChecked() || prix());
@@ -649,13 +650,7 @@ void TF_PesagemDesossaDetalhe::GravaConfirmacao()
         Timer1->start();
 
         encerraTransacaoGravacao(true);
-        QStringList pesos;
-        for (double peso : std::as_const(m_pesos))
-            pesos << QString::number(peso, 'f', 3);
-        qCInfo(lcConfirmation).noquote() << QStringLiteral("weighing recorded: order %1, product %2, %3 piece(s) of %4 kg, number %5")
-                                                .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString(),
-                                                     Edit3->text().trimmed(), QString::number(m_pesos.size()),
-                                                     pesos.join(QStringLiteral(" + ")), Edit1->text());
+        mostraNumerosGravados();
         if (ChkPesagemManual->isChecked() && leitor_usb) {
             Edit6->setEnabled(true);
             if (podeFocar(Edit6))
@@ -666,6 +661,8 @@ void TF_PesagemDesossaDetalhe::GravaConfirmacao()
     } catch (const RecusaNaGravacao &) {
         // What earlier pieces of this confirmation wrote stays.
         encerraTransacaoGravacao(true);
+        if (!m_numerosGravados.isEmpty())
+            mostraNumerosGravados();
         LimpezaGravacao();
     } catch (const std::exception &e) {
         falhaGravacao(QString::fromUtf8(e.what()));
@@ -918,7 +915,7 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
     v.insert(QStringLiteral("TARA_TOTAL_VARA"), vTaraTotalVara);
     v.insert(QStringLiteral("TARA_BALANCIM"), edtTaraBalancim->Value());
 
-    Registros->GravaPesagem(v);
+    m_numerosGravados.append({int(numero_carcaca), Registros->GravaPesagem(v)});
     Registros->GravaCapote(m_idPesagem);
     // Another station may have taken the number shown: the next one is
     // counted again from what the database holds.

@@ -449,6 +449,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
 
     // No confirmation banner, no label panel yet.
     Label28->hide();
+    lblNumeroGravado->hide();
     Timer1->stop();
     Panel_Etiqueta->hide();
     codigoProdutoOld = 0;

@@ -26,12 +26,16 @@ struct Pty
         ::tcsetattr(slave, TCSANOW, &t);
         path = QString::fromLocal8Bit(::ttyname(slave));
     }
-    ~Pty()
+    ~Pty() { fecha(); }
+    // The device goes away (a serial adapter unplugged): both sides close,
+    // and whoever still reads the terminal gets an error, then nothing.
+    void fecha()
     {
         if (master >= 0)
             ::close(master);
         if (slave >= 0)
             ::close(slave);
+        master = slave = -1;
     }
     Pty(const Pty &) = delete;
     Pty &operator=(const Pty &) = delete;
