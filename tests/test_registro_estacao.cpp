@@ -158,6 +158,10 @@ private slots:
         QVERIFY(QFile::exists(arquivo + ".2"));
         QVERIFY(!QFile::exists(arquivo + ".3"));
         QVERIFY(registro().contains(QStringLiteral("job 199")));
+        // The file opened anew after a rotation is its owner's only, as the first one was.
+        const QFileDevice::Permissions soDoDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        for (const QString &f : {arquivo, arquivo + ".1", arquivo + ".2"})
+            QCOMPARE(QFile::permissions(f) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), soDoDono);
         StationLog::setRotation(2 * 1024 * 1024, 5);
     }
 };
