@@ -128,11 +128,13 @@ private slots:
                                                             .arg(QRegularExpression::escape(porta)))),
                  qPrintable(registro().right(1500)));
         e->F_PesagemQuarteioImpressora->ComboBox1->setCurrentText(semPasta);
+        const int antes = pesagens(7001);
         DialogScript script;
         script.expectMessage(QStringLiteral("Problemas ao abrir a porta %1 da impressora").arg(semPasta));
         e->Edit2->setValue(61.5);
         e->nEdtQtdManualExit();
         VERIFY_SCRIPT(script);
+        QCOMPARE(pesagens(7001), antes);
         // The port is opened before the weighing is written: none is recorded, and the log says why.
         QVERIFY2(registro().contains(QStringLiteral("warning zorva.confirmation: weighing not recorded: order 7001, product 101: "
                                                     "Problemas ao abrir a porta %1 da impressora")
