@@ -3,7 +3,8 @@
 // the weighing screen opened from the station list's "Iniciar" (a modal
 // screen over the list), the scale switched on and streaming, then the
 // product search, the printer choice, the "Aviso" box, a refusal message and
-// the production-stop screen with its own "Aviso" box. The test never raises
+// the production-stop screen with its own "Aviso" box; and a click that
+// reaches the station through the X server while it reads the scale. The test never raises
 // or activates a window itself: what is on top is what the window manager
 // put there. Each dialog's contents are looked for in the picture of the
 // whole display, read from the server's framebuffer with one GetImage of the
@@ -24,7 +25,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QThread>
 #include <QToolButton>
 #include <QWindow>
 #include <functional>
@@ -201,6 +205,39 @@ class TestX11Dialogos : public QObject
         return QTest::qWaitFor([&] { return t->Label8->text() != antes; }, 1000);
     }
 
+    // The operator's way in: the station list, "Iniciar" on the order (the
+    // weighing screen runs modally over the list), the product typed, which
+    // switches the scale on; then passos on the weighing screen, with the
+    // scale streaming, and "Sair".
+    void pelaLista(BalancaContinua &continua, const std::function<void(TF_PesagemDesossaDetalhe *)> &passos)
+    {
+        umaBalanca("I", QVariant(), "127.0.0.1", continua.balanca.porta());
+        auto lista = std::make_unique<TF_PesagemDesossa>();
+        F_PesagemDesossa = lista.get();
+        lista->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lista.get()));
+        QVERIFY(lista->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", 7001));
+        bool percorrida = false;
+        quandoModal(QStringLiteral("the weighing screen"), chamada(QStringLiteral("F_PesagemDesossaDetalhe")),
+                    [&](QWidget *w) {
+            auto *t = static_cast<TF_PesagemDesossaDetalhe *>(w);
+            QVERIFY(continua.balanca.conectada());
+            produto(t, QStringLiteral("101"));
+            QVERIFY(t->Pesando);
+            QVERIFY2(balancaAoVivo(t), "the scale's loads do not show");
+            passos(t);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(t->isVisible());
+            percorrida = true;
+            t->B_Sair->click();
+        });
+        lista->btnIniciar->click();
+        F_PesagemDesossa = nullptr;
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY2(percorrida, "the walk did not end");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -212,28 +249,12 @@ private slots:
         exec("update zorva_pcp.parametros set utiliza_controle_paradas = 1");
     }
 
-    // The operator's walk: "Iniciar" on the list, the product typed (which
-    // switches the scale on), then each dialog of the weighing screen and of
-    // the production-stop screen it opens.
+    // Each dialog of the weighing screen and of the production-stop screen
+    // it opens, on top and painted, the scale streaming behind them.
     void dialogosDoOperador()
     {
         BalancaContinua continua;
-        umaBalanca("I", QVariant(), "127.0.0.1", continua.balanca.porta());
-        auto lista = std::make_unique<TF_PesagemDesossa>();
-        F_PesagemDesossa = lista.get();
-        lista->show();
-        QVERIFY(QTest::qWaitForWindowExposed(lista.get()));
-        QVERIFY(lista->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", 7001));
-
-        bool percorrida = false;
-        quandoModal(QStringLiteral("the weighing screen"), chamada(QStringLiteral("F_PesagemDesossaDetalhe")),
-                    [&](QWidget *w) {
-            auto *t = static_cast<TF_PesagemDesossaDetalhe *>(w);
-            QVERIFY(continua.balanca.conectada());
-            produto(t, QStringLiteral("101"));
-            QVERIFY(t->Pesando);
-            QVERIFY2(balancaAoVivo(t), "the scale's loads do not show");
-
+        pelaLista(continua, [&](TF_PesagemDesossaDetalhe *t) {
             confere(QStringLiteral("the product search"), chamada(QStringLiteral("F_PesquisaGlobal5")),
                     [&] { t->SpeedButton1->click(); }, QStringLiteral("pesquisa.png"));
             if (QTest::currentTestFailed())
@@ -280,16 +301,47 @@ private slots:
                 parada->B_Voltar->click();
                 QVERIFY(!parada->isVisible());
             });
+        });
+    }
+
+    // An operator's click that the X server delivers while the station is
+    // reading a frame of the scale is handled after that reading: the
+    // dialog it opens does not run inside the reading, so the scale goes on
+    // showing its loads behind it (inside the reading, no further frame is
+    // read until the dialog closes, and the reading then goes on with a load
+    // that may have left the scale).
+    void cliqueDuranteALeitura()
+    {
+        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (xdotool.isEmpty())
+            QSKIP("xdotool is not installed (tools/install-deps.sh installs it)");
+        BalancaContinua continua;
+        pelaLista(continua, [&](TF_PesagemDesossaDetalhe *t) {
+            continua.relogio.stop();
+            QTest::qWait(300);
+            bool aoVivo = false, atendido = false;
+            confere(QStringLiteral("the printer choice"), chamada(QStringLiteral("F_PesagemQuarteioImpressora")), [&] {
+                // A frame and the click both wait for the station, with no
+                // event handled in between; the click goes through the X
+                // server to whatever window is there, as the operator's does.
+                const QPoint alvo = t->b_Impressora->mapToGlobal(t->b_Impressora->rect().center());
+                continua.balanca.envia(quadro(55.0, false));
+                QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("mousemove"), QString::number(alvo.x()),
+                                                     QString::number(alvo.y()), QStringLiteral("click"), QStringLiteral("1")}),
+                         0);
+                QThread::msleep(200);
+                continua.relogio.start(100);
+                // Events are handled again from here on: the reading, the click, the dialog.
+                (void)QTest::qWaitFor([&] { return atendido; }, 20000);
+            }, QStringLiteral("clique.png"), [&](QWidget *d) {
+                aoVivo = balancaAoVivo(t);
+                atendido = true;
+                static_cast<QDialog *>(d)->reject();
+            });
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY(t->isVisible());
-            percorrida = true;
-            t->B_Sair->click();
+            QVERIFY2(aoVivo, "the scale's loads stopped behind the dialog opened during a reading");
         });
-        lista->btnIniciar->click();
-        QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY2(percorrida, "the walk did not end");
-        F_PesagemDesossa = nullptr;
     }
 };
 
