@@ -22,6 +22,28 @@ done
 # Modeless use opens the same window.
 "$host" --db "dbname=$db" --modeless --screenshot "$out/station_modeless.png"
 test -s "$out/station_modeless.png"
+# A build copied elsewhere whole loads the module of its own copy, found from
+# the host's folder (the dynamic loader names each file it opens); a copied
+# host without its module beside it loads none, not the original build's.
+build=$(cd "$(dirname "$host")/.." && pwd)
+copy="$out/copied build"
+rm -rf "$copy"
+mkdir -p "$copy/host" "$copy/src"
+cp "$host" "$build/host/traducaodevexpress.ini" "$copy/host/"
+cp "$build/src/libpesagemdesossa.so" "$copy/src/"
+LD_DEBUG=files "$copy/host/zorva-host" --db "dbname=$db" --screenshot "$out/station_copy.png" 2>"$out/copy.ld"
+test -s "$out/station_copy.png"
+grep -F "file=$copy/host/../src/libpesagemdesossa.so " "$out/copy.ld" >/dev/null ||
+  { echo "the copied host did not load its own module:"; grep -F libpesagemdesossa "$out/copy.ld"; exit 1; }
+if grep -F "file=$build/src/libpesagemdesossa.so " "$out/copy.ld" >/dev/null; then
+  echo "the copied host loaded the original build's module"; exit 1
+fi
+rm "$copy/src/libpesagemdesossa.so"
+if "$copy/host/zorva-host" --db "dbname=$db" --screenshot "$out/station_nomodule.png" 2>"$out/nomodule.err"; then
+  echo "the copied host opened the station without its module"; exit 1
+fi
+grep -F "$copy/host/../src/libpesagemdesossa.so" "$out/nomodule.err" >/dev/null
+test ! -e "$out/station_nomodule.png"
 # A login whose password has ";", quotes and blanks, on the cluster's
 # password-checked port: the host passes it to the server whole.
 if [ -n "${ZORVA_TEST_TCP_HOST:-}" ]; then

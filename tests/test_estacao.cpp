@@ -110,20 +110,27 @@ private slots:
         QTest::addColumn<QVariant>("rendimento");
         QTest::addColumn<int>("ordem");
         QTest::addColumn<QColor>("cor");
+        QTest::addColumn<bool>("encerrada");
         const QColor cinza(0x80, 0x80, 0x80), verde(0x00, 0x80, 0x00), preto(Qt::black);
-        QTest::newRow("null, started table") << QVariant() << 7001 << verde;
-        QTest::newRow("null, planned table") << QVariant() << 7004 << QColor();
-        QTest::newRow("0, order being weighed") << QVariant(0) << 7001 << preto;
-        QTest::newRow("1, started table") << QVariant(1) << 7001 << verde;
+        QTest::newRow("null, started table") << QVariant() << 7001 << verde << false;
+        QTest::newRow("null, planned table") << QVariant() << 7004 << QColor() << false;
+        QTest::newRow("0, order being weighed") << QVariant(0) << 7001 << preto << false;
+        QTest::newRow("1, started table") << QVariant(1) << 7001 << verde << false;
+        // A closed order is grey whatever its table and the yield setting say.
+        QTest::newRow("null, closed order") << QVariant() << 7002 << cinza << true;
+        QTest::newRow("0, closed order") << QVariant(0) << 7002 << cinza << true;
     }
     void rowColours()
     {
         QFETCH(QVariant, rendimento);
         QFETCH(int, ordem);
         QFETCH(QColor, cor);
+        QFETCH(bool, encerrada);
         QSqlDatabase host = TestBench::hostSession();
         QVERIFY(host.transaction());
         TestBench::hostExec("update zorva.config_zorva set utiliza_rendimento = ?", {rendimento});
+        if (encerrada)
+            QVERIFY(TestBench::hostExec("update zorva_pcp.ordem_producao set situacao = 'A' where id_ordem_producao = ?", {ordem}));
         auto tela = abreLista();
         QCOMPARE(tela->B_Encerra->isVisible(), rendimento.isNull() || rendimento.toInt() != 1);
         QVERIFY(tela->Q_PesagemDesossa->Locate("ID_ORDEM_PRODUCAO", ordem));

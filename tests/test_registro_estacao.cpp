@@ -6,7 +6,10 @@
 #include "test_pesagem_comum.h"
 
 #include "entry/StationLog.h"
+#include "station/tasks/U_PesagemQuarteioImpressora.h"
+#include "ui/framework/NumEdit.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -104,6 +107,43 @@ private slots:
         QVERIFY(!registro().contains(QStringLiteral("scale frame:")));
     }
 
+    // A label printed after a weighing, with its layout and port, and a port
+    // the station cannot open.
+    void etiquetasEImpressao()
+    {
+        QTemporaryDir impressoras;
+        const QString porta = impressoras.filePath("impressora");
+        const QString semPasta = impressoras.filePath("nao-existe/impressora");
+        exec("update zorva_pec.destino_abate set imprime_etiqueta = 1");
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        Estacao e(7001);
+        e->F_PesagemQuarteioImpressora->ComboBox1->setCurrentText(porta);
+        produto(e, "101");
+        e->Edit2->setValue(61.5);
+        e->nEdtQtdManual->setValue(1);
+        e->nEdtQtdManualExit();
+        QVERIFY(QFileInfo(porta).size() > 0);
+        QVERIFY2(registro().contains(QRegularExpression(QStringLiteral(
+                     "info zorva.labels: label of layout [0-9]+ printed to %1 \\([0-9]+ line\\(s\\)\\)")
+                                                            .arg(QRegularExpression::escape(porta)))),
+                 qPrintable(registro().right(1500)));
+        e->F_PesagemQuarteioImpressora->ComboBox1->setCurrentText(semPasta);
+        const int antes = pesagens(7001);
+        DialogScript script;
+        script.expectMessage(QStringLiteral("Problemas ao abrir a porta %1 da impressora").arg(semPasta));
+        e->Edit2->setValue(61.5);
+        e->nEdtQtdManualExit();
+        VERIFY_SCRIPT(script);
+        QCOMPARE(pesagens(7001), antes);
+        // The port is opened before the weighing is written: none is recorded, and the log says why.
+        QVERIFY2(registro().contains(QStringLiteral("warning zorva.confirmation: weighing not recorded: order 7001, product 101: "
+                                                    "Problemas ao abrir a porta %1 da impressora")
+                                         .arg(semPasta)),
+                 qPrintable(registro().right(1500)));
+        exec("update zorva_pec.destino_abate set imprime_etiqueta = 0");
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'B'");
+    }
+
     // The module's session ended by the server: lost and opened again.
     void sessaoPerdidaEReaberta()
     {
@@ -158,6 +198,10 @@ private slots:
         QVERIFY(QFile::exists(arquivo + ".2"));
         QVERIFY(!QFile::exists(arquivo + ".3"));
         QVERIFY(registro().contains(QStringLiteral("job 199")));
+        // The file opened anew after a rotation is its owner's only, as the first one was.
+        const QFileDevice::Permissions soDoDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        for (const QString &f : {arquivo, arquivo + ".1", arquivo + ".2"})
+            QCOMPARE(QFile::permissions(f) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), soDoDono);
         StationLog::setRotation(2 * 1024 * 1024, 5);
     }
 };

@@ -8,7 +8,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins
   libgl-dev libcups2-dev libpq-dev cups-daemon cups-client
   postgresql-15 postgresql-client-15 postgresql-common
-  xvfb xauth x11-utils openbox python3 binutils poppler-utils
+  xvfb xauth x11-utils openbox xdotool python3 binutils poppler-utils
   libzint-dev zbar-tools fonts-dejavu-core fonts-wqy-microhei
 )
 missing=()

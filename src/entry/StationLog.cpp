@@ -50,6 +50,19 @@ const char *levelName(QtMsgType type)
     return "?";
 }
 
+// Opens the log for appending, readable by its owner only: a new file is
+// created so (never briefly with the umask's wider mode), an older one with
+// a wider mode is narrowed.
+bool openOwnerOnly(QFile &file)
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file.open(QIODevice::Append | QIODevice::Text, ownerOnly))
+        return false;
+    if (file.permissions() != ownerOnly)
+        file.setPermissions(ownerOnly);
+    return true;
+}
+
 // Moves estacao.log to estacao.log.1, .1 to .2 ..., dropping the oldest.
 void rotate(State &s)
 {
@@ -62,7 +75,7 @@ void rotate(State &s)
         QFile::rename(path, path + QStringLiteral(".1"));
     else
         QFile::remove(path);
-    s.file.open(QIODevice::Append | QIODevice::Text);
+    openOwnerOnly(s.file);
 }
 
 // Writes the masked message to the file and hands it on to the handler
@@ -138,9 +151,7 @@ void start()
         const QString path = filePath();
         QDir().mkpath(QFileInfo(path).absolutePath());
         s.file.setFileName(path);
-        // Only its owner reads the station's log.
-        if (s.file.open(QIODevice::Append | QIODevice::Text))
-            s.file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        openOwnerOnly(s.file);
     }
     // Standard error says when and where, as the file does, unless the
     // user chose a pattern of their own.

@@ -53,10 +53,13 @@ QString kgQuatroDigitos(double valor)
 }
 
 // Lets the displays repaint without handing the decoders another reading
-// of the scale in the middle of this one.
+// of the scale in the middle of this one, nor the operator's clicks and keys:
+// a dialog they open here would run inside this reading, no frame would be
+// read while it is open, and the reading would then go on with a load that
+// may have left the scale. They are handled right after the reading.
 void atualizaTela()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::ExcludeUserInputEvents);
 }
 
 const QColor Vermelho(0xFF, 0x30, 0x30);
