@@ -1169,30 +1169,60 @@ void TF_PesagemDesossaDetalhe::reabrePrincipal()
 
 // Adds to the grid the weighings recorded since its newest row (novas), or
 // the window after its oldest row. False when the grid has to be read again
-// instead: it is not on the current order, or more weighings arrived than a
-// window holds.
+// instead: it is not on the current order, more weighings arrived than a
+// window holds, or rows it shows are gone (reversed, here or at another
+// station).
 bool TF_PesagemDesossaDetalhe::acrescentaPesagens(bool novas)
 {
     if (!Q_Principal->Active() || Q_Principal->IsEmpty() || m_ordemGrade != ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO"))
         || m_localGrade != (F_PesagemDesossa ? F_PesagemDesossa->LocalProducao : 0))
         return false;
     const int colunaNumero = Q_Principal->fieldIndex(QStringLiteral("NUMERO"));
-    const QVariant limite = Q_Principal->value(novas ? 0 : Q_Principal->RecordCount() - 1, colunaNumero);
     Query janela(Q_Principal->DatabaseName());
     janela.setSQL(Q_Principal->SQL());
     janela.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), m_ordemGrade);
     janela.setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), m_localGrade);
-    janela.setParam(QStringLiteral("NUMERO_ACIMA"), novas ? limite : QVariant());
-    janela.setParam(QStringLiteral("NUMERO_ABAIXO"), novas ? QVariant() : limite);
-    janela.setParam(QStringLiteral("LIMITE"), LinhasJanelaGrade);
-    janela.Open();
-    if (novas && janela.RecordCount() >= LinhasJanelaGrade)
-        return false;
-    if (!novas)
+    if (!novas) {
+        janela.setParam(QStringLiteral("NUMERO_ACIMA"), QVariant());
+        janela.setParam(QStringLiteral("NUMERO_ABAIXO"), Q_Principal->value(Q_Principal->RecordCount() - 1, colunaNumero));
+        janela.setParam(QStringLiteral("LIMITE"), LinhasJanelaGrade);
+        janela.Open();
         m_gradeCompleta = janela.RecordCount() < LinhasJanelaGrade;
-    Q_Principal->AddRows(janela, novas);
-    if (novas)
-        Q_Principal->First();
+        Q_Principal->AddRows(janela, false);
+        return true;
+    }
+
+    // A weighing takes the number after the order's highest, so what was
+    // recorded since lies above the grid's newest row, as long as that row
+    // is still there: reversed, its number goes to the next weighing. The
+    // newest row is read again with the new ones and must come back the same.
+    const int colunaId = Q_Principal->fieldIndex(QStringLiteral("ID_PESAGEM_DESOSSA"));
+    const int topo = Q_Principal->value(0, colunaNumero).toInt();
+    const int base = Q_Principal->value(Q_Principal->RecordCount() - 1, colunaNumero).toInt();
+    janela.setParam(QStringLiteral("NUMERO_ACIMA"), topo - 1);
+    janela.setParam(QStringLiteral("NUMERO_ABAIXO"), QVariant());
+    janela.setParam(QStringLiteral("LIMITE"), LinhasJanelaGrade + 1);
+    janela.Open();
+    const int n = janela.RecordCount();
+    if (n == 0 || n > LinhasJanelaGrade || janela.value(n - 1, colunaNumero).toInt() != topo
+        || janela.value(n - 1, colunaId) != Q_Principal->value(0, colunaId))
+        return false;
+    // Nor may a row below it have gone: the order still has as many
+    // weighings between the grid's oldest and newest rows as the grid shows.
+    const int naFaixa = Query::scalar(QStringLiteral("SELECT /*PRG #5107*/ COUNT(*) FROM ZORVA_PEC.PESAGEM_DESOSSA P"
+                                                     " WHERE P.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO"
+                                                     "   AND (:ID_LOCAL_PRODUCAO = 0 OR COALESCE(P.ID_LOCAL_PRODUCAO, 0) = :ID_LOCAL_PRODUCAO)"
+                                                     "   AND P.NUMERO BETWEEN :DE AND :ATE"),
+                                      {{QStringLiteral("ID_ORDEM_PRODUCAO"), m_ordemGrade},
+                                       {QStringLiteral("ID_LOCAL_PRODUCAO"), m_localGrade},
+                                       {QStringLiteral("DE"), base},
+                                       {QStringLiteral("ATE"), topo}},
+                                      Q_Principal->DatabaseName())
+                                .toInt();
+    if (naFaixa != Q_Principal->RecordCount())
+        return false;
+    Q_Principal->AddRows(janela, true, n - 1);
+    Q_Principal->First();
     return true;
 }
 
