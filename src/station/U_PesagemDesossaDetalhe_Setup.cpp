@@ -259,13 +259,25 @@ void TF_PesagemDesossaDetalhe::criaConsultas()
     Q_VerificaDestino = cria(QStringLiteral("Q_VerificaDestino"));
     Q_VerificaDestino->setSQL(ExigenciasDestino::sqlVerificaDestino());
 
+    // The layouts of the materials of the products the order weighed. The
+    // order's products are found by skipping along its index from one
+    // product to the next, a few probes however many weighings the order has.
     Q_EtiquetasMaterial = cria(QStringLiteral("Q_EtiquetasMaterial"));
-    Q_EtiquetasMaterial->SQL() << QStringLiteral("SELECT DISTINCT M.ID_LAYOUT_EXP")
-                               << QStringLiteral("  FROM ZORVA_PEC.PESAGEM_DESOSSA PD")
-                               << QStringLiteral("  JOIN ZORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = PD.SEQUENCIAL_PRODUTO")
-                               << QStringLiteral("  JOIN ZORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL")
-                               << QStringLiteral(" WHERE PD.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO")
-                               << QStringLiteral("   AND M.ID_LAYOUT_EXP IS NOT NULL");
+    Q_EtiquetasMaterial->SQL()
+        << QStringLiteral("WITH RECURSIVE PRODUTOS (SEQUENCIAL_PRODUTO) AS (")
+        << QStringLiteral("  SELECT MIN(PD.SEQUENCIAL_PRODUTO) FROM ZORVA_PEC.PESAGEM_DESOSSA PD")
+        << QStringLiteral("   WHERE PD.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO")
+        << QStringLiteral("  UNION ALL")
+        << QStringLiteral("  SELECT (SELECT MIN(PD.SEQUENCIAL_PRODUTO) FROM ZORVA_PEC.PESAGEM_DESOSSA PD")
+        << QStringLiteral("           WHERE PD.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO")
+        << QStringLiteral("             AND PD.SEQUENCIAL_PRODUTO > X.SEQUENCIAL_PRODUTO)")
+        << QStringLiteral("    FROM PRODUTOS X")
+        << QStringLiteral("   WHERE X.SEQUENCIAL_PRODUTO IS NOT NULL)")
+        << QStringLiteral("SELECT DISTINCT M.ID_LAYOUT_EXP")
+        << QStringLiteral("  FROM PRODUTOS X")
+        << QStringLiteral("  JOIN ZORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO")
+        << QStringLiteral("  JOIN ZORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL")
+        << QStringLiteral(" WHERE M.ID_LAYOUT_EXP IS NOT NULL");
 
     Q_Grf = cria(QStringLiteral("Q_Grf"));
     Q_Grf->SQL() << QStringLiteral("SELECT DISTINCT P.ID_PACOTE_GRF, P.DESCRICAO")
