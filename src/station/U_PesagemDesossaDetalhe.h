@@ -607,6 +607,7 @@ private:
     bool m_gradeCompleta = true;     // the grid holds the order's oldest weighing
     QVariant m_ordemGrade;           // the order and production place the grid shows
     int m_localGrade = 0;
+    QVariantList m_totaisLidos;      // the parameters the totals were last read with
     int m_qtd = 1;
     QList<double> m_pesos;
     double m_idPesagem = 0;

@@ -410,6 +410,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
         return;
     TF_PesagemDesossa *estacao = F_PesagemDesossa;
     m_mostrando = true;
+    m_totaisLidos.clear(); // the totals of an earlier showing are not this one's
     struct Fim
     {
         bool &m;
@@ -1114,14 +1115,23 @@ void TF_PesagemDesossaDetalhe::AtualizaGrids()
 {
     const QVariant tabela = ordemAtual(QStringLiteral("ID_TABELA_PCP"));
     const QVariant produtoOrdem = ordemAtual(QStringLiteral("CODIGO_PRODUTO"));
-    Q_Total->Close();
-    Q_Total->setParam(QStringLiteral("ID_TABELA_PCP"), tabela);
-    Q_Total->setParam(QStringLiteral("CODIGO_PRODUTO"),
-                      Edit3->text().trimmed().isEmpty() ? produtoOrdem : codigoNumerico(Edit3->text()));
-    Q_Total->setParam(QStringLiteral("CODIGO_PRODUTO_PRINCIPAL"), produtoOrdem.isNull() ? QVariant(0) : produtoOrdem);
-    Q_Total->setParam(QStringLiteral("TIPO_LINHA"), ordemEstacao(QStringLiteral("ORIGEM")));
-    Q_Total->setParam(QStringLiteral("DATA_PRODUCAO"), F_PesagemDesossa ? F_PesagemDesossa->dataDesossa() : QDate());
-    Q_Total->Open();
+    const QVariantList totais{tabela,
+                              Edit3->text().trimmed().isEmpty() ? produtoOrdem : codigoNumerico(Edit3->text()),
+                              produtoOrdem.isNull() ? QVariant(0) : produtoOrdem, ordemEstacao(QStringLiteral("ORIGEM")),
+                              F_PesagemDesossa ? F_PesagemDesossa->dataDesossa() : QDate()};
+    // The show sequence refreshes the grids more than once on the way; what
+    // it read a moment before for the same order and product stands.
+    const bool totaisLidos = m_mostrando && Q_Total->Active() && totais == m_totaisLidos;
+    if (!totaisLidos) {
+        Q_Total->Close();
+        Q_Total->setParam(QStringLiteral("ID_TABELA_PCP"), totais.at(0));
+        Q_Total->setParam(QStringLiteral("CODIGO_PRODUTO"), totais.at(1));
+        Q_Total->setParam(QStringLiteral("CODIGO_PRODUTO_PRINCIPAL"), totais.at(2));
+        Q_Total->setParam(QStringLiteral("TIPO_LINHA"), totais.at(3));
+        Q_Total->setParam(QStringLiteral("DATA_PRODUCAO"), totais.at(4));
+        Q_Total->Open();
+        m_totaisLidos = totais;
+    }
     if (F_PesagemDesossa && F_PesagemDesossa->F_ControleParadaProducao)
         F_PesagemDesossa->F_ControleParadaProducao->setIdTabelaPCP(tabela.toDouble());
 
@@ -1140,8 +1150,11 @@ void TF_PesagemDesossaDetalhe::AtualizaGrids()
         pnlTotalDIA->hide();
     }
 
-    // After a recording only what is new is read.
-    if (!m_gradeIncremental || !acrescentaPesagens(true))
+    // After a recording only what is new is read; during the show sequence
+    // the window just read for the same order stands.
+    const bool gradeLida = m_mostrando && Q_Principal->Active() && m_ordemGrade == ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO"))
+                           && m_localGrade == (F_PesagemDesossa ? F_PesagemDesossa->LocalProducao : 0);
+    if (!gradeLida && (!m_gradeIncremental || !acrescentaPesagens(true)))
         reabrePrincipal();
     txtOrdemProducao->setText(tabela.toString());
 }
