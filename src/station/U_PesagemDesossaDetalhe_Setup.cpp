@@ -273,11 +273,16 @@ void TF_PesagemDesossaDetalhe::criaConsultas()
         << QStringLiteral("             AND PD.SEQUENCIAL_PRODUTO > X.SEQUENCIAL_PRODUTO)")
         << QStringLiteral("    FROM PRODUTOS X")
         << QStringLiteral("   WHERE X.SEQUENCIAL_PRODUTO IS NOT NULL)")
-        << QStringLiteral("SELECT DISTINCT M.ID_LAYOUT_EXP")
-        << QStringLiteral("  FROM PRODUTOS X")
-        << QStringLiteral("  JOIN ZORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO")
-        << QStringLiteral("  JOIN ZORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL")
-        << QStringLiteral(" WHERE M.ID_LAYOUT_EXP IS NOT NULL");
+        // Each product's layout looked up by its key, not the catalogue
+        // read whole to join a handful of products.
+        << QStringLiteral("SELECT DISTINCT Y.ID_LAYOUT_EXP")
+        << QStringLiteral("  FROM (SELECT (SELECT M.ID_LAYOUT_EXP")
+        << QStringLiteral("                  FROM ZORVA_VEN.PRODUTO P")
+        << QStringLiteral("                  JOIN ZORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL")
+        << QStringLiteral("                 WHERE P.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO) ID_LAYOUT_EXP")
+        << QStringLiteral("          FROM PRODUTOS X")
+        << QStringLiteral("         WHERE X.SEQUENCIAL_PRODUTO IS NOT NULL) Y")
+        << QStringLiteral(" WHERE Y.ID_LAYOUT_EXP IS NOT NULL");
 
     Q_Grf = cria(QStringLiteral("Q_Grf"));
     Q_Grf->SQL() << QStringLiteral("SELECT DISTINCT P.ID_PACOTE_GRF, P.DESCRICAO")
