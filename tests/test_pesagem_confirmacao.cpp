@@ -540,6 +540,36 @@ private slots:
         exec("update zorva_pcp.ordem_producao set quantidade = ? where id_ordem_producao = 7001", {quantidade});
     }
 
+    // A grid that holds its most rows starts again from one window after a
+    // recording, the new weighing on top: over a shift it does not grow
+    // with the order.
+    void gradeNoMaximoVoltaAUmaJanela()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        const QVariant quantidade = TestBench::hostScalar("select quantidade from zorva_pcp.ordem_producao where id_ordem_producao = 7001");
+        exec("update zorva_pcp.ordem_producao set quantidade = 1000000 where id_ordem_producao = 7001");
+        const int base = TestBench::hostScalar("select max(numero) from zorva_pec.pesagem_desossa where id_ordem_producao = 7001").toInt();
+        exec("insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, "
+             "data_movimento, nome_terminal) select 882000 + n, ? + n, 90, 7001, 1, localtimestamp(0), 'OUTRA' "
+             "from generate_series(1, ?) n",
+             {base, TF_PesagemDesossaDetalhe::LinhasGradeMaximo});
+        DialogScript script;
+        Estacao e(7001);
+        produto(e, "101");
+        while (e->DS_Principal->canFetchMore({}))
+            e->DS_Principal->fetchMore({});
+        QCOMPARE(e->Q_Principal->RecordCount(), pesagens(7001));
+        e->Edit2->setValue(20);
+        e->nEdtQtdManual->setValue(1);
+        e->nEdtQtdManualExit();
+        QCOMPARE(e->Q_Principal->RecordCount(), TF_PesagemDesossaDetalhe::LinhasJanelaGrade);
+        QCOMPARE(e->Q_Principal->value(0, "NUMERO").toInt(), base + TF_PesagemDesossaDetalhe::LinhasGradeMaximo + 1);
+        QVERIFY(e->DS_Principal->canFetchMore({}));
+        VERIFY_SCRIPT(script);
+        exec("delete from zorva_pec.pesagem_desossa where id_ordem_producao = 7001 and numero > ?", {base});
+        exec("update zorva_pcp.ordem_producao set quantidade = ? where id_ordem_producao = 7001", {quantidade});
+    }
+
     // Another station reverses a weighing this station's grid shows, then
     // this station records one. Reversed at the top, its number goes to the
     // new weighing; lower down, it leaves a gap. Either way the grid shows

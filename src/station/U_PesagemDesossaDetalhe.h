@@ -284,6 +284,8 @@ public:
     Query *Q_QualidadeCarcaca;
     // How many weighings the grid reads at a time.
     static constexpr int LinhasJanelaGrade = 200;
+    // Rows the grid may reach by adding recordings before it reads one window again.
+    static constexpr int LinhasGradeMaximo = 4 * LinhasJanelaGrade;
     Query *Q_Principal;
     Query *Q_Total;
     Query *Q_NumeroPesagem;

@@ -1237,6 +1237,10 @@ bool TF_PesagemDesossaDetalhe::acrescentaPesagens(bool novas)
     if (n == 0 || n > LinhasJanelaGrade || janela.value(n - 1, colunaNumero).toInt() != topo
         || janela.value(n - 1, colunaId) != Q_Principal->value(0, colunaId))
         return false;
+    // A grid grown by a shift of recordings starts again from one window,
+    // so that neither it nor the check below grows with the order.
+    if (Q_Principal->RecordCount() + n - 1 > LinhasGradeMaximo)
+        return false;
     // Nor may a row below it have gone: the order still has as many
     // weighings between the grid's oldest and newest rows as the grid shows.
     const int naFaixa = Query::scalar(QStringLiteral("SELECT /*PRG #5107*/ COUNT(*) FROM ZORVA_PEC.PESAGEM_DESOSSA P"
