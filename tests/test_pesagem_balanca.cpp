@@ -711,9 +711,17 @@ private slots:
     {
         BalancaTcp semUso;
         umaBalanca("I", QVariant(), "127.0.0.1", semUso.porta());
-        // Today's last weighing of the product on the line used container 2 with 6 rods.
+        // Today's last weighing of the product on the line used container 2
+        // with 6 rods. Newer weighings of another day, of another line or of
+        // another product, and an older one of another order of the line,
+        // suggest nothing.
         exec("insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, "
-             "data_movimento, id_recipiente_industrial, qtde_vara) values (880001, 99, 40, 7001, 4, localtimestamp(0), 2, 6)");
+             "data_movimento, id_recipiente_industrial, qtde_vara) values "
+             "(880000, 98, 40, 7004, 4, localtimestamp(0), 1, 2), "
+             "(880001, 99, 40, 7001, 4, localtimestamp(0), 2, 6), "
+             "(880002, 100, 40, 7001, 4, localtimestamp(0) - interval '1 day', 1, 3), "
+             "(880003, 101, 40, 7006, 4, localtimestamp(0), 1, 4), "
+             "(880004, 102, 40, 7001, 1, localtimestamp(0), 1, 5)");
         Estacao e(7001);
         e->DBGrid1->setFocus(); // typing follows, not leaving the product field
         e->Edit3->setText("104");
@@ -744,7 +752,7 @@ private slots:
         e->habilitaPaineisTara("104");
         QVERIFY(!e->pnlRecipienteIndustrial->isVisible());
         QCOMPARE(e->vtaraVara, 0.0);
-        exec("delete from zorva_pec.pesagem_desossa where id_pesagem_desossa = 880001");
+        exec("delete from zorva_pec.pesagem_desossa where id_pesagem_desossa between 880000 and 880004");
     }
 
     // F8: the hook-rack box, its tare and the piece count.

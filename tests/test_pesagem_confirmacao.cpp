@@ -8,6 +8,7 @@
 #include "test_pesagem_comum.h"
 
 #include "entry/Database.h"
+#include "entry/QueryModel.h"
 #include "station/ConfirmacaoPesagem.h"
 #include "station/ControlesPesagem.h"
 #include "station/tasks/U_ControleParadaProducao.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -507,6 +509,145 @@ private slots:
         e->nEdtQtdManualExit();
         QCOMPARE(e->lblNumeroGravado->text(), QStringLiteral("Pesagens nº %1, %2 gravadas").arg(mostrado + 2).arg(mostrado + 3));
         QCOMPARE(e->Edit1->text().toInt(), mostrado + 4);
+    }
+
+    // A confirmation adds its rows to the top of the grid and leaves the rest
+    // as it was: the grid, scrolled down to the order's oldest weighing, is
+    // not read again (a reload would be back to one window of rows).
+    void confirmacaoAcrescentaSoSuasLinhas()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        const QVariant quantidade = TestBench::hostScalar("select quantidade from zorva_pcp.ordem_producao where id_ordem_producao = 7001");
+        exec("update zorva_pcp.ordem_producao set quantidade = 1000000 where id_ordem_producao = 7001");
+        exec("insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, "
+             "data_movimento, nome_terminal) select 881000 + n, m.numero + n, 90, 7001, 1, localtimestamp(0), 'OUTRA' "
+             "from (select coalesce(max(numero), 0) numero from zorva_pec.pesagem_desossa where id_ordem_producao = 7001) m "
+             "cross join generate_series(1, ?) n",
+             {TF_PesagemDesossaDetalhe::LinhasJanelaGrade + 50});
+        DialogScript script;
+        Estacao e(7001);
+        produto(e, "101");
+        while (e->DS_Principal->canFetchMore({}))
+            e->DS_Principal->fetchMore({});
+        const int antes = e->Q_Principal->RecordCount();
+        QCOMPARE(antes, pesagens(7001));
+        const int topo = e->Q_Principal->value(0, "NUMERO").toInt();
+        QSignalSpy leituras(e->Q_Principal, &Query::AfterOpen);
+        QSignalSpy acrescimos(e->Q_Principal, &Query::BeforeRowsAdded);
+        e->Edit2->setValue(20);
+        e->nEdtQtdManual->setValue(2);
+        e->nEdtQtdManualExit();
+        QCOMPARE(pesagens(7001), antes + 2);
+        QCOMPARE(leituras.count(), 0);
+        QCOMPARE(acrescimos.count(), 1);
+        QCOMPARE(acrescimos.at(0), (QVariantList{0, 2}));
+        QCOMPARE(e->Q_Principal->RecordCount(), antes + 2);
+        QCOMPARE(e->DS_Principal->rowCount(), antes + 2);
+        QCOMPARE(e->Q_Principal->value(0, "NUMERO").toInt(), topo + 2);
+        QCOMPARE(e->Q_Principal->value(1, "NUMERO").toInt(), topo + 1);
+        QCOMPARE(e->Q_Principal->value(2, "NUMERO").toInt(), topo);
+        QCOMPARE(e->Q_Principal->RecNo(), 0);
+        VERIFY_SCRIPT(script);
+        exec("delete from zorva_pec.pesagem_desossa where id_ordem_producao = 7001 and numero > ?", {topo - TF_PesagemDesossaDetalhe::LinhasJanelaGrade - 50});
+        exec("update zorva_pcp.ordem_producao set quantidade = ? where id_ordem_producao = 7001", {quantidade});
+    }
+
+    // A grid that holds its most rows starts again from one window after a
+    // recording, the new weighing on top: over a shift it does not grow
+    // with the order.
+    void gradeNoMaximoVoltaAUmaJanela()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        const QVariant quantidade = TestBench::hostScalar("select quantidade from zorva_pcp.ordem_producao where id_ordem_producao = 7001");
+        exec("update zorva_pcp.ordem_producao set quantidade = 1000000 where id_ordem_producao = 7001");
+        const int base = TestBench::hostScalar("select max(numero) from zorva_pec.pesagem_desossa where id_ordem_producao = 7001").toInt();
+        exec("insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, "
+             "data_movimento, nome_terminal) select 882000 + n, ? + n, 90, 7001, 1, localtimestamp(0), 'OUTRA' "
+             "from generate_series(1, ?) n",
+             {base, TF_PesagemDesossaDetalhe::LinhasGradeMaximo});
+        DialogScript script;
+        Estacao e(7001);
+        produto(e, "101");
+        while (e->DS_Principal->canFetchMore({}))
+            e->DS_Principal->fetchMore({});
+        QCOMPARE(e->Q_Principal->RecordCount(), pesagens(7001));
+        e->Edit2->setValue(20);
+        e->nEdtQtdManual->setValue(1);
+        e->nEdtQtdManualExit();
+        QCOMPARE(e->Q_Principal->RecordCount(), TF_PesagemDesossaDetalhe::LinhasJanelaGrade);
+        QCOMPARE(e->Q_Principal->value(0, "NUMERO").toInt(), base + TF_PesagemDesossaDetalhe::LinhasGradeMaximo + 1);
+        QVERIFY(e->DS_Principal->canFetchMore({}));
+        VERIFY_SCRIPT(script);
+        exec("delete from zorva_pec.pesagem_desossa where id_ordem_producao = 7001 and numero > ?", {base});
+        exec("update zorva_pcp.ordem_producao set quantidade = ? where id_ordem_producao = 7001", {quantidade});
+    }
+
+    // Another station reverses a weighing this station's grid shows, then
+    // this station records one. Reversed at the top, its number goes to the
+    // new weighing; lower down, it leaves a gap. Either way the grid shows
+    // what the order now has: the new weighing on top, the reversed one gone.
+    void estornoEmOutraEstacao_data()
+    {
+        QTest::addColumn<int>("abaixoDoTopo");
+        QTest::newRow("the newest weighing") << 0;
+        QTest::newRow("a weighing below it") << 3;
+    }
+
+    void estornoEmOutraEstacao()
+    {
+        QFETCH(int, abaixoDoTopo);
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        const QVariant quantidade = TestBench::hostScalar("select quantidade from zorva_pcp.ordem_producao where id_ordem_producao = 7001");
+        exec("update zorva_pcp.ordem_producao set quantidade = 1000000 where id_ordem_producao = 7001");
+        DialogScript script;
+        Estacao e(7001);
+        produto(e, "101");
+        e->Edit2->setValue(50);
+        e->nEdtQtdManual->setValue(1);
+        e->nEdtQtdManualExit();
+        const int linhas = e->Q_Principal->RecordCount();
+        QVERIFY(linhas > abaixoDoTopo);
+        const QVariant estornada = e->Q_Principal->value(abaixoDoTopo, "ID_PESAGEM_DESOSSA");
+
+        // The other station, on its own connection: a reversal removes the
+        // weighing's row.
+        const QString banco = TestBench::hostScalar("select current_database()").toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "outra_estacao");
+            db.setHostName(qEnvironmentVariable("PGHOST"));
+            db.setPort(qEnvironmentVariableIntValue("PGPORT"));
+            db.setUserName(qEnvironmentVariable("PGUSER"));
+            db.setDatabaseName(banco);
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+            QSqlQuery q(db);
+            q.prepare("delete from zorva_pec.pesagem_desossa where id_pesagem_desossa = ?");
+            q.addBindValue(estornada);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            QCOMPARE(q.numRowsAffected(), 1);
+        }
+        QSqlDatabase::removeDatabase("outra_estacao");
+
+        e->Edit2->setValue(70);
+        e->nEdtQtdManual->setValue(1);
+        e->nEdtQtdManualExit();
+        const QVariant nova = TestBench::hostScalar("select id_pesagem_desossa from zorva_pec.pesagem_desossa "
+                                                    "where id_ordem_producao = 7001 order by numero desc limit 1");
+        QCOMPARE(e->Q_Principal->value(0, "ID_PESAGEM_DESOSSA"), nova);
+        QCOMPARE(e->Q_Principal->value(0, "PESO").toDouble(), 70.0);
+        // The grid holds the order's newest weighings, those and no others.
+        QStringList grade;
+        for (int r = 0; r < e->Q_Principal->RecordCount(); ++r)
+            grade << e->Q_Principal->value(r, "ID_PESAGEM_DESOSSA").toString();
+        QVERIFY(!grade.contains(estornada.toString()));
+        QCOMPARE(grade.join(','),
+                 TestBench::hostScalar("select string_agg(id_pesagem_desossa::text, ',' order by numero desc) from "
+                                       "(select id_pesagem_desossa, numero from zorva_pec.pesagem_desossa "
+                                       "where id_ordem_producao = 7001 order by numero desc limit ?) x",
+                                       {e->Q_Principal->RecordCount()})
+                     .toString());
+        QCOMPARE(e->DS_Principal->rowCount(), e->Q_Principal->RecordCount());
+        VERIFY_SCRIPT(script);
+        exec("update zorva_pcp.ordem_producao set quantidade = ? where id_ordem_producao = 7001", {quantidade});
     }
 
     // The order's destination prints its label after the weighing: the

@@ -688,6 +688,58 @@ private slots:
         QCOMPARE(e.lista->F_ControleParadaProducao->getIdTabelaPCP(), 5001.0);
     }
 
+    // Showing the screen reads the order's totals and its grid once each,
+    // and each showing reads them anew: a weighing another station recorded
+    // while the screen was hidden is in both.
+    void cadaAberturaLeTotaisEGradeUmaVez()
+    {
+        Estacao e(7001);
+        const int antes = e->Q_Total->FieldByName("QTDE_REGISTRADA_OP").toInt();
+        e->hide();
+        exec("insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, "
+             "data_movimento, nome_terminal) select 889600, max(numero) + 1, 90, 7001, 1, localtimestamp(0), 'OUTRA' "
+             "from zorva_pec.pesagem_desossa where id_ordem_producao = 7001");
+        QSignalSpy totais(e->Q_Total, &Query::AfterOpen);
+        QSignalSpy grade(e->Q_Principal, &Query::AfterOpen);
+        e->show();
+        QCOMPARE(totais.count(), 1);
+        QCOMPARE(grade.count(), 1);
+        QCOMPARE(e->Q_Total->FieldByName("QTDE_REGISTRADA_OP").toInt(), antes + 1);
+        QCOMPARE(e->camposTotal.value("QTDE_REGISTRADA_OP")->text().toInt(), antes + 1);
+        QCOMPARE(e->Q_Principal->value(0, "ID_PESAGEM_DESOSSA").toInt(), 889600);
+        exec("delete from zorva_pec.pesagem_desossa where id_pesagem_desossa = 889600");
+    }
+
+    // The label layouts listed for the graphics: the destination's (4), each
+    // layout of the materials the order weighed, once, and the line's entry
+    // label (1); a material without a layout adds none.
+    void layoutsDosMateriaisDaOrdem()
+    {
+        exec("update zorva_mat.material set id_layout_exp = 5 where codigo_material = 1004");
+        exec("update zorva_mat.material set id_layout_exp = null where codigo_material = 1003");
+        exec("insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, "
+             "data_movimento, nome_terminal) values (889500, 9001, 30, 7001, 4, localtimestamp(0), 'DEMO'), "
+             "(889501, 9002, 30, 7001, 3, localtimestamp(0), 'DEMO'), (889502, 9003, 30, 7001, 4, localtimestamp(0), 'DEMO')");
+        const auto listados = [] {
+            return Query::scalar("select string_agg(numero::text, ',' order by numero) from zorva.clausula_in where chave = 33")
+                .toString();
+        };
+        {
+            Estacao e(7001);
+            QCOMPARE(e->FpLayout, 4.0);
+            QCOMPARE(listados(), QStringLiteral("1,2,4,5"));
+        }
+        // An order that weighed nothing yet lists no material's layout.
+        {
+            QCOMPARE(pesagens(7002), 0);
+            Estacao e(7002);
+            QCOMPARE(listados(), QStringList({QStringLiteral("1"), QString::number(qint64(e->FpLayout))}).join(','));
+        }
+        exec("delete from zorva_pec.pesagem_desossa where id_pesagem_desossa between 889500 and 889502");
+        exec("update zorva_mat.material set id_layout_exp = 2 where codigo_material = 1003");
+        exec("update zorva_mat.material set id_layout_exp = 1 where codigo_material = 1004");
+    }
+
     void trocaDeIdioma()
     {
         Estacao e(7001);

@@ -32,6 +32,7 @@
 //   bench_confirma [runs] [order]
 
 #include "bench_estacao.h"
+#include "bench_tempo_banco.h"
 #include "entry/Database.h"
 #include "entry/Query.h"
 #include "station/ControlesPesagem.h"
@@ -54,68 +55,7 @@
 
 using bancada::Resultado;
 
-namespace {
-
-// Time spent in the database calls while a run is being timed: the
-// statements' round trips and the server's work; while detalha, also each
-// statement's times (by its text, in the order first sent).
-struct TempoBanco
-{
-    bool contando = false;
-    bool detalha = false;
-    qint64 ns = 0;
-    int comandos = 0;
-    QHash<QByteArray, QList<double>> porComando;
-    QList<QByteArray> ordem;
-
-    void conta(const char *sql, qint64 decorrido)
-    {
-        if (!contando)
-            return;
-        ns += decorrido;
-        ++comandos;
-        if (detalha) {
-            QList<double> &tempos = porComando[QByteArray(sql)];
-            if (tempos.isEmpty())
-                ordem << QByteArray(sql);
-            tempos << decorrido / 1e6;
-        }
-    }
-} tempoBanco;
-
-template <typename F>
-F funcaoLibpq(const char *nome)
-{
-    return reinterpret_cast<F>(dlsym(RTLD_NEXT, nome));
-}
-
-} // namespace
-
-// The module's statements reach libpq through these two functions; defined
-// here, they take the place of libpq's for the module linked into this
-// program, time the call and hand it on to libpq's own.
-extern "C" PGresult *PQexec(PGconn *conn, const char *query)
-{
-    static const auto libpq = funcaoLibpq<PGresult *(*)(PGconn *, const char *)>("PQexec");
-    QElapsedTimer t;
-    t.start();
-    PGresult *r = libpq(conn, query);
-    tempoBanco.conta(query, t.nsecsElapsed());
-    return r;
-}
-
-extern "C" PGresult *PQexecParams(PGconn *conn, const char *command, int nParams, const Oid *paramTypes,
-                                  const char *const *paramValues, const int *paramLengths, const int *paramFormats,
-                                  int resultFormat)
-{
-    static const auto libpq = funcaoLibpq<PGresult *(*)(PGconn *, const char *, int, const Oid *, const char *const *,
-                                                        const int *, const int *, int)>("PQexecParams");
-    QElapsedTimer t;
-    t.start();
-    PGresult *r = libpq(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat);
-    tempoBanco.conta(command, t.nsecsElapsed());
-    return r;
-}
+using bancada::tempoBanco;
 
 namespace {
 

@@ -3,8 +3,11 @@
 //   - the station list's refresh (the order list, the company parameters and
 //     the terminal's scale row);
 //   - for each order given: opening the weighing screen for it from the list,
-//     and the screen's totals and weighings grid refresh (AtualizaGrids), with
-//     the memory the open screen takes;
+//     with where the opening's time goes (creating the widgets, the show
+//     sequence and its statements, the first layout and paint) and the
+//     statements it spent longest on, and the screen's totals and weighings
+//     grid refresh (AtualizaGrids), with the heap memory the open screen
+//     holds and what is left of it after the openings and closings;
 //   - one recorded weighing of the first order: the next number, a new id and
 //     the recording block, in a transaction that is rolled back afterwards so
 //     every run sees the same data.
@@ -23,6 +26,7 @@
 //   bench_lista [runs] [order ...]     (default orders 1000000 and 1000001)
 
 #include "bench_estacao.h"
+#include "bench_tempo_banco.h"
 #include "entry/Database.h"
 #include "entry/Query.h"
 #include "station/RegistrosPesagem.h"
@@ -31,13 +35,16 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QFile>
+#include <QElapsedTimer>
+#include <QPixmapCache>
+#include <malloc.h>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 
 using bancada::mede;
 using bancada::Resultado;
+using bancada::tempoBanco;
 
 namespace {
 
@@ -52,16 +59,61 @@ bool relata(const QString &nome, const Resultado &r, int runs, double limite = l
     return r.p99 < limite;
 }
 
-// The process's resident memory, in kilobytes.
+// The heap memory the process has in use, in kilobytes: what the open
+// screen holds is the difference while it is open (the resident size would
+// hide it behind memory freed earlier and reused).
 double memoriaKb()
 {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 1, 1).toDouble() * 4;
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / 1024;
 }
 
 void nada() {}
+
+// Where an opening's time goes, run by run: creating the screen's widgets,
+// its show sequence (the set-up's statements and filling its controls) and
+// the first layout and paint (the grid's columns sized to what it shows),
+// each with the time it waited for the database.
+struct Etapas
+{
+    QList<double> criacao, mostra, pintura, bancoCriacao, bancoMostra, bancoPintura;
+    int comandos = 0;
+};
+
+void relataEtapas(const Etapas &e, int runs)
+{
+    const auto mediana = [](const QList<double> &v) { return bancada::resume(v).mediana; };
+    const auto p99 = [](const QList<double> &v) { return bancada::resume(v).p99; };
+    std::printf("%34s widgets %.2f ms (database %.2f), show sequence %.2f ms (database %.2f), "
+                "first layout and paint %.2f ms (database %.2f); medians, %d statements an opening\n",
+                "", mediana(e.criacao), mediana(e.bancoCriacao), mediana(e.mostra), mediana(e.bancoMostra),
+                mediana(e.pintura), mediana(e.bancoPintura), runs ? e.comandos / runs : 0);
+    std::printf("%34s p99: widgets %.2f ms, show sequence %.2f ms (database %.2f), first layout and paint %.2f ms\n", "",
+                p99(e.criacao), p99(e.mostra), p99(e.bancoMostra), p99(e.pintura));
+}
+
+// The statements an opening spent longest on (median time of one round trip,
+// times sent per opening), the slowest first.
+void relataComandos(int runs, int quantos)
+{
+    QList<QPair<double, QByteArray>> porTempo;
+    for (const QByteArray &sql : std::as_const(tempoBanco.ordem)) {
+        const QList<double> &tempos = tempoBanco.porComando.value(sql);
+        double soma = 0;
+        for (double t : tempos)
+            soma += t;
+        porTempo << qMakePair(soma / runs, sql);
+    }
+    std::sort(porTempo.begin(), porTempo.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int i = 0; i < porTempo.size() && i < quantos; ++i) {
+        const QList<double> &tempos = tempoBanco.porComando.value(porTempo.at(i).second);
+        std::printf("%34s %6.2f ms an opening: %5.2f ms x%-3lld %s\n", "", porTempo.at(i).first,
+                    bancada::resume(tempos).mediana, qlonglong(tempos.size() / runs),
+                    qPrintable(bancada::umaLinha(QString::fromUtf8(porTempo.at(i).second)).left(100)));
+    }
+    tempoBanco.porComando.clear();
+    tempoBanco.ordem.clear();
+}
 
 } // namespace
 
@@ -100,15 +152,41 @@ int main(int argc, char **argv)
     std::printf("%34s %d orders listed\n", "", lista.Q_PesagemDesossa->RecordCount());
 
     std::unique_ptr<TF_PesagemDesossaDetalhe> tela;
+    Etapas *etapas = nullptr;
     const auto abre = [&] {
+        QElapsedTimer t;
+        t.start();
+        tempoBanco.ns = 0;
+        tempoBanco.comandos = 0;
+        tempoBanco.contando = etapas != nullptr;
+        const auto etapa = [&](QList<double> &tempo, QList<double> &banco) {
+            if (!etapas)
+                return;
+            tempo << t.nsecsElapsed() / 1e6;
+            banco << tempoBanco.ns / 1e6;
+            etapas->comandos += tempoBanco.comandos;
+            tempoBanco.ns = 0;
+            tempoBanco.comandos = 0;
+            t.restart();
+        };
         tela = std::make_unique<TF_PesagemDesossaDetalhe>();
+        if (etapas)
+            etapa(etapas->criacao, etapas->bancoCriacao);
         tela->show();
+        if (etapas)
+            etapa(etapas->mostra, etapas->bancoMostra);
         app.processEvents();
+        if (etapas)
+            etapa(etapas->pintura, etapas->bancoPintura);
+        tempoBanco.contando = false;
     };
     const auto fecha = [&] {
         tela->hide();
         tela.reset();
         app.processEvents();
+        // What the screen left to be deleted later goes now, as the host's
+        // event loop would do it (this program runs none).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     for (int ordem : std::as_const(ordens)) {
         if (!lista.Q_PesagemDesossa->Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem)) {
@@ -119,12 +197,25 @@ int main(int argc, char **argv)
                                                          "where id_ordem_producao = :ordem"),
                                           {{QStringLiteral("ordem"), ordem}}).toInt();
         std::printf("order %d, %d weighings:\n", ordem, daOrdem);
+        // Qt's pixmap cache (bounded, a few megabytes) fills as screens are
+        // painted; emptied before each figure, it does not count as the screen's.
+        QPixmapCache::clear();
         const double antes = memoriaKb();
         abre();
         const double memoria = memoriaKb() - antes;
         fecha();
+        Etapas porEtapa;
+        etapas = &porEtapa;
+        tempoBanco.detalha = true;
         const Resultado rAbre = mede(runs, nada, abre, fecha);
+        tempoBanco.detalha = false;
+        etapas = nullptr;
+        QPixmapCache::clear();
+        const double depoisDasAberturas = memoriaKb() - antes;
         rapido &= relata(QStringLiteral("  weighing screen open"), rAbre, runs, limiteAberturaMs);
+        relataEtapas(porEtapa, runs);
+        std::printf("%34s heap in use after the %d openings and closings: %+.0f KB\n", "", runs, depoisDasAberturas);
+        relataComandos(runs, 8);
         abre();
         if (tela->ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt() != ordem) {
             std::fprintf(stderr, "the weighing screen did not open order %d\n", ordem);

@@ -439,22 +439,22 @@ void Query::Refresh()
     emit AfterScroll();
 }
 
-int Query::AddRows(const Query &from, bool atStart)
+int Query::AddRows(const Query &from, bool atStart, int count)
 {
-    if (!m_active || !from.m_active || from.m_rows.isEmpty())
+    const int n = count < 0 ? int(from.m_rows.size()) : qMin(count, int(from.m_rows.size()));
+    if (!m_active || !from.m_active || n == 0)
         return 0;
     if (from.m_fields != m_fields)
         throw std::invalid_argument(QStringLiteral("%1: rows of a different result").arg(objectName()).toStdString());
-    const int n = int(from.m_rows.size());
     const int first = atStart ? 0 : int(m_rows.size());
     emit BeforeRowsAdded(first, n);
     if (atStart) {
         m_rows.insert(0, n, {});
-        std::copy(from.m_rows.begin(), from.m_rows.end(), m_rows.begin());
+        std::copy(from.m_rows.begin(), from.m_rows.begin() + n, m_rows.begin());
         if (m_current >= 0)
             m_current += n;
     } else {
-        m_rows.append(from.m_rows);
+        m_rows.append(from.m_rows.mid(0, n));
     }
     if (m_current < 0)
         m_current = 0;

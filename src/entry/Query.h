@@ -48,11 +48,12 @@ public:
     // Runs the statement again with the same parameters, keeping the current
     // row number where the new result still has it.
     void Refresh();
-    // Adds the rows of another open query with the same fields, at the start
-    // or at the end, without reading this one again; the current row stays
-    // on the same record (the first one when there was none). Returns how
-    // many rows were added.
-    int AddRows(const Query &from, bool atStart);
+    // Adds the rows of another open query with the same fields (its first
+    // count rows, all of them when count is negative), at the start or at
+    // the end, without reading this one again; the current row stays on the
+    // same record (the first one when there was none). Returns how many rows
+    // were added.
+    int AddRows(const Query &from, bool atStart, int count = -1);
     bool Active() const { return m_active; }
     int RowsAffected() const { return m_rowsAffected; }
 

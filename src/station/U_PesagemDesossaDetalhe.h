@@ -286,6 +286,8 @@ public:
     Query *Q_QualidadeCarcaca;
     // How many weighings the grid reads at a time.
     static constexpr int LinhasJanelaGrade = 200;
+    // Rows the grid may reach by adding recordings before it reads one window again.
+    static constexpr int LinhasGradeMaximo = 4 * LinhasJanelaGrade;
     Query *Q_Principal;
     Query *Q_Total;
     Query *Q_NumeroPesagem;
@@ -614,6 +616,7 @@ private:
     bool m_gradeCompleta = true;     // the grid holds the order's oldest weighing
     QVariant m_ordemGrade;           // the order and production place the grid shows
     int m_localGrade = 0;
+    QVariantList m_totaisLidos;      // the parameters the totals were last read with
     int m_qtd = 1;
     QList<double> m_pesos;
     // The pieces recorded by this confirmation: the number each was given

@@ -785,17 +785,23 @@ void TF_PesagemDesossaDetalhe::SugereRecipiente()
 {
     if (!pnlRecipienteIndustrial->isVisibleTo(this))
         return;
+    // The latest weighing of the product today on the line: the product's
+    // weighings of the day (a range of its index, however long the history),
+    // the newest of each order, the newest of the line's orders.
     Query q;
     q.SQL() << QStringLiteral("select pd.id_recipiente_industrial , pd.qtde_vara")
             << QStringLiteral("  from zorva_pec.pesagem_desossa pd")
-            << QStringLiteral("  join zorva_pcp.ordem_producao o on o.id_ordem_producao = pd.id_ordem_producao")
-            << QStringLiteral("  join zorva_pcp.tabela_pcp t on t.id_tabela_pcp = o.id_tabela_pcp")
-            << QStringLiteral("  join zorva_ven.produto p on p.sequencial_produto = pd.sequencial_produto")
-            << QStringLiteral(" where t.id_linha_producao = :id_linha_producao")
-            << QStringLiteral("   and p.codigo_produto = :codigo_produto")
-            << QStringLiteral("   and pd.data_movimento >= current_date")
-            << QStringLiteral(" order by pd.id_pesagem_desossa desc")
-            << QStringLiteral(" limit 1");
+            << QStringLiteral(" where pd.id_pesagem_desossa = (")
+            << QStringLiteral("       select max(x.ultima)")
+            << QStringLiteral("         from (select d.id_ordem_producao, max(d.id_pesagem_desossa) ultima")
+            << QStringLiteral("                 from zorva_pec.pesagem_desossa d")
+            << QStringLiteral("                 join zorva_ven.produto p on p.sequencial_produto = d.sequencial_produto")
+            << QStringLiteral("                where p.codigo_produto = :codigo_produto")
+            << QStringLiteral("                  and d.data_movimento >= current_date")
+            << QStringLiteral("                group by d.id_ordem_producao) x")
+            << QStringLiteral("         join zorva_pcp.ordem_producao o on o.id_ordem_producao = x.id_ordem_producao")
+            << QStringLiteral("         join zorva_pcp.tabela_pcp t on t.id_tabela_pcp = o.id_tabela_pcp")
+            << QStringLiteral("        where t.id_linha_producao = :id_linha_producao)");
     q.setParam(QStringLiteral("id_linha_producao"), linha(QStringLiteral("ID_LINHA_PRODUCAO")));
     q.setParam(QStringLiteral("codigo_produto"), codigoNumerico(Edit3->text()));
     q.Open();

@@ -259,13 +259,30 @@ void TF_PesagemDesossaDetalhe::criaConsultas()
     Q_VerificaDestino = cria(QStringLiteral("Q_VerificaDestino"));
     Q_VerificaDestino->setSQL(ExigenciasDestino::sqlVerificaDestino());
 
+    // The layouts of the materials of the products the order weighed. The
+    // order's products are found by skipping along its index from one
+    // product to the next, a few probes however many weighings the order has.
     Q_EtiquetasMaterial = cria(QStringLiteral("Q_EtiquetasMaterial"));
-    Q_EtiquetasMaterial->SQL() << QStringLiteral("SELECT DISTINCT M.ID_LAYOUT_EXP")
-                               << QStringLiteral("  FROM ZORVA_PEC.PESAGEM_DESOSSA PD")
-                               << QStringLiteral("  JOIN ZORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = PD.SEQUENCIAL_PRODUTO")
-                               << QStringLiteral("  JOIN ZORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL")
-                               << QStringLiteral(" WHERE PD.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO")
-                               << QStringLiteral("   AND M.ID_LAYOUT_EXP IS NOT NULL");
+    Q_EtiquetasMaterial->SQL()
+        << QStringLiteral("WITH RECURSIVE PRODUTOS (SEQUENCIAL_PRODUTO) AS (")
+        << QStringLiteral("  SELECT MIN(PD.SEQUENCIAL_PRODUTO) FROM ZORVA_PEC.PESAGEM_DESOSSA PD")
+        << QStringLiteral("   WHERE PD.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO")
+        << QStringLiteral("  UNION ALL")
+        << QStringLiteral("  SELECT (SELECT MIN(PD.SEQUENCIAL_PRODUTO) FROM ZORVA_PEC.PESAGEM_DESOSSA PD")
+        << QStringLiteral("           WHERE PD.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO")
+        << QStringLiteral("             AND PD.SEQUENCIAL_PRODUTO > X.SEQUENCIAL_PRODUTO)")
+        << QStringLiteral("    FROM PRODUTOS X")
+        << QStringLiteral("   WHERE X.SEQUENCIAL_PRODUTO IS NOT NULL)")
+        // Each product's layout looked up by its key, not the catalogue
+        // read whole to join a handful of products.
+        << QStringLiteral("SELECT DISTINCT Y.ID_LAYOUT_EXP")
+        << QStringLiteral("  FROM (SELECT (SELECT M.ID_LAYOUT_EXP")
+        << QStringLiteral("                  FROM ZORVA_VEN.PRODUTO P")
+        << QStringLiteral("                  JOIN ZORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL")
+        << QStringLiteral("                 WHERE P.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO) ID_LAYOUT_EXP")
+        << QStringLiteral("          FROM PRODUTOS X")
+        << QStringLiteral("         WHERE X.SEQUENCIAL_PRODUTO IS NOT NULL) Y")
+        << QStringLiteral(" WHERE Y.ID_LAYOUT_EXP IS NOT NULL");
 
     Q_Grf = cria(QStringLiteral("Q_Grf"));
     Q_Grf->SQL() << QStringLiteral("SELECT DISTINCT P.ID_PACOTE_GRF, P.DESCRICAO")
@@ -398,6 +415,7 @@ void TF_PesagemDesossaDetalhe::FormShow()
         return;
     TF_PesagemDesossa *estacao = F_PesagemDesossa;
     m_mostrando = true;
+    m_totaisLidos.clear(); // the totals of an earlier showing are not this one's
     struct Fim
     {
         bool &m;
@@ -1103,14 +1121,23 @@ void TF_PesagemDesossaDetalhe::AtualizaGrids()
 {
     const QVariant tabela = ordemAtual(QStringLiteral("ID_TABELA_PCP"));
     const QVariant produtoOrdem = ordemAtual(QStringLiteral("CODIGO_PRODUTO"));
-    Q_Total->Close();
-    Q_Total->setParam(QStringLiteral("ID_TABELA_PCP"), tabela);
-    Q_Total->setParam(QStringLiteral("CODIGO_PRODUTO"),
-                      Edit3->text().trimmed().isEmpty() ? produtoOrdem : codigoNumerico(Edit3->text()));
-    Q_Total->setParam(QStringLiteral("CODIGO_PRODUTO_PRINCIPAL"), produtoOrdem.isNull() ? QVariant(0) : produtoOrdem);
-    Q_Total->setParam(QStringLiteral("TIPO_LINHA"), ordemEstacao(QStringLiteral("ORIGEM")));
-    Q_Total->setParam(QStringLiteral("DATA_PRODUCAO"), F_PesagemDesossa ? F_PesagemDesossa->dataDesossa() : QDate());
-    Q_Total->Open();
+    const QVariantList totais{tabela,
+                              Edit3->text().trimmed().isEmpty() ? produtoOrdem : codigoNumerico(Edit3->text()),
+                              produtoOrdem.isNull() ? QVariant(0) : produtoOrdem, ordemEstacao(QStringLiteral("ORIGEM")),
+                              F_PesagemDesossa ? F_PesagemDesossa->dataDesossa() : QDate()};
+    // The show sequence refreshes the grids more than once on the way; what
+    // it read a moment before for the same order and product stands.
+    const bool totaisLidos = m_mostrando && Q_Total->Active() && totais == m_totaisLidos;
+    if (!totaisLidos) {
+        Q_Total->Close();
+        Q_Total->setParam(QStringLiteral("ID_TABELA_PCP"), totais.at(0));
+        Q_Total->setParam(QStringLiteral("CODIGO_PRODUTO"), totais.at(1));
+        Q_Total->setParam(QStringLiteral("CODIGO_PRODUTO_PRINCIPAL"), totais.at(2));
+        Q_Total->setParam(QStringLiteral("TIPO_LINHA"), totais.at(3));
+        Q_Total->setParam(QStringLiteral("DATA_PRODUCAO"), totais.at(4));
+        Q_Total->Open();
+        m_totaisLidos = totais;
+    }
     if (F_PesagemDesossa && F_PesagemDesossa->F_ControleParadaProducao)
         F_PesagemDesossa->F_ControleParadaProducao->setIdTabelaPCP(tabela.toDouble());
 
@@ -1129,8 +1156,11 @@ void TF_PesagemDesossaDetalhe::AtualizaGrids()
         pnlTotalDIA->hide();
     }
 
-    // After a recording only what is new is read.
-    if (!m_gradeIncremental || !acrescentaPesagens(true))
+    // After a recording only what is new is read; during the show sequence
+    // the window just read for the same order stands.
+    const bool gradeLida = m_mostrando && Q_Principal->Active() && m_ordemGrade == ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO"))
+                           && m_localGrade == (F_PesagemDesossa ? F_PesagemDesossa->LocalProducao : 0);
+    if (!gradeLida && (!m_gradeIncremental || !acrescentaPesagens(true)))
         reabrePrincipal();
     txtOrdemProducao->setText(tabela.toString());
 }
@@ -1170,30 +1200,64 @@ void TF_PesagemDesossaDetalhe::reabrePrincipal()
 
 // Adds to the grid the weighings recorded since its newest row (novas), or
 // the window after its oldest row. False when the grid has to be read again
-// instead: it is not on the current order, or more weighings arrived than a
-// window holds.
+// instead: it is not on the current order, more weighings arrived than a
+// window holds, or rows it shows are gone (reversed, here or at another
+// station).
 bool TF_PesagemDesossaDetalhe::acrescentaPesagens(bool novas)
 {
     if (!Q_Principal->Active() || Q_Principal->IsEmpty() || m_ordemGrade != ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO"))
         || m_localGrade != (F_PesagemDesossa ? F_PesagemDesossa->LocalProducao : 0))
         return false;
     const int colunaNumero = Q_Principal->fieldIndex(QStringLiteral("NUMERO"));
-    const QVariant limite = Q_Principal->value(novas ? 0 : Q_Principal->RecordCount() - 1, colunaNumero);
     Query janela(Q_Principal->DatabaseName());
     janela.setSQL(Q_Principal->SQL());
     janela.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), m_ordemGrade);
     janela.setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), m_localGrade);
-    janela.setParam(QStringLiteral("NUMERO_ACIMA"), novas ? limite : QVariant());
-    janela.setParam(QStringLiteral("NUMERO_ABAIXO"), novas ? QVariant() : limite);
-    janela.setParam(QStringLiteral("LIMITE"), LinhasJanelaGrade);
-    janela.Open();
-    if (novas && janela.RecordCount() >= LinhasJanelaGrade)
-        return false;
-    if (!novas)
+    if (!novas) {
+        janela.setParam(QStringLiteral("NUMERO_ACIMA"), QVariant());
+        janela.setParam(QStringLiteral("NUMERO_ABAIXO"), Q_Principal->value(Q_Principal->RecordCount() - 1, colunaNumero));
+        janela.setParam(QStringLiteral("LIMITE"), LinhasJanelaGrade);
+        janela.Open();
         m_gradeCompleta = janela.RecordCount() < LinhasJanelaGrade;
-    Q_Principal->AddRows(janela, novas);
-    if (novas)
-        Q_Principal->First();
+        Q_Principal->AddRows(janela, false);
+        return true;
+    }
+
+    // A weighing takes the number after the order's highest, so what was
+    // recorded since lies above the grid's newest row, as long as that row
+    // is still there: reversed, its number goes to the next weighing. The
+    // newest row is read again with the new ones and must come back the same.
+    const int colunaId = Q_Principal->fieldIndex(QStringLiteral("ID_PESAGEM_DESOSSA"));
+    const int topo = Q_Principal->value(0, colunaNumero).toInt();
+    const int base = Q_Principal->value(Q_Principal->RecordCount() - 1, colunaNumero).toInt();
+    janela.setParam(QStringLiteral("NUMERO_ACIMA"), topo - 1);
+    janela.setParam(QStringLiteral("NUMERO_ABAIXO"), QVariant());
+    janela.setParam(QStringLiteral("LIMITE"), LinhasJanelaGrade + 1);
+    janela.Open();
+    const int n = janela.RecordCount();
+    if (n == 0 || n > LinhasJanelaGrade || janela.value(n - 1, colunaNumero).toInt() != topo
+        || janela.value(n - 1, colunaId) != Q_Principal->value(0, colunaId))
+        return false;
+    // A grid grown by a shift of recordings starts again from one window,
+    // so that neither it nor the check below grows with the order.
+    if (Q_Principal->RecordCount() + n - 1 > LinhasGradeMaximo)
+        return false;
+    // Nor may a row below it have gone: the order still has as many
+    // weighings between the grid's oldest and newest rows as the grid shows.
+    const int naFaixa = Query::scalar(QStringLiteral("SELECT /*PRG #5107*/ COUNT(*) FROM ZORVA_PEC.PESAGEM_DESOSSA P"
+                                                     " WHERE P.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO"
+                                                     "   AND (:ID_LOCAL_PRODUCAO = 0 OR COALESCE(P.ID_LOCAL_PRODUCAO, 0) = :ID_LOCAL_PRODUCAO)"
+                                                     "   AND P.NUMERO BETWEEN :DE AND :ATE"),
+                                      {{QStringLiteral("ID_ORDEM_PRODUCAO"), m_ordemGrade},
+                                       {QStringLiteral("ID_LOCAL_PRODUCAO"), m_localGrade},
+                                       {QStringLiteral("DE"), base},
+                                       {QStringLiteral("ATE"), topo}},
+                                      Q_Principal->DatabaseName())
+                                .toInt();
+    if (naFaixa != Q_Principal->RecordCount())
+        return false;
+    Q_Principal->AddRows(janela, true, n - 1);
+    Q_Principal->First();
     return true;
 }
 
