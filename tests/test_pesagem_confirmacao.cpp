@@ -5,6 +5,7 @@
 // two stations on one order, and the labels printed afterwards. The rules
 // without a screen (pieces, rounding, the movement date) are tested first.
 
+#include "LeitorFifo.h"
 #include "test_pesagem_comum.h"
 
 #include "entry/Database.h"
@@ -50,6 +51,27 @@ void respondeLiberacao(DialogScript &script, QString *texto)
         QVERIFY(!m->B_Continuar->isVisible());
         m->B_CancelarClick();
     });
+}
+
+// A one-line label layout: its text, then the number of the last weighing
+// its filter finds (or the column named, to make the layout fail when it is
+// read). A line's label is given the order, a destination's the date.
+const QString DaOrdem = QStringLiteral("p.id_ordem_producao = :ID_ORDEM_PRODUCAO");
+const QString DoDia = QStringLiteral("p.data_movimento >= :DATA_PRODUCAO");
+void layoutDaUltimaPeca(int id, const QString &texto, const QString &filtro, const QString &coluna = QStringLiteral("numero"))
+{
+    exec("delete from zorva_ven.layout_exp_campo where id_layout_exp_registro = ?", {id});
+    exec("delete from zorva_ven.layout_exp_registro where id_layout_exp = ?", {id});
+    exec("delete from zorva_ven.layout_exp where id_layout_exp = ?", {id});
+    exec("insert into zorva_ven.layout_exp (id_layout_exp, descricao, sql, ativo) values (?, 'ULTIMA PECA', ?, 1)",
+         {id, QStringLiteral("select p.numero from zorva_pec.pesagem_desossa p where %1 "
+                             "order by p.id_pesagem_desossa desc limit 1")
+                  .arg(filtro)});
+    exec("insert into zorva_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) values (?, ?, 1, 0)",
+         {id, id});
+    exec("insert into zorva_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, "
+         "tamanho, conteudo) values (?, ?, 1, 'T', null, ?, ?), (?, ?, 2, 'V', 'FM0000', 4, ?)",
+         {id * 10 + 1, id, texto.size(), texto, id * 10 + 2, id, coluna});
 }
 
 } // namespace
@@ -568,6 +590,114 @@ private slots:
         VERIFY_SCRIPT(semLayout);
         QCOMPARE(pesagens(7001), antes + 1);
         exec("update zorva_pec.destino_abate set imprime_etiqueta = 0, layout_etiqueta = 2");
+    }
+
+    // A message of the confirmation waits for its transaction to end: while
+    // this operator reads it, another station records on the same order
+    // without waiting for the order's numbering; the weighing stays.
+    void avisoNaoPrendeOutraEstacao_data()
+    {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("destination without layout")
+            << "update zorva_pec.destino_abate set imprime_etiqueta = 1, layout_etiqueta = null"
+            << "É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!";
+        QTest::newRow("destination layout inactive")
+            << "update zorva_ven.layout_exp set ativo = 0 where id_layout_exp = 9731; "
+               "update zorva_pec.destino_abate set imprime_etiqueta = 1, layout_etiqueta = 9731"
+            << "O Layout (9731) encontra-se inativo!";
+        QTest::newRow("line without layout")
+            << "update zorva_pcp.linha_producao set localiza_op_said_prod_codbarra = 1, "
+               "id_layout_etq_entrada_desossa = null"
+            << "É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!";
+    }
+    void avisoNaoPrendeOutraEstacao()
+    {
+        QFETCH(QString, preparo);
+        QFETCH(QString, mensagem);
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        layoutDaUltimaPeca(9731, "PECA ", DoDia);
+        for (const QString &sql : preparo.split("; "))
+            exec(sql);
+        Estacao e(7001);
+        produto(e, "101");
+        const int antes = pesagens(7001);
+        QString outra = QStringLiteral("not run");
+        bool emTransacao = true;
+        DialogScript script;
+        respondeMensagem(script, mensagem, nullptr, [&] {
+            emTransacao = Database::inTransaction();
+            outra = outraEstacaoGrava(7001);
+        });
+        e->Edit2->setValue(61.5);
+        e->nEdtQtdManual->setValue(1);
+        e->nEdtQtdManualExit();
+        VERIFY_SCRIPT(script);
+        QVERIFY(!emTransacao);
+        QCOMPARE(outra, QString());
+        QCOMPARE(pesagens(7001), antes + 2);
+        QCOMPARE(TestBench::hostScalar("select count(distinct numero) from zorva_pec.pesagem_desossa "
+                                       "where id_ordem_producao = 7001").toInt(),
+                 antes + 2);
+        exec("update zorva_pec.destino_abate set imprime_etiqueta = 0, layout_etiqueta = 2");
+        exec("update zorva_pcp.linha_producao set localiza_op_said_prod_codbarra = 0, id_layout_etq_entrada_desossa = 1");
+    }
+
+    // A label leaves only with its committed row: the destination's label is
+    // made ready first, and when the line's label fails or the commit does,
+    // nothing reaches the printer and nothing is recorded.
+    void etiquetaSoComOsDadosGravados_data()
+    {
+        QTest::addColumn<bool>("falhaNoCommit");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("line label fails") << false << "coluna_que_nao_existe";
+        QTest::newRow("commit fails") << true << "recusado no commit";
+    }
+    void etiquetaSoComOsDadosGravados()
+    {
+        QFETCH(bool, falhaNoCommit);
+        QFETCH(QString, mensagem);
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        layoutDaUltimaPeca(9741, "DESTINO ", DoDia);
+        layoutDaUltimaPeca(9742, "LINHA ", DaOrdem, falhaNoCommit ? "numero" : "coluna_que_nao_existe");
+        exec("update zorva_pec.destino_abate set imprime_etiqueta = 1, layout_etiqueta = 9741");
+        exec("update zorva_pcp.linha_producao set localiza_op_said_prod_codbarra = 1, id_layout_etq_entrada_desossa = 9742");
+        QTemporaryDir pasta;
+        LeitorFifo impressora(pasta.filePath("impressora"));
+        QVERIFY(impressora.ok());
+        Estacao e(7001);
+        e->F_PesagemQuarteioImpressora->ComboBox1->setCurrentText(impressora.caminho());
+        produto(e, "101");
+        if (falhaNoCommit) {
+            exec("create function pg_temp.recusa_no_commit() returns trigger language plpgsql as $$ begin "
+                 "raise exception 'recusado no commit'; end $$");
+            exec("create constraint trigger recusa_no_commit after insert on zorva_pec.pesagem_desossa "
+                 "deferrable initially deferred for each row execute function pg_temp.recusa_no_commit()");
+        }
+        const int antes = pesagens(7001);
+        DialogScript script;
+        script.expectMessage(mensagem);
+        e->Edit2->setValue(61.5);
+        e->nEdtQtdManual->setValue(1);
+        e->nEdtQtdManualExit();
+        VERIFY_SCRIPT(script);
+        if (falhaNoCommit)
+            exec("drop trigger recusa_no_commit on zorva_pec.pesagem_desossa");
+        QCOMPARE(pesagens(7001), antes);
+        QTest::qWait(100);
+        QCOMPARE(impressora.recebido(), QByteArray());
+        QVERIFY(!Database::inTransaction());
+
+        // Both labels print, one after the other, once the weighing is committed.
+        layoutDaUltimaPeca(9742, "LINHA ", DaOrdem);
+        e->Edit2->setValue(61.5);
+        e->nEdtQtdManualExit();
+        QCOMPARE(pesagens(7001), antes + 1);
+        const QString numero = TestBench::hostScalar("select lpad(max(numero)::text, 4, '0') from zorva_pec.pesagem_desossa "
+                                                     "where id_ordem_producao = 7001").toString();
+        QTRY_COMPARE(QString::fromLocal8Bit(impressora.recebido()), QStringLiteral("DESTINO %1\nLINHA %1\n").arg(numero));
+        exec("update zorva_pec.destino_abate set imprime_etiqueta = 0, layout_etiqueta = 2");
+        exec("update zorva_pcp.linha_producao set localiza_op_said_prod_codbarra = 0, id_layout_etq_entrada_desossa = 1");
     }
 };
 
