@@ -438,6 +438,87 @@ private slots:
         exec("update zorva_pcp.ordem_producao set id_recepcao_produto = null where id_ordem_producao = 7001");
     }
 
+    // Refusals of the confirmation's last checks, the lot and the tares met
+    // while the pieces are recorded: the operator reads why with no
+    // transaction open, and nothing is recorded.
+    void recusasNaGravacao_data()
+    {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<QString>("campo"); // a field set as the operator left it, "nome=valor"
+        QTest::addColumn<bool>("liberacao"); // shown in the release screen
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("desfaz");
+        QTest::newRow("negative rack tare") << "select 1" << "edtTaraGancheira=-1" << false
+                                            << "Valor da tara gancheira não pode ser menor que zero!" << "select 1";
+        QTest::newRow("negative trolley tare") << "select 1" << "NumEdit1=-2" << false
+                                               << "Valor da tara carretilha não pode ser menor que zero!" << "select 1";
+        QTest::newRow("negative package tare of a quartered product")
+            << "insert into zorva_ven.embalagem (id_embalagem, descricao, peso) values (9901, 'QUEBRADA', -0.5); "
+               "update zorva_ven.produto set id_embalagem = 9901 where codigo_produto = 101; "
+               "insert into zorva_pcp.regra_quarteio_automatico (sequencial_produto, ativo) "
+               "select sequencial_produto, 1 from zorva_ven.produto where codigo_produto = 101"
+            << "" << false << "Valor da tara do produto não pode ser menor que zero!"
+            << "delete from zorva_pcp.regra_quarteio_automatico; "
+               "update zorva_ven.produto p set id_embalagem = o.id_embalagem from pg_temp.embalagem_101 o "
+               "where p.codigo_produto = 101; delete from zorva_ven.embalagem where id_embalagem = 9901";
+        QTest::newRow("lot removed after it was chosen")
+            << "update zorva.config_zorva set utiliza_rendimento = 1" << "Edit4=999" << true
+            << "Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!"
+            << "update zorva.config_zorva set utiliza_rendimento = 0";
+    }
+    void recusasNaGravacao()
+    {
+        QFETCH(QString, preparo);
+        QFETCH(QString, campo);
+        QFETCH(bool, liberacao);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, desfaz);
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        exec("create table if not exists pg_temp.embalagem_101 as "
+             "select id_embalagem from zorva_ven.produto where codigo_produto = 101");
+        for (const QString &sql : preparo.split("; "))
+            QVERIFY(exec(sql));
+        Estacao e(7001);
+        produto(e, "101");
+        if (!campo.isEmpty()) {
+            const QString nome = campo.section('=', 0, 0);
+            const QString valor = campo.section('=', 1);
+            if (auto *numero = e->findChild<TNumEdit *>(nome))
+                numero->setValue(valor.toDouble());
+            else if (auto *texto = e->findChild<QLineEdit *>(nome))
+                texto->setText(valor);
+            else
+                QFAIL(qPrintable("no field " + nome));
+            if (nome == QLatin1String("Edit4"))
+                e->id_parametro_lote = valor.toDouble(); // the lot as its field's exit took it
+        }
+        const int antes = pesagens(7001);
+        bool emTransacao = true;
+        DialogScript script;
+        QString texto;
+        if (liberacao) {
+            script.expectWindow("F_MensagensPesagemDesossa", [&](QWidget *w) {
+                auto *m = static_cast<TF_MensagensPesagemDesossa *>(w);
+                texto = m->Label1->text();
+                emTransacao = Database::inTransaction();
+                m->B_CancelarClick();
+            });
+        } else {
+            respondeMensagem(script, mensagem, &texto, [&] { emTransacao = Database::inTransaction(); });
+        }
+        e->Edit2->setValue(30);
+        e->nEdtQtdManual->setValue(3);
+        e->nEdtQtdManualExit();
+        VERIFY_SCRIPT(script);
+        for (const QString &sql : desfaz.split("; "))
+            QVERIFY(exec(sql));
+        QVERIFY2(texto.contains(mensagem), qPrintable(texto));
+        QVERIFY(!emTransacao);
+        QVERIFY(e->v_erro);
+        QCOMPARE(pesagens(7001), antes);
+        QVERIFY(!Database::inTransaction());
+    }
+
     // The database refuses the third piece: none of the three stays, the
     // operator is told, and the screen is ready for the next weighing.
     void falhaNoMeioNaoDeixaNada()
