@@ -461,6 +461,14 @@ private slots:
             << "delete from zorva_pcp.regra_quarteio_automatico; "
                "update zorva_ven.produto p set id_embalagem = o.id_embalagem from pg_temp.embalagem_101 o "
                "where p.codigo_produto = 101; delete from zorva_ven.embalagem where id_embalagem = 9901";
+        QTest::newRow("carcass whose quarter was dispatched")
+            << "insert into zorva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, "
+               "codigo_almoxarifado, expedido) values (98501, '98500001', 1, 80, 1, 1); "
+               "insert into zorva_pcp.quarteio (id_quarteio, sequencial_produto, peso, id_registro_abate, banda, "
+               "tipo_peca, id_lote_entrada) values (98601, 1, 80, 98401, 1, 3, 98501)"
+            << "id_registro_abate=98401" << false << "Esta etiqueta ja foi expedida no sistema!!"
+            << "delete from zorva_pcp.quarteio where id_quarteio = 98601; "
+               "delete from zorva_pcp.lote_entrada where id_lote_entrada = 98501";
         QTest::newRow("lot removed after it was chosen")
             << "update zorva.config_zorva set utiliza_rendimento = 1" << "Edit4=999" << true
             << "Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!"
@@ -480,7 +488,12 @@ private slots:
             QVERIFY(exec(sql));
         Estacao e(7001);
         produto(e, "101");
-        if (!campo.isEmpty()) {
+        if (campo.startsWith(QLatin1String("id_registro_abate="))) {
+            // The carcass's left forequarter, as reading its label leaves it.
+            e->id_registro_abate = campo.section('=', 1).toDouble();
+            e->banda = 1;
+            e->tipo_peca = 3;
+        } else if (!campo.isEmpty()) {
             const QString nome = campo.section('=', 0, 0);
             const QString valor = campo.section('=', 1);
             if (auto *numero = e->findChild<TNumEdit *>(nome))
