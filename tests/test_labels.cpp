@@ -361,6 +361,50 @@ private slots:
         QCOMPARE(recebido, QByteArray("LOTE: 0012\nPICANHA BOVINA\n"));
     }
 
+    // Labels kept for a commit: the data is read and the port opened at once
+    // (its failures raised then), nothing is written until they are sent.
+    // A port that fails at the sending is a label refusal: the labels
+    // already opened are still written.
+    void etiquetasGuardadasAteOEnvio()
+    {
+        const QString arquivo = porta("guardada.prn");
+        QFile::remove(arquivo);
+        std::vector<EtiquetaPronta> prontas;
+        Tela t(arquivo);
+        t.tela.prontas = &prontas;
+        ImprimeEtiquetaLinhaProducao(t.tela, linha(9001));
+        ImprimeEtiquetaLinhaProducao(t.tela, linha(9003));
+        QCOMPARE(prontas.size(), size_t(2));
+        QCOMPARE(conteudo(arquivo), QByteArray()); // opened, nothing written
+        QVERIFY(t.TempSQL.isEmpty());
+
+        EnviaEtiquetasProntas(t.tela, prontas);
+        QVERIFY(prontas.empty());
+        // The second job on a plain file replaces the first, as when printed one by one.
+        QCOMPARE(conteudo(arquivo), QByteArray("A1\nL1\nA2\nL2\n"));
+        QVERIFY(!t.v_erro);
+
+        // The second label's port is gone by the time it is sent.
+        Tela falha(arquivo, true);
+        falha.tela.prontas = &prontas;
+        ImprimeEtiquetaLinhaProducao(falha.tela, linha(9001));
+        ImprimeEtiquetaLinhaProducao(falha.tela, linha(9003));
+        QVERIFY(QFile::remove(arquivo));
+        QVERIFY(QFile::link(porta("outro.prn"), arquivo));
+        EnviaEtiquetasProntas(falha.tela, prontas);
+        QCOMPARE(falha.mensagens.size(), 1);
+        QVERIFY2(falha.mensagens.first().contains("link simbólico"), qPrintable(falha.mensagens.first()));
+        QVERIFY(falha.v_erro);
+        QVERIFY(falha.erroUSB);
+        QFile::remove(arquivo);
+
+        // A port that does not open fails while the label is made ready.
+        Tela semPasta(m_dir.filePath("sem-pasta/porta.prn"));
+        semPasta.tela.prontas = &prontas;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, ImprimeEtiquetaLinhaProducao(semPasta.tela, linha(9001)));
+        QVERIFY(prontas.empty());
+    }
+
     void demonstracao()
     {
         Tela entrada(porta("demo-linha.prn"));

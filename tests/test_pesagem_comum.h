@@ -15,9 +15,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include <fcntl.h>
@@ -149,15 +153,51 @@ inline void tecla(const Estacao &e, int key, Qt::KeyboardModifiers mod = Qt::NoM
     QTest::keyClick(alvo ? alvo : static_cast<QWidget *>(e.tela.get()), Qt::Key(key), mod);
 }
 
-// Answers the station's big message (MostraMensagem) with the given text
-// (a part of it) and remembers the whole text.
-inline void respondeMensagem(DialogScript &script, const QString &texto, QString *lido = nullptr)
+// Another station: a weighing recorded on the order through a connection of
+// its own, which gives up after a second waiting for a lock. Empty when it
+// was recorded and committed, else the database's error.
+inline QString outraEstacaoGrava(int ordem)
 {
-    script.expectWindow("F_Mensagem", [texto, lido](QWidget *w) {
+    const QString nome = QStringLiteral("outra_estacao_grava");
+    QString erro;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
+        db.setHostName(qEnvironmentVariable("PGHOST"));
+        db.setPort(qEnvironmentVariableIntValue("PGPORT"));
+        db.setUserName(qEnvironmentVariable("PGUSER"));
+        db.setDatabaseName(TestBench::hostScalar("select current_database()").toString());
+        if (!db.open()) {
+            erro = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("set lock_timeout = '1s'")) || !db.transaction()
+                || !q.exec(QStringLiteral("insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, peso, "
+                                          "id_ordem_producao, sequencial_produto, data_movimento, nome_terminal) "
+                                          "values (nextval('zorva_pec.sq_pesagem_desossa'), 50, %1, 1, "
+                                          "localtimestamp(0), 'OUTRA')")
+                                .arg(ordem))
+                || !db.commit())
+                erro = q.lastError().text().isEmpty() ? db.lastError().text() : q.lastError().text();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return erro;
+}
+
+// Answers the station's big message (MostraMensagem) with the given text
+// (a part of it) and remembers the whole text; enquantoMostra runs while
+// the message is on the screen.
+inline void respondeMensagem(DialogScript &script, const QString &texto, QString *lido = nullptr,
+                             std::function<void()> enquantoMostra = {})
+{
+    script.expectWindow("F_Mensagem", [texto, lido, enquantoMostra](QWidget *w) {
         auto *m = static_cast<TF_Mensagem *>(w);
         const QString mostrado = m->lblPnlMsg->isVisible() ? m->lblPnlMsg->text() : m->Panel1->Caption();
         if (lido)
             *lido = mostrado;
+        if (enquantoMostra)
+            enquantoMostra();
         m->accept();
         QVERIFY2(mostrado.contains(texto), qPrintable(mostrado));
     });

@@ -5,6 +5,7 @@
 // two stations on one order, and the labels printed afterwards. The rules
 // without a screen (pieces, rounding, the movement date) are tested first.
 
+#include "LeitorFifo.h"
 #include "test_pesagem_comum.h"
 
 #include "entry/Database.h"
@@ -52,6 +53,27 @@ void respondeLiberacao(DialogScript &script, QString *texto)
         QVERIFY(!m->B_Continuar->isVisible());
         m->B_CancelarClick();
     });
+}
+
+// A one-line label layout: its text, then the number of the last weighing
+// its filter finds (or the column named, to make the layout fail when it is
+// read). A line's label is given the order, a destination's the date.
+const QString DaOrdem = QStringLiteral("p.id_ordem_producao = :ID_ORDEM_PRODUCAO");
+const QString DoDia = QStringLiteral("p.data_movimento >= :DATA_PRODUCAO");
+void layoutDaUltimaPeca(int id, const QString &texto, const QString &filtro, const QString &coluna = QStringLiteral("numero"))
+{
+    exec("delete from zorva_ven.layout_exp_campo where id_layout_exp_registro = ?", {id});
+    exec("delete from zorva_ven.layout_exp_registro where id_layout_exp = ?", {id});
+    exec("delete from zorva_ven.layout_exp where id_layout_exp = ?", {id});
+    exec("insert into zorva_ven.layout_exp (id_layout_exp, descricao, sql, ativo) values (?, 'ULTIMA PECA', ?, 1)",
+         {id, QStringLiteral("select p.numero from zorva_pec.pesagem_desossa p where %1 "
+                             "order by p.id_pesagem_desossa desc limit 1")
+                  .arg(filtro)});
+    exec("insert into zorva_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) values (?, ?, 1, 0)",
+         {id, id});
+    exec("insert into zorva_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, "
+         "tamanho, conteudo) values (?, ?, 1, 'T', null, ?, ?), (?, ?, 2, 'V', 'FM0000', 4, ?)",
+         {id * 10 + 1, id, texto.size(), texto, id * 10 + 2, id, coluna});
 }
 
 } // namespace
@@ -418,6 +440,100 @@ private slots:
         exec("update zorva_pcp.ordem_producao set id_recepcao_produto = null where id_ordem_producao = 7001");
     }
 
+    // Refusals of the confirmation's last checks, the lot and the tares met
+    // while the pieces are recorded: the operator reads why with no
+    // transaction open, and nothing is recorded.
+    void recusasNaGravacao_data()
+    {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<QString>("campo"); // a field set as the operator left it, "nome=valor"
+        QTest::addColumn<bool>("liberacao"); // shown in the release screen
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("desfaz");
+        QTest::newRow("negative rack tare") << "select 1" << "edtTaraGancheira=-1" << false
+                                            << "Valor da tara gancheira não pode ser menor que zero!" << "select 1";
+        QTest::newRow("negative trolley tare") << "select 1" << "NumEdit1=-2" << false
+                                               << "Valor da tara carretilha não pode ser menor que zero!" << "select 1";
+        QTest::newRow("negative package tare of a quartered product")
+            << "insert into zorva_ven.embalagem (id_embalagem, descricao, peso) values (9901, 'QUEBRADA', -0.5); "
+               "update zorva_ven.produto set id_embalagem = 9901 where codigo_produto = 101; "
+               "insert into zorva_pcp.regra_quarteio_automatico (sequencial_produto, ativo) "
+               "select sequencial_produto, 1 from zorva_ven.produto where codigo_produto = 101"
+            << "" << false << "Valor da tara do produto não pode ser menor que zero!"
+            << "delete from zorva_pcp.regra_quarteio_automatico; "
+               "update zorva_ven.produto p set id_embalagem = o.id_embalagem from pg_temp.embalagem_101 o "
+               "where p.codigo_produto = 101; delete from zorva_ven.embalagem where id_embalagem = 9901";
+        QTest::newRow("carcass whose quarter was dispatched")
+            << "insert into zorva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, "
+               "codigo_almoxarifado, expedido) values (98501, '98500001', 1, 80, 1, 1); "
+               "insert into zorva_pcp.quarteio (id_quarteio, sequencial_produto, peso, id_registro_abate, banda, "
+               "tipo_peca, id_lote_entrada) values (98601, 1, 80, 98401, 1, 3, 98501)"
+            << "id_registro_abate=98401" << false << "Esta etiqueta ja foi expedida no sistema!!"
+            << "delete from zorva_pcp.quarteio where id_quarteio = 98601; "
+               "delete from zorva_pcp.lote_entrada where id_lote_entrada = 98501";
+        QTest::newRow("lot removed after it was chosen")
+            << "update zorva.config_zorva set utiliza_rendimento = 1" << "Edit4=999" << true
+            << "Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!"
+            << "update zorva.config_zorva set utiliza_rendimento = 0";
+    }
+    void recusasNaGravacao()
+    {
+        QFETCH(QString, preparo);
+        QFETCH(QString, campo);
+        QFETCH(bool, liberacao);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, desfaz);
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        exec("create table if not exists pg_temp.embalagem_101 as "
+             "select id_embalagem from zorva_ven.produto where codigo_produto = 101");
+        for (const QString &sql : preparo.split("; "))
+            QVERIFY(exec(sql));
+        Estacao e(7001);
+        produto(e, "101");
+        if (campo.startsWith(QLatin1String("id_registro_abate="))) {
+            // The carcass's left forequarter, as reading its label leaves it.
+            e->id_registro_abate = campo.section('=', 1).toDouble();
+            e->banda = 1;
+            e->tipo_peca = 3;
+        } else if (!campo.isEmpty()) {
+            const QString nome = campo.section('=', 0, 0);
+            const QString valor = campo.section('=', 1);
+            if (auto *numero = e->findChild<TNumEdit *>(nome))
+                numero->setValue(valor.toDouble());
+            else if (auto *texto = e->findChild<QLineEdit *>(nome))
+                texto->setText(valor);
+            else
+                QFAIL(qPrintable("no field " + nome));
+            if (nome == QLatin1String("Edit4"))
+                e->id_parametro_lote = valor.toDouble(); // the lot as its field's exit took it
+        }
+        const int antes = pesagens(7001);
+        bool emTransacao = true;
+        DialogScript script;
+        QString texto;
+        if (liberacao) {
+            script.expectWindow("F_MensagensPesagemDesossa", [&](QWidget *w) {
+                auto *m = static_cast<TF_MensagensPesagemDesossa *>(w);
+                texto = m->Label1->text();
+                emTransacao = Database::inTransaction();
+                m->B_CancelarClick();
+            });
+        } else {
+            respondeMensagem(script, mensagem, &texto, [&] { emTransacao = Database::inTransaction(); });
+        }
+        e->Edit2->setValue(30);
+        e->nEdtQtdManual->setValue(3);
+        e->nEdtQtdManualExit();
+        VERIFY_SCRIPT(script);
+        for (const QString &sql : desfaz.split("; "))
+            QVERIFY(exec(sql));
+        QVERIFY2(texto.contains(mensagem), qPrintable(texto));
+        QVERIFY(!emTransacao);
+        QVERIFY(e->v_erro);
+        QCOMPARE(pesagens(7001), antes);
+        QVERIFY(!Database::inTransaction());
+    }
+
     // The database refuses the third piece: none of the three stays, the
     // operator is told, and the screen is ready for the next weighing.
     void falhaNoMeioNaoDeixaNada()
@@ -709,6 +825,114 @@ private slots:
         VERIFY_SCRIPT(semLayout);
         QCOMPARE(pesagens(7001), antes + 1);
         exec("update zorva_pec.destino_abate set imprime_etiqueta = 0, layout_etiqueta = 2");
+    }
+
+    // A message of the confirmation waits for its transaction to end: while
+    // this operator reads it, another station records on the same order
+    // without waiting for the order's numbering; the weighing stays.
+    void avisoNaoPrendeOutraEstacao_data()
+    {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("destination without layout")
+            << "update zorva_pec.destino_abate set imprime_etiqueta = 1, layout_etiqueta = null"
+            << "É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!";
+        QTest::newRow("destination layout inactive")
+            << "update zorva_ven.layout_exp set ativo = 0 where id_layout_exp = 9731; "
+               "update zorva_pec.destino_abate set imprime_etiqueta = 1, layout_etiqueta = 9731"
+            << "O Layout (9731) encontra-se inativo!";
+        QTest::newRow("line without layout")
+            << "update zorva_pcp.linha_producao set localiza_op_said_prod_codbarra = 1, "
+               "id_layout_etq_entrada_desossa = null"
+            << "É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!";
+    }
+    void avisoNaoPrendeOutraEstacao()
+    {
+        QFETCH(QString, preparo);
+        QFETCH(QString, mensagem);
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        layoutDaUltimaPeca(9731, "PECA ", DoDia);
+        for (const QString &sql : preparo.split("; "))
+            exec(sql);
+        Estacao e(7001);
+        produto(e, "101");
+        const int antes = pesagens(7001);
+        QString outra = QStringLiteral("not run");
+        bool emTransacao = true;
+        DialogScript script;
+        respondeMensagem(script, mensagem, nullptr, [&] {
+            emTransacao = Database::inTransaction();
+            outra = outraEstacaoGrava(7001);
+        });
+        e->Edit2->setValue(61.5);
+        e->nEdtQtdManual->setValue(1);
+        e->nEdtQtdManualExit();
+        VERIFY_SCRIPT(script);
+        QVERIFY(!emTransacao);
+        QCOMPARE(outra, QString());
+        QCOMPARE(pesagens(7001), antes + 2);
+        QCOMPARE(TestBench::hostScalar("select count(distinct numero) from zorva_pec.pesagem_desossa "
+                                       "where id_ordem_producao = 7001").toInt(),
+                 antes + 2);
+        exec("update zorva_pec.destino_abate set imprime_etiqueta = 0, layout_etiqueta = 2");
+        exec("update zorva_pcp.linha_producao set localiza_op_said_prod_codbarra = 0, id_layout_etq_entrada_desossa = 1");
+    }
+
+    // A label leaves only with its committed row: the destination's label is
+    // made ready first, and when the line's label fails or the commit does,
+    // nothing reaches the printer and nothing is recorded.
+    void etiquetaSoComOsDadosGravados_data()
+    {
+        QTest::addColumn<bool>("falhaNoCommit");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("line label fails") << false << "coluna_que_nao_existe";
+        QTest::newRow("commit fails") << true << "recusado no commit";
+    }
+    void etiquetaSoComOsDadosGravados()
+    {
+        QFETCH(bool, falhaNoCommit);
+        QFETCH(QString, mensagem);
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        layoutDaUltimaPeca(9741, "DESTINO ", DoDia);
+        layoutDaUltimaPeca(9742, "LINHA ", DaOrdem, falhaNoCommit ? "numero" : "coluna_que_nao_existe");
+        exec("update zorva_pec.destino_abate set imprime_etiqueta = 1, layout_etiqueta = 9741");
+        exec("update zorva_pcp.linha_producao set localiza_op_said_prod_codbarra = 1, id_layout_etq_entrada_desossa = 9742");
+        QTemporaryDir pasta;
+        LeitorFifo impressora(pasta.filePath("impressora"));
+        QVERIFY(impressora.ok());
+        Estacao e(7001);
+        e->F_PesagemQuarteioImpressora->ComboBox1->setCurrentText(impressora.caminho());
+        produto(e, "101");
+        if (falhaNoCommit) {
+            exec("create function pg_temp.recusa_no_commit() returns trigger language plpgsql as $$ begin "
+                 "raise exception 'recusado no commit'; end $$");
+            exec("create constraint trigger recusa_no_commit after insert on zorva_pec.pesagem_desossa "
+                 "deferrable initially deferred for each row execute function pg_temp.recusa_no_commit()");
+        }
+        const int antes = pesagens(7001);
+        DialogScript script;
+        script.expectMessage(mensagem);
+        e->Edit2->setValue(61.5);
+        e->nEdtQtdManual->setValue(1);
+        e->nEdtQtdManualExit();
+        VERIFY_SCRIPT(script);
+        if (falhaNoCommit)
+            exec("drop trigger recusa_no_commit on zorva_pec.pesagem_desossa");
+        QCOMPARE(pesagens(7001), antes);
+        QTest::qWait(100);
+        QCOMPARE(impressora.recebido(), QByteArray());
+        QVERIFY(!Database::inTransaction());
+
+        // Both labels print, one after the other, once the weighing is committed.
+        layoutDaUltimaPeca(9742, "LINHA ", DaOrdem);
+        e->Edit2->setValue(61.5);
+        e->nEdtQtdManualExit();
+        QCOMPARE(pesagens(7001), antes + 1);
+        const QString numero = TestBench::hostScalar("select lpad(max(numero)::text, 4, '0') from zorva_pec.pesagem_desossa "
+                                                     "where id_ordem_producao = 7001").toString();
+        QTRY_COMPARE(QString::fromLocal8Bit(impressora.recebido()), QStringLiteral("DESTINO %1\nLINHA %1\n").arg(numero));
+        exec("update zorva_pec.destino_abate set imprime_etiqueta = 0, layout_etiqueta = 2");
+        exec("update zorva_pcp.linha_producao set localiza_op_said_prod_codbarra = 0, id_layout_etq_entrada_desossa = 1");
     }
 };
 

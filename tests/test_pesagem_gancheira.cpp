@@ -1,7 +1,8 @@
 // A hook rack whose pieces were read one by one ("Etiquetas Lidas") and
 // weighed as a whole in "Leitor e Balança": each piece is recorded with its
 // own label, carcass, side and share of the rack's tare, and a piece whose
-// species the lot does not take aborts the whole rack.
+// species the lot does not take aborts the whole rack (without holding up
+// another station on the order while the operator reads why).
 
 #include "test_pesagem_comum.h"
 
@@ -142,11 +143,20 @@ private slots:
         const int antes = pesagens(7001);
         DialogScript script;
         script.ignore(e.tela.get());
-        respondeMensagem(script, QStringLiteral("Lote Informado não permitido para o usuário ou Espécie de Gado código 2."));
+        // The rack's first piece is written when the refusal comes: the
+        // message waits for the rollback, so another station recording on
+        // the order meanwhile does not wait for this operator.
+        QString outra = QStringLiteral("not run");
+        respondeMensagem(script, QStringLiteral("Lote Informado não permitido para o usuário ou Espécie de Gado código 2."),
+                         nullptr, [&] { outra = outraEstacaoGrava(7001); });
         script.expectMessage(QStringLiteral("Problemas ao confirmar processo. Processo cancelado!"));
         tecla(e, Qt::Key_F5);
         VERIFY_SCRIPT(script);
-        QCOMPARE(pesagens(7001), antes);
+        QCOMPARE(outra, QString());
+        QCOMPARE(pesagens(7001), antes + 1);
+        QCOMPARE(TestBench::hostScalar("select count(*) from zorva_pec.pesagem_desossa where id_ordem_producao = 7001 "
+                                       "and nome_terminal <> 'OUTRA'").toInt(),
+                 antes);
     }
 };
 

@@ -202,6 +202,8 @@ select setval('zorva_pcp.sq_numero_caixa', (select max(id_lote_entrada) from zor
 \o /dev/null
 select definicao from indices_adiados \gexec
 reset session_replication_role;
+-- The load ran without triggers: the orders' weighing totals are counted now.
+select zorva_pec.recalcula_pesagem_desossa_total();
 \o
 \echo vacuum and analyze ...
 vacuum (analyze) zorva_pec.pesagem_desossa, zorva_pcp.lote_entrada, zorva_pcp.quarteio;

@@ -519,6 +519,37 @@ select string_agg(pkg_lote_entrada.formata_numero_caixa(n, e, 7), ',' order by e
 rollback;
 SQL
 )" "00012345,123456789,12345,1234567,123456789"
+# --- orders' weighing totals ----------------------------------------------------
+
+# Every order's kept count and weight against a count of its weighings.
+totais_divergentes="select count(*) from (select id_ordem_producao, count(*) q, sum(peso) p
+                                            from zorva_pec.pesagem_desossa group by 1) c
+                      full join zorva_pec.pesagem_desossa_total t using (id_ordem_producao)
+                     where coalesce(c.q, 0) <> coalesce(t.quantidade, 0) or coalesce(c.p, 0) <> coalesce(t.peso, 0)"
+check "the demo's weighing totals are counted" "$(q "$demo" "$totais_divergentes")" "0"
+q "$demo" "insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, peso, id_ordem_producao, sequencial_produto,
+                                                  data_movimento, nome_terminal)
+           select nextval('zorva_pec.sq_pesagem_desossa'), 10 + g, case when g % 2 = 0 then 7001 else 7002 end, 1,
+                  localtimestamp(0), 'TOTAIS'
+             from generate_series(1, 6) g" >/dev/null
+antes=$(q "$demo" "select quantidade || '/' || peso from zorva_pec.pesagem_desossa_total where id_ordem_producao = 7002")
+q "$demo" "update zorva_pec.pesagem_desossa set peso = peso + 0.5 where nome_terminal = 'TOTAIS' and peso = 12;
+           update zorva_pec.pesagem_desossa set id_ordem_producao = 7002,
+                  numero = (select max(numero) + 1 from zorva_pec.pesagem_desossa where id_ordem_producao = 7002)
+            where nome_terminal = 'TOTAIS' and peso = 14;
+           update zorva_pec.pesagem_desossa set usuario = usuario where nome_terminal = 'TOTAIS';
+           delete from zorva_pec.pesagem_desossa where nome_terminal = 'TOTAIS' and peso = 11" >/dev/null
+check "weighings inserted, reweighed, moved to another order and removed: the totals follow" \
+    "$(q "$demo" "$totais_divergentes")|$(q "$demo" "select quantidade || '/' || peso from zorva_pec.pesagem_desossa_total where id_ordem_producao = 7002")" \
+    "0|$(q "$demo" "select (count(*))::text || '/' || sum(peso) from zorva_pec.pesagem_desossa where id_ordem_producao = 7002")"
+check "the totals changed with them" "$([ "$antes" != "$(q "$demo" "select quantidade || '/' || peso from zorva_pec.pesagem_desossa_total where id_ordem_producao = 7002")" ] && echo changed)" "changed"
+q "$demo" "begin; insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, peso, id_ordem_producao, sequencial_produto,
+                                                         data_movimento, nome_terminal)
+           values (nextval('zorva_pec.sq_pesagem_desossa'), 99, 7001, 1, localtimestamp(0), 'TOTAIS'); rollback" >/dev/null
+check "a rolled-back weighing never counts" "$(q "$demo" "$totais_divergentes")" "0"
+check "emptying the weighings empties the totals" \
+    "$(q "$demo" "begin; truncate zorva_pec.pesagem_desossa cascade; select count(*) from zorva_pec.pesagem_desossa_total; rollback" | head -1)" "0"
+q "$demo" "delete from zorva_pec.pesagem_desossa where nome_terminal = 'TOTAIS'" >/dev/null
 
 echo
 if ((failures)); then

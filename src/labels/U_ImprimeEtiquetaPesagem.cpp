@@ -51,9 +51,16 @@ void vincula(Query &q, const QVariantHash &parametros)
 // Steps shared by both labels once the layout is known to be set and active.
 void imprimeLayout(TTelaImpressaoEtiqueta &tela, const QVariant &layout, const QVariantHash &parametros)
 {
-    TSaidaImpressora saida;
+    auto saida = std::make_shared<TSaidaImpressora>();
+    bool abre = true;
+    if (tela.prontas) {
+        for (const EtiquetaPronta &pronta : std::as_const(*tela.prontas))
+            if (pronta.porta == tela.porta && pronta.saida)
+                abre = false;
+    }
     try {
-        saida.Abre(tela.porta, TSaidaImpressora::Codificacao::Local);
+        if (abre)
+            saida->Abre(tela.porta, TSaidaImpressora::Codificacao::Local);
     } catch (const FalhaSaidaImpressora &falha) {
         throw std::runtime_error(MensagemFalhaSaida(falha, tela.porta).toStdString());
     }
@@ -78,16 +85,18 @@ void imprimeLayout(TTelaImpressaoEtiqueta &tela, const QVariant &layout, const Q
         tela.Q_SQL.clearParams();
         vincula(tela.Q_SQL, parametros);
         tela.Q_SQL.Open();
-        int linhas = 0;
-        for (const QString &linha : LinhasLayout(tela.Q_SQL)) {
-            saida.EscreveLinha(linha);
-            ++linhas;
-        }
+        const QStringList linhas = LinhasLayout(tela.Q_SQL);
         tela.TempSQL.clear();
-        saida.Fecha();
+        if (tela.prontas) {
+            tela.prontas->push_back({abre ? saida : nullptr, tela.porta, layout.toString(), linhas});
+            return;
+        }
+        for (const QString &linha : linhas)
+            saida->EscreveLinha(linha);
+        saida->Fecha();
         qCInfo(lcLabels).noquote() << QStringLiteral("label of layout %1 printed to %2 (%3 line(s))")
                                           .arg(layout.toString(), tela.porta)
-                                          .arg(linhas);
+                                          .arg(linhas.size());
     } catch (const FalhaSaidaImpressora &falha) {
         tela.TempSQL.clear();
         qCWarning(lcLabels).noquote() << QStringLiteral("label of layout %1 not printed to %2: %3")
@@ -147,4 +156,29 @@ void ImprimeEtiquetaLinhaProducao(TTelaImpressaoEtiqueta &tela, const TEtiquetaL
     imprimeLayout(tela, dados.ID_LAYOUT_ETQ_ENTRADA_DESOSSA,
                   {{QStringLiteral("ID_ORDEM_PRODUCAO"),
                     dados.ID_ORDEM_PRODUCAO.isNull() ? QVariant() : QVariant(dados.ID_ORDEM_PRODUCAO.toDouble())}});
+}
+
+void EnviaEtiquetasProntas(TTelaImpressaoEtiqueta &tela, std::vector<EtiquetaPronta> &prontas)
+{
+    std::vector<EtiquetaPronta> fila;
+    fila.swap(prontas);
+    for (EtiquetaPronta &pronta : fila) {
+        try {
+            if (!pronta.saida) {
+                pronta.saida = std::make_shared<TSaidaImpressora>();
+                pronta.saida->Abre(pronta.porta, TSaidaImpressora::Codificacao::Local);
+            }
+            for (const QString &linha : std::as_const(pronta.linhas))
+                pronta.saida->EscreveLinha(linha);
+            pronta.saida->Fecha();
+            qCInfo(lcLabels).noquote() << QStringLiteral("label of layout %1 printed to %2 (%3 line(s))")
+                                              .arg(pronta.layout, pronta.porta)
+                                              .arg(pronta.linhas.size());
+        } catch (const FalhaSaidaImpressora &falha) {
+            qCWarning(lcLabels).noquote() << QStringLiteral("label of layout %1 not printed to %2: %3")
+                                                 .arg(pronta.layout, pronta.porta, MensagemFalhaSaida(falha, pronta.porta));
+            recusa(tela, MensagemFalhaSaida(falha, pronta.porta));
+        }
+        pronta.saida.reset();
+    }
 }

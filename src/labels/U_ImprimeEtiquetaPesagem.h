@@ -8,11 +8,28 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class Query;
+class TSaidaImpressora;
 struct ColunaDadosLayout;
+
+// A label whose data is read and whose port is open, kept until the weighing
+// it belongs to is committed, so that no label leaves for a row that is not
+// recorded. The output is opened only for the first label kept for a port;
+// a later one on that port opens it when it is sent, as printing one label
+// after the other does.
+struct EtiquetaPronta
+{
+    std::shared_ptr<TSaidaImpressora> saida;
+    QString porta;
+    QString layout;
+    QStringList linhas;
+};
 
 // What the routines use of the weighing screen.
 struct TTelaImpressaoEtiqueta
@@ -30,6 +47,9 @@ struct TTelaImpressaoEtiqueta
     // Shows a refusal (text, font size); empty: the message screen in panel
     // use with only its OK button.
     std::function<void(const QString &texto, int tamanhoFonte)> mensagem;
+    // When set, a label is made ready here instead of being written; the
+    // caller sends it with EnviaEtiquetasProntas.
+    std::vector<EtiquetaPronta> *prontas = nullptr;
 };
 
 // Q_VerificaDestino's LAYOUT and ativo, Q_RegistroAbate's LOTE_ETIQUETA and
@@ -60,6 +80,12 @@ struct TEtiquetaLinhaProducao
 void MontaCampoLayout(TTelaImpressaoEtiqueta &tela, const QList<ColunaDadosLayout> &colunas);
 
 // Print, or show the missing/inactive layout message and set the error
-// flags. Database and printer failures are raised with their text.
+// flags. Database and printer failures are raised with their text (with
+// tela.prontas, only those of reading the data and opening the port).
 void ImprimeEtiquetaDestinoAbate(TTelaImpressaoEtiqueta &tela, const TEtiquetaDestinoAbate &dados);
 void ImprimeEtiquetaLinhaProducao(TTelaImpressaoEtiqueta &tela, const TEtiquetaLinhaProducao &dados);
+
+// Writes the labels made ready, in order, and empties the list. A port that
+// fails now is told to the operator as a label refusal (through
+// tela.mensagem and the error flags); the other labels are still sent.
+void EnviaEtiquetasProntas(TTelaImpressaoEtiqueta &tela, std::vector<EtiquetaPronta> &prontas);

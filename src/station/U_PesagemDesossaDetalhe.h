@@ -28,8 +28,11 @@
 
 #include <QPointer>
 #include <QVariant>
+#include <functional>
+#include <vector>
 
 class PacketSplitter;
+struct EtiquetaPronta;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -606,6 +609,14 @@ private:
     void pedeLeituraPrix();
     void esperaPrix(bool pesando);
     TTelaImpressaoEtiqueta telaImpressao();
+    // A message of the recording is shown once its transaction has ended:
+    // while it is open, the order's numbering is held and every other
+    // station confirming on the order would wait for this operator's OK.
+    void avisoAposGravacao(std::function<void()> aviso);
+    void mostraAvisosAdiados();
+    std::vector<std::function<void()>> m_avisosAdiados;
+    bool m_adiaAvisos = false;
+    std::vector<EtiquetaPronta> *m_etiquetasProntas = nullptr; // labels kept until the commit
     bool m_confirmando = false;
     bool m_transacaoConfirmacao = false;
     bool m_esperandoPrix = false;

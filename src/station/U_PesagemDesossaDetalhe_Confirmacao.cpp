@@ -277,6 +277,23 @@ void TF_PesagemDesossaDetalhe::encerraTransacaoGravacao(bool grava)
         Database::rollback();
 }
 
+void TF_PesagemDesossaDetalhe::avisoAposGravacao(std::function<void()> aviso)
+{
+    if (m_adiaAvisos)
+        m_avisosAdiados.push_back(std::move(aviso));
+    else
+        aviso();
+}
+
+void TF_PesagemDesossaDetalhe::mostraAvisosAdiados()
+{
+    m_adiaAvisos = false;
+    std::vector<std::function<void()>> avisos;
+    avisos.swap(m_avisosAdiados);
+    for (const auto &aviso : avisos)
+        aviso();
+}
+
 // ---- the checks other screens also run --------------------------------------------------
 
 bool TF_PesagemDesossaDetalhe::ValidaRecepcaoProduto(const QVariant &codigoProduto, const QVariant &idOrdemProducao,
@@ -614,17 +631,31 @@ bool TF_PesagemDesossaDetalhe::LoteDaEspecie(const QVariant &especie)
 
 void TF_PesagemDesossaDetalhe::GravaConfirmacao()
 {
+    Nova_Pesagem = false;
+    B_Confirma->setEnabled(ChkPesagemManual->isChecked() || prix());
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+
+    // From here until the transaction ends, messages and labels wait.
+    std::vector<EtiquetaPronta> etiquetas;
+    m_etiquetasProntas = &etiquetas;
+    m_adiaAvisos = true;
+    struct Fim
+    {
+        TF_PesagemDesossaDetalhe *tela;
+        ~Fim()
+        {
+            tela->m_etiquetasProntas = nullptr;
+            tela->m_adiaAvisos = false;
+            tela->m_avisosAdiados.clear();
+        }
+    } fim{this};
     const bool leituraEmCurso = lendo_gancheira || lendo_pallet;
-    if (!Database::inTransaction() && !leituraEmCurso) {
-        Database::begin();
-        m_transacaoConfirmacao = true;
-    }
     m_numerosGravados.clear();
     try {
-        Nova_Pesagem = false;
-        B_Confirma->setEnabled(ChkPesagemManual->isChecked() || prix());
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
-
+        if (!Database::inTransaction() && !leituraEmCurso) {
+            Database::begin();
+            m_transacaoConfirmacao = true;
+        }
         Q_ProdutoGrava->Close();
         Q_ProdutoGrava->setParam(QStringLiteral("codigo_produto"), codigoNumerico(Edit3->text()));
         Q_ProdutoGrava->Open();
@@ -650,7 +681,13 @@ void TF_PesagemDesossaDetalhe::GravaConfirmacao()
         Timer1->start();
 
         encerraTransacaoGravacao(true);
+        m_etiquetasProntas = nullptr;
         mostraNumerosGravados();
+        if (!etiquetas.empty()) {
+            TTelaImpressaoEtiqueta tela = telaImpressao();
+            EnviaEtiquetasProntas(tela, etiquetas);
+        }
+        mostraAvisosAdiados();
         if (ChkPesagemManual->isChecked() && leitor_usb) {
             Edit6->setEnabled(true);
             if (podeFocar(Edit6))
@@ -660,9 +697,15 @@ void TF_PesagemDesossaDetalhe::GravaConfirmacao()
         PassosProntos();
     } catch (const RecusaNaGravacao &) {
         // What earlier pieces of this confirmation wrote stays.
-        encerraTransacaoGravacao(true);
+        try {
+            encerraTransacaoGravacao(true);
+        } catch (const std::exception &e) {
+            falhaGravacao(QString::fromUtf8(e.what()));
+            return;
+        }
         if (!m_numerosGravados.isEmpty())
             mostraNumerosGravados();
+        mostraAvisosAdiados();
         LimpezaGravacao();
     } catch (const std::exception &e) {
         falhaGravacao(QString::fromUtf8(e.what()));
@@ -676,12 +719,16 @@ void TF_PesagemDesossaDetalhe::falhaGravacao(const QString &erro)
     qCWarning(lcConfirmation).noquote() << QStringLiteral("weighing not recorded: order %1, product %2: %3")
                                                .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString(),
                                                     Edit3->text().trimmed(), erro);
-    // Nothing of this confirmation remains; the labels of the pieces were
-    // printed only after every piece was written, so none is left unbacked.
+    // Nothing of this confirmation remains, and none of its labels leaves:
+    // they are sent only after the commit.
     try {
         encerraTransacaoGravacao(false);
     } catch (const std::exception &) {
     }
+    if (m_etiquetasProntas)
+        m_etiquetasProntas->clear();
+    m_etiquetasProntas = nullptr;
+    mostraAvisosAdiados();
     Label28->hide();
     QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
                       erro + QLatin1Char('\r') + tr("Problemas ao confirmar processo. Processo cancelado!"),
@@ -742,11 +789,13 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
         }
         // Under yield control the lot must take the species of each piece.
         if (utiliza_rendimento == 1 && !LoteDaEspecie(valor("ID_ESPECIE"))) {
-            TocarSom(1);
-            MostraMensagem(tr("Lote Informado não permitido para o usuário ou Espécie de Gado código %1. Checar "
-                              "Cadastro de permissões do Lote e Espécies de Gado!!!")
-                               .arg(valor("ID_ESPECIE").toString()),
-                           20);
+            const QString texto = tr("Lote Informado não permitido para o usuário ou Espécie de Gado código %1. Checar "
+                                     "Cadastro de permissões do Lote e Espécies de Gado!!!")
+                                      .arg(valor("ID_ESPECIE").toString());
+            avisoAposGravacao([this, texto] {
+                TocarSom(1);
+                MostraMensagem(texto, 20);
+            });
             throw std::runtime_error("Operation aborted");
         }
     }
@@ -791,9 +840,9 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
         Q_Tara->setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), sequencial);
         Q_Tara->Open();
         if (Q_Tara->FieldByName(QStringLiteral("TARA_TOTAL")).toDouble() < 0) {
-            ::MostraMensagemPainel(tr("Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do "
-                                    "produto as embalagens cadastradas, embalagem individual e coletiva!"),
-                                 20);
+            const QString texto = tr("Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do "
+                                     "produto as embalagens cadastradas, embalagem individual e coletiva!");
+            avisoAposGravacao([texto] { ::MostraMensagemPainel(texto, 20); });
             v_erro = true;
             throw RecusaNaGravacao{};
         }
@@ -833,16 +882,20 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
     AtualizaNumeroCarcaca();
 
     if (edtTaraGancheira->Value() < 0) {
-        ::MostraMensagemPainel(tr("Valor da tara gancheira não pode ser menor que zero!"), 20);
-        if (podeFocar(edtTaraGancheira))
-            edtTaraGancheira->setFocus();
+        avisoAposGravacao([this] {
+            ::MostraMensagemPainel(tr("Valor da tara gancheira não pode ser menor que zero!"), 20);
+            if (podeFocar(edtTaraGancheira))
+                edtTaraGancheira->setFocus();
+        });
         v_erro = true;
         throw RecusaNaGravacao{};
     }
     if (NumEdit1->Value() < 0) {
-        ::MostraMensagemPainel(tr("Valor da tara carretilha não pode ser menor que zero!"), 20);
-        if (podeFocar(NumEdit1))
-            NumEdit1->setFocus();
+        avisoAposGravacao([this] {
+            ::MostraMensagemPainel(tr("Valor da tara carretilha não pode ser menor que zero!"), 20);
+            if (podeFocar(NumEdit1))
+                NumEdit1->setFocus();
+        });
         v_erro = true;
         throw RecusaNaGravacao{};
     }
@@ -856,13 +909,14 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
                       Q_Parametros->FieldByName(QStringLiteral("HORA_TRANSACAO")).toString());
 
     if (p.registro != 0 && EtiquetaExpedida(forma, p.registro, p.banda, idLoteEntrada)) {
-        ::MostraMensagemPainel(tr("Esta etiqueta ja foi expedida no sistema!!"), 20);
         v_erro = true;
         bandeiraLeitor();
         bandeiraGancheira();
-        if (CheckBox2->isChecked()) {
-            liberaEtiqueta();
-        }
+        avisoAposGravacao([this] {
+            ::MostraMensagemPainel(tr("Esta etiqueta ja foi expedida no sistema!!"), 20);
+            if (CheckBox2->isChecked())
+                liberaEtiqueta();
+        });
         throw RecusaNaGravacao{};
     }
 
@@ -938,11 +992,14 @@ void TF_PesagemDesossaDetalhe::verificaFamiliaNaGravacao(int forma, const QStrin
             else if (tipo_peca == 3)
                 parte = tr(" não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!");
             Mensagem = MensagemLog(m_idPesagem, numero_carcaca, m_pesos.first(), false);
-            MostraLiberacao(tr("O produto %1 - %2").arg(codigoProduto, Label13->text()) + parte, 14);
-            bandeiraLeitor();
-            Edit6->setEnabled(true);
-            if (podeFocar(Edit6))
-                Edit6->setFocus();
+            const QString texto = tr("O produto %1 - %2").arg(codigoProduto, Label13->text()) + parte;
+            avisoAposGravacao([this, texto] {
+                MostraLiberacao(texto, 14);
+                bandeiraLeitor();
+                Edit6->setEnabled(true);
+                if (podeFocar(Edit6))
+                    Edit6->setFocus();
+            });
             throw RecusaNaGravacao{};
         }
         return;
@@ -971,9 +1028,11 @@ void TF_PesagemDesossaDetalhe::recusaLoteOuFamilia(const QString &texto, int tam
     if (podeFocar(Edit4))
         Edit4->setFocus();
     Mensagem = MensagemLog(idPesagem, numero_carcaca, pesoUnitario, false);
-    MostraLiberacao(texto, tamanhoFonte);
-    bandeiraLeitor();
-    bandeiraGancheira();
+    avisoAposGravacao([this, texto, tamanhoFonte] {
+        MostraLiberacao(texto, tamanhoFonte);
+        bandeiraLeitor();
+        bandeiraGancheira();
+    });
 }
 
 bool TF_PesagemDesossaDetalhe::EtiquetaExpedida(int forma, double registro, double banda, double idLoteEntrada)
@@ -1006,6 +1065,10 @@ TTelaImpressaoEtiqueta TF_PesagemDesossaDetalhe::telaImpressao()
     TTelaImpressaoEtiqueta tela{*Q_SQL, *Q_Campos, TempSQL, campo, v_erro, erroUSB, false, QString(), {}};
     tela.leitorTeclado = CheckBox2->isChecked() && formaLeitor() && parametroPeriferico.TipoLeitor == QLatin1String("L");
     tela.porta = F_PesagemQuarteioImpressora->ComboBox1->currentText();
+    tela.mensagem = [this](const QString &texto, int tamanhoFonte) {
+        avisoAposGravacao([texto, tamanhoFonte] { ::MostraMensagemPainel(texto, tamanhoFonte); });
+    };
+    tela.prontas = m_etiquetasProntas;
     return tela;
 }
 
