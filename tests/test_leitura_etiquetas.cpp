@@ -388,6 +388,9 @@ private slots:
         // The box's product is not a raw material of the order.
         QTest::newRow("other product") << "00012007" << "O Produto 102 não está cadastrado como Matéria-Prima na OP 5001!"
                                        << false << 20;
+        // A box of a hook rack is read with the rack's label.
+        QTest::newRow("box of a hook rack") << "00012021" << "Operação não permitida.\n A Etiqueta lida pertence à Gancheira 1 !"
+                                            << true << 24;
         // A code of a length without a layout is no box number.
         QTest::newRow("malformed") << "0001200" << "Etiqueta não localizada no estoque!" << false << 27;
         QTest::newRow("malformed, quote") << "0001'; delete from zorva_pcp.lote_entrada; --"

@@ -224,8 +224,7 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigoBarras()
     const auto fim = aoFinal([this] {
         // A label recorded within its own reading leaves a settled load on
         // the scale that is not a new one.
-        if (!v_erro && objBalanca && objBalanca->PesoEstavel() && !CodBarra.isEmpty()
-            && vUltimoCodigoBarraConfirmado == CodBarra)
+        if (!v_erro && objBalanca && objBalanca->PesoEstavel() && vUltimoCodigoBarraConfirmado == CodBarra)
             Nova_Pesagem = false;
     });
     if (CodBarra.isEmpty())
@@ -560,8 +559,10 @@ void TF_PesagemDesossaDetalhe::ProcessaEtiquetaCaixa()
         SpeedButton10Click();
         return;
     }
-    // The box's own weight is recorded: a box read is a new load.
-    Nova_Pesagem = true;
+    // In "Leitor" the box's own weight is recorded: a box read is a new load.
+    // (On the scale forms a new load is the scale's to tell.)
+    if (forma == FormaLeitor)
+        Nova_Pesagem = true;
     B_Confirma->setEnabled(true);
     B_ConfirmaClick(B_Confirma);
 }
