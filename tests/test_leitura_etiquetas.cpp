@@ -365,6 +365,53 @@ private slots:
         leitor.envia("00012005\r\n");
         QTRY_COMPARE(pesagensDaCaixa(90005), 1);
         VERIFY_SCRIPT(terceira);
+
+        // Typed with "F12 - Manual ": read when the field is left, and the
+        // tick is taken off again afterwards.
+        tecla(e, Qt::Key_F12);
+        QVERIFY(e->CheckBox2->isChecked());
+        DialogScript digitada;
+        digitada.ignore(e.tela.get());
+        e->Edit6->setText("00012006");
+        e->Edit6Exit();
+        VERIFY_SCRIPT(digitada);
+        QCOMPARE(pesagensDaCaixa(90006), 1);
+        QVERIFY(!e->CheckBox2->isChecked());
+        QVERIFY(e->ComPortLeitor->isOpen());
+    }
+
+    // Stock-control version 2: the box's product chooses the order's line,
+    // and the raw material must be of the kind the order asks for (leftover
+    // or normal production).
+    void versao2MateriaPrima()
+    {
+        exec("update zorva.config_zorva set versao_controle_estoque = 2");
+        exec("update zorva_pcp.ordem_producao set ignora_pesagem_conferencia = 1, sobra = 1 where id_ordem_producao = 7001");
+        {
+            Estacao e(7001);
+            QCOMPARE(e->cxRadioGroup1->ItemIndex(), int(TF_PesagemDesossaDetalhe::FormaLeitor));
+            DialogScript script;
+            script.ignore(e.tela.get());
+            respondeMensagem(script, "Operação não permitida! Na OP 5001 foi indicado que a Materia-Prima 101QUARTO DIANTEIRO "
+                                     "BOVINO precisa ser do tipo sobra de produção!");
+            e->Edit6->setText("00012003");
+            e->Edit6Exit();
+            VERIFY_SCRIPT(script);
+            QVERIFY(e->v_erro);
+            QCOMPARE(pesagensDaCaixa(90003), 0);
+        }
+        exec("update zorva_pcp.ordem_producao set sobra = 0 where id_ordem_producao = 7001");
+        {
+            Estacao e(7001);
+            DialogScript script;
+            script.ignore(e.tela.get());
+            e->Edit6->setText("00012003");
+            e->Edit6Exit();
+            VERIFY_SCRIPT(script);
+            QCOMPARE(pesagensDaCaixa(90003), 1);
+            QCOMPARE(cancelada(90003), 1);
+        }
+        exec("update zorva_pcp.ordem_producao set ignora_pesagem_conferencia = 0 where id_ordem_producao = 7001");
     }
 
     // Labels typed with "F12 - Manual " in "Leitor" that are refused: the
