@@ -536,8 +536,8 @@ private slots:
             caixa->setTextValue("00004711");
             caixa->accept();
         });
-        // Labels are not checked at this station yet: the label is refused.
-        recusaDaLeitura(script, "A etiqueta 00004711 não foi aceita.");
+        // The label reaches the reading, which finds no such box.
+        recusaDaLeitura(script, "Etiqueta não localizada no estoque!");
         tecla(e, Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier);
         VERIFY_SCRIPT(script);
         QCOMPARE(lidas.count(), 1);
@@ -584,11 +584,11 @@ private slots:
         QCOMPARE(e->Edit6->text(), QStringLiteral("R00000001234561")); // upper case
         {
         // Leaving the field hands the text to the reader's handler, which
-        // refuses it while labels are not checked at this station: the
+        // refuses a traceability label (not read at this station yet): the
         // field is empty and open again, so the confirmation asks for a
         // label instead of recording a weighing against an unchecked one.
         DialogScript recusa;
-        recusaDaLeitura(recusa, "A leitura de etiquetas ainda não está disponível nesta estação.");
+        recusaDaLeitura(recusa, "Etiquetas de rastreabilidade ainda não são lidas nesta estação.");
         e->DBLookupComboBox1->setFocus();
         VERIFY_SCRIPT(recusa);
         }
@@ -622,7 +622,9 @@ private slots:
             busca->DBGrid1->selectRow(0);
             busca->accept();
         });
-        recusaDaLeitura(script, "A etiqueta OP00000500100000101 não foi aceita.");
+        // A grouped-lot label is read in "Leitor e Balança" only.
+        recusaDaLeitura(script, "É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos "
+                                "Agrupados por Lote!");
         e->btnOpClick();
         VERIFY_SCRIPT(script);
         QCOMPARE(linhas, QStringList{"OP00000500100000101=50,000"});

@@ -1547,10 +1547,26 @@ Do you want to continue?</translation>
         <translation>SCALE NOT ANSWERING</translation>
     </message>
     <message>
-        <source>A leitura de etiquetas ainda não está disponível nesta estação.
-A etiqueta %1 não foi aceita.</source>
-        <translation>Label reading is not available at this station yet.
-Label %1 was not accepted.</translation>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
+        <translation>The entry form Reader is required to read a hook-rack label! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
+        <translation>The entry form Reader and Scale is required to read products grouped by lot! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida!
+Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada "Leitor e Balança"!</source>
+        <translation>Operation not allowed!
+Reading a traceability label needs the entry form "Reader and Scale"!</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!</source>
+        <translation>Invalid bar code!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta lida não foi localizada no sistema!</source>
+        <translation>The label read was not found in the system!</translation>
     </message>
     <message>
         <source>Pesagem nº %1 gravada</source>
@@ -2287,6 +2303,145 @@ To reverse it, enter the Hook Rack's label!</translation>
     <message>
         <source>Tipo de dado inválido!</source>
         <translation>Invalid data type!</translation>
+    </message>
+</context>
+<context>
+    <name>ValidacaoEtiqueta</name>
+    <message>
+        <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
+        <translation>Operation not allowed! The product is not set up for production movement by label!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta etiqueta é de origem "Devolução" e a mesma encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!</source>
+        <translation>Operation not allowed! This label comes from a "Return" that is still open! The return must be concluded before this label can leave stock!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Etiqueta lida não possui o Rastreio informado !</source>
+        <translation>Operation not allowed! The label read does not have the traceability origin given !</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Rastreio da Ordem de Produção esta divergente do rastreio da etiqueta Lida ( %1 ) !</source>
+        <translation>Operation not allowed! The production order's traceability origin differs from the label's ( %1 ) !</translation>
+    </message>
+    <message>
+        <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
+        <translation>Label reading is switched off in production order (%1) for this raw material!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não foi iniciada pelo Controle de Produção! </source>
+        <translation>Production order %1 was not started by production control! </translation>
+    </message>
+    <message>
+        <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
+        <translation>Cannot open the weighing! The raw-material lot is already closed! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto com data validade vencida (%1) dentro deste Pallet! Verifique!</source>
+        <translation>Operation not allowed! A product past its expiry date (%1) is on this pallet! Check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto com data validade vencida (%1)! Verifique!</source>
+        <translation>Operation not allowed! Product past its expiry date (%1)! Check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção dentro deste Pallet! Verifique!</source>
+        <translation>Operation not allowed! This product was blocked by the production block process on this pallet! Check!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não localizada no estoque!</source>
+        <translation>Label not found in stock!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: "%1".
+ É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de Produção!</source>
+        <translation>Operation not allowed! The label is in the returns storehouse: "%1".
+ Quality control must be finished to transfer this label to the production storehouse!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
+        <translation>The label does not belong to the product selected! Label of product %1 - %2</translation>
+    </message>
+    <message>
+        <source>Operação não permitida.
+ A Etiqueta lida pertence à Gancheira %1 !</source>
+        <translation>Operation not allowed.
+ The label read belongs to hook rack %1 !</translation>
+    </message>
+    <message>
+        <source>Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!</source>
+        <translation>This quartering label can only be read with Reader/Scale!</translation>
+    </message>
+    <message>
+        <source>Não é permitido gravar o SIF %1!
+O lote de Matéria-Prima %2, da Ordem de Produção %3 pertence ao SIF %4!</source>
+        <translation>SIF %1 may not be recorded!
+Raw-material lot %2 of production order %3 belongs to SIF %4!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inexistente!</source>
+        <translation>Label does not exist!</translation>
+    </message>
+    <message>
+        <source>Etiqueta já lida na Desossa!</source>
+        <translation>Label already read at deboning!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta possui entrada de Recepção Física (%1) e a matéria-prima Informada está com à ( %2) </source>
+        <translation>This label entered through physical reception (%1) and the raw material given is on reception ( %2) </translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a Recepção ( %1) </source>
+        <translation>This label did not enter through physical reception and the raw material is on reception ( %1) </translation>
+    </message>
+    <message>
+        <source>Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!</source>
+        <translation>Attention, the product's weight cannot be zero or less! Check!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade Máxima Configurada nos Parâmetros da Produção.</source>
+        <translation>Operation not allowed! The label's piece count is above the maximum set in the production parameters.</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! Verifique!</source>
+        <translation>This product is not raw material of any active production order! Check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Na OP %1 foi indicado que a Materia-Prima %2%3 precisa ser do tipo sobra de produção!</source>
+        <translation>Operation not allowed! Production order %1 says raw material %2%3 must be production leftover!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A etiqueta lida é de sobra de produção e na OP %1 foi indicado que a Materia-Prima %2%3 deve ser de produção normal!</source>
+        <translation>Operation not allowed! The label read is production leftover and production order %1 says raw material %2%3 must be normal production!</translation>
+    </message>
+    <message>
+        <source>Etiquetas de gancheira ainda não são lidas nesta estação.
+A etiqueta %1 não foi aceita.</source>
+        <translation>Hook-rack labels are not read at this station yet.
+Label %1 was not accepted.</translation>
+    </message>
+    <message>
+        <source>Etiquetas de pallet ainda não são lidas nesta estação.
+A etiqueta %1 não foi aceita.</source>
+        <translation>Pallet labels are not read at this station yet.
+Label %1 was not accepted.</translation>
+    </message>
+    <message>
+        <source>Etiquetas de produtos agrupados por lote ainda não são lidas nesta estação.
+A etiqueta %1 não foi aceita.</source>
+        <translation>Labels of products grouped by lot are not read at this station yet.
+Label %1 was not accepted.</translation>
+    </message>
+    <message>
+        <source>Etiquetas de rastreabilidade ainda não são lidas nesta estação.
+A etiqueta %1 não foi aceita.</source>
+        <translation>Traceability labels are not read at this station yet.
+Label %1 was not accepted.</translation>
+    </message>
+    <message>
+        <source>Etiquetas de produto composto ainda não são lidas nesta estação.
+A etiqueta %1 não foi aceita.</source>
+        <translation>Composite product labels are not read at this station yet.
+Label %1 was not accepted.</translation>
     </message>
 </context>
 </TS>

@@ -1547,10 +1547,26 @@ Deseja continuar?</source>
         <translation>LA BALANZA NO RESPONDE</translation>
     </message>
     <message>
-        <source>A leitura de etiquetas ainda não está disponível nesta estação.
-A etiqueta %1 não foi aceita.</source>
-        <translation>La lectura de etiquetas aún no está disponible en esta estación.
-La etiqueta %1 no fue aceptada.</translation>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
+        <translation>¡Es necesario informar la Forma de Entrada Lector para la lectura de Etiqueta de Percha! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
+        <translation>¡Es necesario informar la Forma de Entrada Lector y Balanza para la lectura de Productos Agrupados por Lote! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida!
+Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada "Leitor e Balança"!</source>
+        <translation>¡Operación no permitida!
+¡Para leer una etiqueta de Trazabilidad es necesario informar la forma de entrada "Lector y Balanza"!</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!</source>
+        <translation>¡Código de Barras Inválido!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta lida não foi localizada no sistema!</source>
+        <translation>¡La etiqueta leída no fue localizada en el sistema!</translation>
     </message>
     <message>
         <source>Pesagem nº %1 gravada</source>
@@ -2287,6 +2303,145 @@ Para estornar informe a etiqueta da Gancheira!</source>
     <message>
         <source>Tipo de dado inválido!</source>
         <translation>¡Tipo de dato no válido!</translation>
+    </message>
+</context>
+<context>
+    <name>ValidacaoEtiqueta</name>
+    <message>
+        <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
+        <translation>¡Operación no permitida! ¡Producto no configurado para usar movimiento de producción con Etiqueta!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta etiqueta é de origem "Devolução" e a mesma encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!</source>
+        <translation>¡Operación no permitida! ¡Esta etiqueta es de origen "Devolución" y la misma se encuentra abierta! ¡Es necesario concluir la Devolución para dar salida a esta etiqueta!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Etiqueta lida não possui o Rastreio informado !</source>
+        <translation>¡Operación no permitida! ¡La etiqueta leída no tiene el Rastreo informado!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Rastreio da Ordem de Produção esta divergente do rastreio da etiqueta Lida ( %1 ) !</source>
+        <translation>¡Operación no permitida! ¡El rastreo de la Orden de Producción es diferente del rastreo de la etiqueta leída ( %1 )!</translation>
+    </message>
+    <message>
+        <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
+        <translation>¡Lectura de Etiqueta desactivada en la Orden de Producción (%1) para esta Materia Prima!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não foi iniciada pelo Controle de Produção! </source>
+        <translation>¡La Orden de Producción %1 no fue iniciada por el Control de Producción! </translation>
+    </message>
+    <message>
+        <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
+        <translation>¡No es posible abrir el Pesaje! ¡Lote de Materia Prima ya cerrado! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto com data validade vencida (%1) dentro deste Pallet! Verifique!</source>
+        <translation>¡Operación no permitida! ¡Producto con fecha de validez vencida (%1) dentro de este Pallet! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto com data validade vencida (%1)! Verifique!</source>
+        <translation>¡Operación no permitida! ¡Producto con fecha de validez vencida (%1)! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção dentro deste Pallet! Verifique!</source>
+        <translation>¡Operación no permitida! ¡Este producto fue bloqueado por el proceso de Bloqueo de Producción dentro de este Pallet! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não localizada no estoque!</source>
+        <translation>¡Etiqueta no localizada en el stock!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: "%1".
+ É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de Produção!</source>
+        <translation>¡Operación no Permitida! La etiqueta se encuentra en el Almacén de Devolución: "%1".
+ ¡Es necesario finalizar el Control de Calidad para transferir esta etiqueta al Almacén de Producción!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
+        <translation>¡La etiqueta no pertenece al producto seleccionado! Etiqueta del producto %1 - %2</translation>
+    </message>
+    <message>
+        <source>Operação não permitida.
+ A Etiqueta lida pertence à Gancheira %1 !</source>
+        <translation>Operación no permitida.
+ ¡La etiqueta leída pertenece a la Percha %1!</translation>
+    </message>
+    <message>
+        <source>Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!</source>
+        <translation>¡Esta etiqueta de cuarteo solo puede leerse en la opción Lector/Balanza!</translation>
+    </message>
+    <message>
+        <source>Não é permitido gravar o SIF %1!
+O lote de Matéria-Prima %2, da Ordem de Produção %3 pertence ao SIF %4!</source>
+        <translation>¡No está permitido grabar el SIF %1!
+¡El lote de Materia Prima %2, de la Orden de Producción %3 pertenece al SIF %4!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inexistente!</source>
+        <translation>¡Etiqueta Inexistente!</translation>
+    </message>
+    <message>
+        <source>Etiqueta já lida na Desossa!</source>
+        <translation>¡Etiqueta ya leída en el Deshuese!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta possui entrada de Recepção Física (%1) e a matéria-prima Informada está com à ( %2) </source>
+        <translation>Esta etiqueta tiene entrada de Recepción Física (%1) y la materia prima informada está con la ( %2) </translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a Recepção ( %1) </source>
+        <translation>Esta etiqueta no tiene entrada de Recepción Física y la materia prima está con la Recepción ( %1) </translation>
+    </message>
+    <message>
+        <source>Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!</source>
+        <translation>¡Atención, el peso del producto no puede ser menor o igual a cero! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade Máxima Configurada nos Parâmetros da Produção.</source>
+        <translation>¡Operación no Permitida! La cantidad de piezas de la etiqueta es mayor que la cantidad máxima configurada en los Parámetros de Producción.</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! Verifique!</source>
+        <translation>¡Este producto no está registrado como Materia Prima en ninguna de las OP activas! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Na OP %1 foi indicado que a Materia-Prima %2%3 precisa ser do tipo sobra de produção!</source>
+        <translation>¡Operación no permitida! ¡En la OP %1 se indicó que la Materia Prima %2%3 debe ser del tipo sobrante de producción!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A etiqueta lida é de sobra de produção e na OP %1 foi indicado que a Materia-Prima %2%3 deve ser de produção normal!</source>
+        <translation>¡Operación no permitida! ¡La etiqueta leída es de sobrante de producción y en la OP %1 se indicó que la Materia Prima %2%3 debe ser de producción normal!</translation>
+    </message>
+    <message>
+        <source>Etiquetas de gancheira ainda não são lidas nesta estação.
+A etiqueta %1 não foi aceita.</source>
+        <translation>Las etiquetas de percha aún no se leen en esta estación.
+La etiqueta %1 no fue aceptada.</translation>
+    </message>
+    <message>
+        <source>Etiquetas de pallet ainda não são lidas nesta estação.
+A etiqueta %1 não foi aceita.</source>
+        <translation>Las etiquetas de pallet aún no se leen en esta estación.
+La etiqueta %1 no fue aceptada.</translation>
+    </message>
+    <message>
+        <source>Etiquetas de produtos agrupados por lote ainda não são lidas nesta estação.
+A etiqueta %1 não foi aceita.</source>
+        <translation>Las etiquetas de productos agrupados por lote aún no se leen en esta estación.
+La etiqueta %1 no fue aceptada.</translation>
+    </message>
+    <message>
+        <source>Etiquetas de rastreabilidade ainda não são lidas nesta estação.
+A etiqueta %1 não foi aceita.</source>
+        <translation>Las etiquetas de trazabilidad aún no se leen en esta estación.
+La etiqueta %1 no fue aceptada.</translation>
+    </message>
+    <message>
+        <source>Etiquetas de produto composto ainda não são lidas nesta estação.
+A etiqueta %1 não foi aceita.</source>
+        <translation>Las etiquetas de producto compuesto aún no se leen en esta estación.
+La etiqueta %1 no fue aceptada.</translation>
     </message>
 </context>
 </TS>

@@ -20,11 +20,14 @@
 //   U_PesagemDesossaDetalhe_Confirmacao.cpp the confirmation of a weighing: its
 //                                         checks, the records, the labels
 //   U_PesagemDesossaDetalhe_Estorno.cpp   reversal of the last weighing and by label
+//   U_PesagemDesossaDetalhe_Leitura.cpp   a label read: the reader event, the
+//                                         dispatcher by label kind, box labels
 
 #include "devices/Rotinas.h"
 #include "ui/framework/C_DetailGrid5.h"
 #include "station/EstornoPesagem.h"
 #include "station/RecusaEtiqueta.h"
+#include "station/ValidacaoEtiqueta.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -109,6 +112,10 @@ public:
     double minimoMesesCronologia = 0;
     double maximoMesesCronologia = 0;
     quint8 tipo_peca = 0;
+    // 1 when the box read is production leftover (its lot's parameters).
+    double sobraProducao = 0;
+    // Reception type of the box read ("R", "E", "C" ...).
+    QString v_tipo_recepcao;
     bool Nova_Pesagem = false;
     bool Pesando = false;
     bool PermiteGravar = false;
@@ -511,6 +518,15 @@ public:
     void DataPacketLeitorPacket(QObject *Sender, const QString &Str);
     // A label typed on the batch reading screen ("Etiquetas Lidas").
     void LerCodigoBarraAcumulado(const QString &StringLida);
+    // Label reading (U_PesagemDesossaDetalhe_Leitura.cpp): the dispatcher by
+    // label kind on CodBarra, the box label path, the traceability path, and
+    // the box label checked again when its weighing is recorded (v_erro set:
+    // not to be recorded).
+    void ProcessaCodigoBarras();
+    void ProcessaEtiquetaCaixa();
+    void ProcessaEtiquetaRastreabilidade();
+    void validarEtiqueta();
+    bool MateriaPrimaOrdemAtiva();
     // The batch reading screen of the hook rack being read, created (hidden,
     // empty) when there is none.
     TF_PesagemDesossaLeituraEtiqueta *telaLeituraEtiquetas();
@@ -566,6 +582,28 @@ private:
     double valorRotulo(const QLabel *rotulo) const;
     bool chamadaPelaTecla() const { return m_pelaTecla; }
     void MostraMensagemPainel(const QString &texto);
+
+    // Label reading's steps (U_PesagemDesossaDetalhe_Leitura.cpp).
+    ValidacaoEtiqueta::Contexto contextoLeitura() const;
+    // Applies a refusal of the check chain; true when the label was accepted.
+    bool aceitaLeitura(const ValidacaoEtiqueta::Resultado &resultado);
+    void abreLoteEntrada(const QString &numeroCaixa);
+    bool temCaixaLida() const;
+    // The box number a code stands for by its length's layout; digitos: the
+    // number's full length (with the factory code when the company prints it).
+    QString numeroCaixaDoCodigo(const QString &codigo, bool comFabrica, int &digitos);
+    // The reader event's look-up of the whole code as a box number; false
+    // when the reading ends there.
+    bool leCodigoInteiro();
+    void caminhoNumeroCaixa();
+    // The box path shared by the reading and the check at recording; false
+    // when the label was refused.
+    bool resolveCaixa(bool revalidacao);
+    void selecionaQuarteioAutomatico();
+    bool m_quarteioAutomatico = false;
+    // The current reading resolved a box label (validarEtiqueta checks it
+    // again when it is recorded).
+    bool m_caixaLida = false;
 
     // The confirmation's steps (U_PesagemDesossaDetalhe_Confirmacao.cpp).
     enum class Verificacao { Encerra, Pronta, Grava };

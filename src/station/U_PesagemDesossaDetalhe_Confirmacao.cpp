@@ -520,6 +520,13 @@ TF_PesagemDesossaDetalhe::Verificacao TF_PesagemDesossaDetalhe::verificaConfirma
         return Verificacao::Encerra;
     if (formaLeitor() && !ValidaDataAbateCaixa())
         return Verificacao::Encerra;
+    // The box label read is checked again as it is recorded: another station
+    // may have weighed, blocked or moved the box meanwhile.
+    if (formaLeitor() && m_caixaLida && id_lote_entrada != 0) {
+        validarEtiqueta();
+        if (v_erro)
+            return Verificacao::Encerra;
+    }
 
     Mensagem.clear();
     if (forma == FormaManual || forma == FormaLeitor || ChkPesagemManual->isChecked())

@@ -1,5 +1,5 @@
 // The weighing screen's reset after a refusal or a recording, its weighing
-// log, and the entry other events reach the label reading through.
+// log, and the batch reading screen's way into the label reading.
 
 #include "U_PesagemDesossaDetalhe.h"
 
@@ -50,25 +50,6 @@ void TF_PesagemDesossaDetalhe::GravaLog()
     Registros->GravaLog(Q_Principal->Active() ? Q_Principal->FieldByName(QStringLiteral("ID_PESAGEM_DESOSSA")) : QVariant(),
                         QDateTime::currentDateTime(), Usuario_conectado, Mensagem.left(250),
                         ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
-}
-
-void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QString &Str)
-{
-    Q_UNUSED(Sender);
-    emit etiquetaRecebida(Str);
-    // Labels are not read and checked at this station yet: a label is
-    // refused where it arrives, and the label field is left empty, so that
-    // no weighing is ever recorded against a label nobody checked.
-    const QString etiqueta = Str.simplified().left(40);
-    qCInfo(lcLabels).noquote() << QStringLiteral("label %1 refused: label reading is not available at this station")
-                                      .arg(etiqueta);
-    Edit6->clear();
-    Edit6->setEnabled(true);
-    CodBarra.clear();
-    TocarSom(1);
-    MostraMensagem(tr("A leitura de etiquetas ainda não está disponível nesta estação.\nA etiqueta %1 não foi aceita.")
-                       .arg(etiqueta),
-                   20);
 }
 
 void TF_PesagemDesossaDetalhe::LerCodigoBarraAcumulado(const QString &StringLida)

@@ -1,0 +1,134 @@
+#pragma once
+// The checks a raw-material label passes at the weighing screen before its
+// box may be weighed and consumed: is reading allowed for the order, does the
+// box exist in the company's stock, is it free (not weighed, not blocked, not
+// expired, not in an open return), does it belong to the order's traceability
+// origin, SIF and reception, and does its piece count fit a hook rack.
+//
+// The checks work on a plain description of the screen's state (Contexto),
+// on the box row the screen read (a Query over sqlLoteEntrada()) and on the
+// shared connection; each answers with the refusal the screen shows, or none,
+// and the name of the check that refused, so that the chain tests without
+// widgets. The screen runs them in the order of its reading path and applies
+// the refusals (TF_PesagemDesossaDetalhe::AplicaRecusa).
+
+#include "station/RecusaEtiqueta.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVariant>
+
+class Query;
+
+class ValidacaoEtiqueta
+{
+    Q_DECLARE_TR_FUNCTIONS(ValidacaoEtiqueta)
+
+public:
+    // Positions of the entry forms (cxRadioGroup1).
+    enum Forma { Balanca = 0, Manual = 1, Leitor = 2, LeitorBalanca = 3 };
+
+    // The kind of a label, by its first characters.
+    enum class Tipo { Gancheira, Pallet, AgrupadoLote, Rastreabilidade, Caixa };
+    static Tipo tipo(const QString &codigo);
+
+    struct Contexto
+    {
+        int forma = -1;
+        int versaoControleEstoque = 1;
+        int utilizaRendimento = 0;
+        bool lendoGancheira = false;
+        bool lendoPallet = false;
+        int codigoEmpresa = 0;
+        // The order selected on the screen (Q_OrdemProducao).
+        QVariant idOrdemProducao;
+        QVariant idTabelaPcp;
+        QVariant idRecepcaoProduto;
+        QVariant idRecepcaoItemRastreado;
+        int ignoraLeituraEtiqueta = 0;
+        // The station list's raw-material lot (Q_PesagemDesossa) and line.
+        QVariant loteIdOrdemProducao;
+        QVariant loteIdTabelaPcp;
+        QString situacaoLote;
+        QString situacaoHistorico;
+        QString operacaoLote;
+        bool bloqueiaVencida = false;
+        bool reclassifica = false;
+        // Production parameters (Q_Parametros).
+        bool quebraFrio = false;
+        int pecasMaximaGancheira = 0;
+        // The product on the screen (Edit3) and whether the order's product
+        // is quartered automatically.
+        QString codigoProduto;
+        bool quarteioAutomatico = false;
+        bool reader() const { return forma == Leitor || forma == LeitorBalanca; }
+    };
+
+    struct Resultado
+    {
+        QString id; // the check that refused ("B8", "D2" ...), empty when accepted
+        RecusaEtiqueta recusa;
+        bool aceita() const { return !recusa.recusada(); }
+    };
+
+    // The box of a label in the company's stock: not cancelled, not shipped,
+    // not in an order lot, newest first (parameters NUMERO_CAIXA as text,
+    // CODIGO_EMPRESA).
+    static QString sqlLoteEntrada();
+
+    // Whether the company's box numbers carry the factory code.
+    static bool imprimeEmpresa(int codigoEmpresa);
+    // The box number cut from a code: `digitos` characters from `posicao`
+    // (1-based); empty when the layout is unknown.
+    static QString numeroCaixa(const QString &codigo, int posicao, int digitos);
+
+    explicit ValidacaoEtiqueta(const Contexto &contexto) : c(contexto) {}
+
+    // Whole code looked up as a box number by the reader event: movement
+    // form (E1), open return (E2), traceability origin (E4 before E3).
+    Resultado verificaLeitura(const Query &caixa, bool soMovimentacao) const;
+    // Reading allowed for the order (O1), the lot not closed (O3), or, with
+    // yield control, the order running under production control.
+    Resultado verificaOrdem() const;
+    // The dispatcher's box checks: in stock (D1), expiry (D2), block (D3),
+    // returns storehouse (D4).
+    Resultado verificaDespacho(const Query &caixa) const;
+    // The box's product against the screen's (D5, D6).
+    Resultado verificaProduto(const Query &caixa) const;
+    // The box path's checks up to the quick or full path: open return (B3),
+    // origin (B5, B4), quartering form (B6), SIF (B7), exists (B22), already
+    // weighed (B8), expiry (B11), block (B12), reception (B13). At recording
+    // (revalidacao) B4, B5, B11, B12 and B13 are left out.
+    Resultado verificaCaixa(const Query &caixa, bool revalidacao) const;
+    // The box belongs to a hook rack (B1).
+    Resultado verificaGancheira(const QString &numeroCaixa) const;
+    // The weight (B15) and the piece count against the hook-rack limit (B19).
+    Resultado verificaPeso(const Query &caixa) const;
+    Resultado verificaPecas(const Query &caixa) const;
+    // Stock-control version 2: the raw material is on an active order (B16)
+    // and of the kind (leftover or not) the order asks for (B17, B18).
+    Resultado verificaMateriaPrima(bool ordemAtiva, bool pedeSobra, double sobraProducao,
+                                   const QString &descricaoProduto) const;
+
+    // A label kind this station does not read yet.
+    static Resultado naoLida(Tipo tipo, const QString &codigo);
+    // A composite product's box (its parts are weighed through a reading this
+    // station does not do yet).
+    static Resultado produtoComposto(const QString &codigo);
+
+    // Queries of the checks.
+    static bool jaPesada(const QVariant &idLoteEntrada);
+    static QString mensagemBloqueio(const QVariant &idLoteEntrada, bool pallet);
+    static QVariant sifDaOrdem(const QVariant &idOrdemProducao, const QVariant &idTabelaPcp);
+    // The returns storehouse's name when the box lies in it, empty otherwise.
+    static QString almoxarifadoDevolucao(int codigoEmpresa, const QVariant &codigoAlmoxarifado);
+
+private:
+    static Resultado recusa(const char *id, const RecusaEtiqueta &r) { return {QString::fromLatin1(id), r}; }
+    Resultado validade(const Query &caixa, bool despacho) const;
+    Resultado bloqueio(const Query &caixa, bool despacho) const;
+    Resultado devolucao(const Query &caixa, bool limpa) const;
+    Resultado rastreio(const Query &caixa, bool limpa) const;
+
+    Contexto c;
+};
