@@ -158,28 +158,28 @@ private slots:
 
         const int L = ValidacaoEtiqueta::Leitor, B = ValidacaoEtiqueta::Balanca;
         QTest::newRow("in stock") << "00012001" << L << "" << "" << int(Forma::Nenhuma) << false;
-        QTest::newRow("weighed") << "00012011" << L << "B8" << "Etiqueta já lida na Desossa!" << int(Forma::Som) << true;
-        QTest::newRow("expired") << "00012012" << L << "D2"
+        QTest::newRow("weighed") << "00012011" << L << "alreadyWeighed" << "Etiqueta já lida na Desossa!" << int(Forma::Som) << true;
+        QTest::newRow("expired") << "00012012" << L << "expiredAtLookup"
                                  << QStringLiteral("Operação não permitida! Produto com data validade vencida (%1)! Verifique!")
                                         .arg(ontem)
                                  << int(Forma::Campo) << false;
-        QTest::newRow("blocked") << "00012013" << L << "D3"
+        QTest::newRow("blocked") << "00012013" << L << "blockedAtLookup"
                                  << "Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção! "
                                     "Motivo: AGUARDANDO ANÁLISE MICROBIOLÓGICA. Verifique!"
                                  << int(Forma::Campo) << false;
-        QTest::newRow("in a return") << "00012014" << L << "E2"
+        QTest::newRow("in a return") << "00012014" << L << "returnNotReleasedAtEntry"
                                      << "Operação não permitida! Esta etiqueta é de origem \"Devolução\" e a mesma "
                                         "encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta "
                                         "etiqueta!"
                                      << int(Forma::Limpa) << false;
-        QTest::newRow("other product") << "00012007" << L << "D5"
+        QTest::newRow("other product") << "00012007" << L << "otherProduct"
                                        << "Etiqueta não pertence ao produto selecionado! Etiqueta do produto 102 - QUARTO "
                                           "TRASEIRO BOVINO"
                                        << int(Forma::Campo) << false;
-        QTest::newRow("not in stock, reader") << "99999999" << L << "D1" << "Etiqueta não localizada no estoque!"
+        QTest::newRow("not in stock, reader") << "99999999" << L << "notInStock" << "Etiqueta não localizada no estoque!"
                                               << int(Forma::Campo) << false;
         // Outside the reader forms a missing box is told by the box path.
-        QTest::newRow("not in stock, scale") << "99999999" << B << "B22" << "Etiqueta Inexistente!" << int(Forma::Som)
+        QTest::newRow("not in stock, scale") << "99999999" << B << "missingBox" << "Etiqueta Inexistente!" << int(Forma::Som)
                                              << true;
     }
 
@@ -208,10 +208,10 @@ private slots:
         c = contexto();
         c.reclassifica = true;
         QVERIFY(cadeia("00012007", c).aceita());
-        // The check at recording leaves out expiry and block (B11, B12).
+        // The check at recording leaves out expiry and block.
         const auto vencida = caixa("00012012");
         QVERIFY(ValidacaoEtiqueta(contexto()).verificaCaixa(*vencida, true).aceita());
-        QCOMPARE(ValidacaoEtiqueta(contexto()).verificaCaixa(*vencida, false).id, QStringLiteral("B11"));
+        QCOMPARE(ValidacaoEtiqueta(contexto()).verificaCaixa(*vencida, false).id, QStringLiteral("expired"));
     }
 
     // The order's reading flag and its lot's state.
@@ -220,25 +220,25 @@ private slots:
         Contexto c = contexto();
         c.ignoraLeituraEtiqueta = 1;
         ValidacaoEtiqueta::Resultado r = ValidacaoEtiqueta(c).verificaOrdem();
-        QCOMPARE(r.id, QStringLiteral("O1"));
+        QCOMPARE(r.id, QStringLiteral("readingOffForOrder"));
         QCOMPARE(r.recusa.texto, QStringLiteral("Leitura de Etiqueta desativada na Ordem de Produção (5001) para esta Matéria-Prima!"));
         QVERIFY(r.recusa.painel);
         QCOMPARE(r.recusa.tamanho, 14);
         c = contexto();
         c.situacaoLote = QStringLiteral("A");
         r = ValidacaoEtiqueta(c).verificaOrdem();
-        QCOMPARE(r.id, QStringLiteral("O3"));
+        QCOMPARE(r.id, QStringLiteral("lotClosed"));
         QCOMPARE(int(r.recusa.forma), int(Forma::Bloqueia));
         // Under yield control the lot's state is production control's.
         c.utilizaRendimento = 1;
         c.situacaoHistorico = QStringLiteral("E");
         QVERIFY(ValidacaoEtiqueta(c).verificaOrdem().aceita());
         c.situacaoHistorico = QStringLiteral("S");
-        QCOMPARE(ValidacaoEtiqueta(c).verificaOrdem().id, QStringLiteral("O2"));
+        QCOMPARE(ValidacaoEtiqueta(c).verificaOrdem().id, QStringLiteral("orderNotStarted"));
     }
 
     // A box without traceability origin for an order that consumes one is
-    // told so (E4), a box of another origin that they differ (E3).
+    // told so, a box of another origin that they differ.
     void rastreioDaOrdem()
     {
         exec("insert into zorva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao) values (9401, 1, 'E')");
@@ -248,17 +248,17 @@ private slots:
         Contexto c = contexto();
         c.idRecepcaoItemRastreado = 5;
         ValidacaoEtiqueta::Resultado r = cadeia("00012002", c);
-        QCOMPARE(r.id, QStringLiteral("E4"));
+        QCOMPARE(r.id, QStringLiteral("noTraceAtEntry"));
         QCOMPARE(r.recusa.texto, QStringLiteral("Operação não permitida! Etiqueta lida não possui o Rastreio informado !"));
         r = cadeia("00094011", c);
-        QCOMPARE(r.id, QStringLiteral("E3"));
+        QCOMPARE(r.id, QStringLiteral("traceDiffersAtEntry"));
         QCOMPARE(r.recusa.texto, QStringLiteral("Operação não permitida! Rastreio da Ordem de Produção esta divergente do "
                                                 "rastreio da etiqueta Lida ( 6 ) !"));
         c.idRecepcaoItemRastreado = 6;
         // Same origin: the next refusal is the reception the order is on.
         c.idRecepcaoProduto = 9402;
         r = cadeia("00094011", c);
-        QCOMPARE(r.id, QStringLiteral("B13"));
+        QCOMPARE(r.id, QStringLiteral("reception"));
         QCOMPARE(r.recusa.texto, QStringLiteral("Esta etiqueta possui entrada de Recepção Física (9401) e a matéria-prima "
                                                 "Informada está com à ( 9402) "));
         c.idRecepcaoProduto = 9401;
@@ -277,7 +277,7 @@ private slots:
         QVERIFY(cadeia("00012003", contexto()).aceita());
         exec("update zorva_mat.almoxarifado set devolucao = 1 where codigo_almoxarifado = 2");
         const ValidacaoEtiqueta::Resultado r = cadeia("00012003", contexto());
-        QCOMPARE(r.id, QStringLiteral("D4"));
+        QCOMPARE(r.id, QStringLiteral("inReturnsStorehouse"));
         QVERIFY2(r.recusa.texto.startsWith("Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: \""),
                  qPrintable(r.recusa.texto));
         QVERIFY(r.recusa.texto.contains("\".\n É Necessário Finalizar o Controle de Qualidade"));
@@ -290,14 +290,14 @@ private slots:
         c.pecasMaximaGancheira = 3;
         QVERIFY(cadeia("00012003", c).aceita());
         c.pecasMaximaGancheira = 2;
-        QCOMPARE(cadeia("00012003", c).id, QStringLiteral("B19"));
+        QCOMPARE(cadeia("00012003", c).id, QStringLiteral("tooManyPieces"));
         exec("update zorva_pcp.lote_entrada set quantidade = 1 where id_lote_entrada = 90003");
         exec("update zorva_ven.produto set apuracao_quantidade_expedida = 0 where sequencial_produto = 1");
 
         exec("update zorva_pcp.ordem_producao set sif = 4321 where id_ordem_producao = 7001");
         const ValidacaoEtiqueta::Resultado sif = cadeia("00012003", contexto());
         exec("update zorva_pcp.ordem_producao set sif = null where id_ordem_producao = 7001");
-        QCOMPARE(sif.id, QStringLiteral("B7"));
+        QCOMPARE(sif.id, QStringLiteral("otherSif"));
         QCOMPARE(sif.recusa.texto, QStringLiteral("Não é permitido gravar o SIF 1234!\nO lote de Matéria-Prima 7001, da Ordem "
                                                   "de Produção 5001 pertence ao SIF 4321!"));
     }

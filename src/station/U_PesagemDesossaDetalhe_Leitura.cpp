@@ -231,7 +231,7 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigoBarras()
         return;
 
     const ValidacaoEtiqueta::Resultado ordem = ValidacaoEtiqueta(contextoLeitura()).verificaOrdem();
-    if (ordem.id == QLatin1String("O1")) {
+    if (ordem.id == QLatin1String("readingOffForOrder")) {
         aceitaLeitura(ordem);
         if (edtTaraGancheira->isEnabled() && podeFocar(edtTaraGancheira))
             edtTaraGancheira->setFocus();
@@ -257,7 +257,7 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigoBarras()
     switch (tipo) {
     case Tipo::Gancheira:
         if (forma != FormaLeitor) {
-            aceitaLeitura({QStringLiteral("M1"),
+            aceitaLeitura({QStringLiteral("rackNeedsReader"),
                            RecusaEtiqueta::campo(tr("É Necessário informar a Forma de Entrada Leitor para a leitura de "
                                                     "Etiqueta de Gancheira! "),
                                                  20)});
@@ -272,7 +272,7 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigoBarras()
         return;
     case Tipo::AgrupadoLote:
         if (forma != FormaLeitorBalanca) {
-            aceitaLeitura({QStringLiteral("M3"),
+            aceitaLeitura({QStringLiteral("groupedNeedsReaderAndScale"),
                            RecusaEtiqueta::campo(tr("É Necessário informar a Forma de Entrada Leitor e Balança para a "
                                                     "leitura de Produtos Agrupados por Lote! "),
                                                  20)});
@@ -360,7 +360,7 @@ void TF_PesagemDesossaDetalhe::ProcessaEtiquetaRastreabilidade()
 {
     // Outside the reader forms a traceability label asks for "Leitor e Balança".
     if (!formaLeitor()) {
-        aceitaLeitura({QStringLiteral("M4"),
+        aceitaLeitura({QStringLiteral("traceNeedsReader"),
                        RecusaEtiqueta::som(tr("Operação não permitida!\nPara ler etiqueta da Rastreabilidade é "
                                               "necessário informar a forma entrada \"Leitor e Balança\"!"),
                                            20, false)});
@@ -407,7 +407,7 @@ bool TF_PesagemDesossaDetalhe::resolveCaixa(bool revalidacao)
     if (!revalidacao && !aceitaLeitura(checks.verificaGancheira(numero)))
         return false;
     if (numero.size() < digitos)
-        return aceitaLeitura({QStringLiteral("M10"), RecusaEtiqueta::som(tr("Código de Barras Inválido!"), 24, true, true)});
+        return aceitaLeitura({QStringLiteral("invalidBarcode"), RecusaEtiqueta::som(tr("Código de Barras Inválido!"), 24, true, true)});
 
     abreLoteEntrada(numero);
     const bool caixa = temCaixaLida();
@@ -465,7 +465,7 @@ bool TF_PesagemDesossaDetalhe::resolveCaixa(bool revalidacao)
     lote.setParam(QStringLiteral("ID_LOTE_ENTRADA"), campo("ID_LOTE_ENTRADA").toInt());
     lote.Open();
     if (lote.IsEmpty())
-        return aceitaLeitura({QStringLiteral("B14"), RecusaEtiqueta::som(tr("A Etiqueta lida não foi localizada no sistema!"),
+        return aceitaLeitura({QStringLiteral("labelNotFound"), RecusaEtiqueta::som(tr("A Etiqueta lida não foi localizada no sistema!"),
                                                                           24, true, true)});
     id_lote_entrada = campo("ID_LOTE_ENTRADA").toDouble();
     id_endereco_almoxarifado = campo("ID_ENDERECO_ALMOXARIFADO").toDouble();
@@ -484,7 +484,7 @@ bool TF_PesagemDesossaDetalhe::resolveCaixa(bool revalidacao)
             depois.verificaMateriaPrima(MateriaPrimaOrdemAtiva(), MateriaPrimaSobra(), sobraProducao, Label13->text());
         if (!materia.aceita()) {
             aceitaLeitura(materia);
-            if (materia.id == QLatin1String("B16") && podeFocar(Edit3))
+            if (materia.id == QLatin1String("notRawMaterial") && podeFocar(Edit3))
                 Edit3->setFocus();
             return false;
         }
@@ -494,7 +494,7 @@ bool TF_PesagemDesossaDetalhe::resolveCaixa(bool revalidacao)
         return false;
     mostraPecas();
     if (Edit3->text().trimmed().isEmpty())
-        return aceitaLeitura({QStringLiteral("B20"), RecusaEtiqueta::informa(tr("É necessário informar o produto!"))});
+        return aceitaLeitura({QStringLiteral("productMissing"), RecusaEtiqueta::informa(tr("É necessário informar o produto!"))});
 
     v_tipo_recepcao = Query::scalar(QStringLiteral("SELECT /*PRG #5107*/ RP.TIPO_RECEPCAO FROM ZORVA_PCP.LOTE_ENTRADA LE"
                                                    "  JOIN ZORVA_VEN.ITEM_RECEPCAO_PRODUTO IRP"
@@ -528,7 +528,7 @@ bool TF_PesagemDesossaDetalhe::resolveCaixa(bool revalidacao)
             const QVariant dataRegistro = Q_RegistroAbate->FieldByName(QStringLiteral("DATA_ABATE"));
             if (!dataLote.isNull() && !dataRegistro.isNull() && dataLote.toDate() != dataRegistro.toDate()
                 && ExigeDataAbateDestino())
-                return aceitaLeitura({QStringLiteral("B21"),
+                return aceitaLeitura({QStringLiteral("slaughterDateDiffers"),
                                       RecusaEtiqueta::som(tr("Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!")
                                                               .arg(dataRegistro.toDate().toString(QStringLiteral("dd/MM/yyyy"))),
                                                           15, true, true)});

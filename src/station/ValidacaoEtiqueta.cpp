@@ -95,23 +95,23 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaLeitura(const Query &cai
     if (caixa.IsEmpty())
         return {};
     if (campo(caixa, "FORMA_MOVIMENTACAO") == QLatin1String("S") && caixa.FieldByName(QStringLiteral("MOVIMENTACAO_PRODUCAO")).toInt() == 1)
-        return recusa("E1", RecusaEtiqueta::limpa(tr("Operação não permitida! Produto não configurado para utilizar "
+        return recusa("productNotForReading", RecusaEtiqueta::limpa(tr("Operação não permitida! Produto não configurado para utilizar "
                                                       "movimentação da produção com Etiqueta!")));
     if (soMovimentacao)
         return {};
     const Resultado d = devolucao(caixa, true);
     if (!d.aceita())
-        return {QStringLiteral("E2"), d.recusa};
+        return {QStringLiteral("returnNotReleasedAtEntry"), d.recusa};
     const Resultado r = rastreio(caixa, true);
     if (!r.aceita())
-        return {r.id == QLatin1String("B5") ? QStringLiteral("E4") : QStringLiteral("E3"), r.recusa};
+        return {r.id == QLatin1String("noTrace") ? QStringLiteral("noTraceAtEntry") : QStringLiteral("traceDiffersAtEntry"), r.recusa};
     return {};
 }
 
 ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::devolucao(const Query &caixa, bool) const
 {
     if (campo(caixa, "ESPECIE_MOVIMENTO") == QLatin1String("DEV") && caixa.FieldByName(QStringLiteral("LIBERADO")).toInt() == 0)
-        return recusa("B3", RecusaEtiqueta::limpa(tr("Operação não permitida! Esta etiqueta é de origem \"Devolução\" e a "
+        return recusa("returnNotReleased", RecusaEtiqueta::limpa(tr("Operação não permitida! Esta etiqueta é de origem \"Devolução\" e a "
                                                       "mesma encontra-se em aberto! É necessário concluir a Devolução para "
                                                       "efetuar a saida desta etiqueta!")));
     return {};
@@ -125,9 +125,9 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::rastreio(const Query &caixa, boo
         return {};
     const QVariant origem = caixa.FieldByName(QStringLiteral("ID_RASTREIO_ORIGEM"));
     if (!informado(origem))
-        return recusa("B5", RecusaEtiqueta::limpa(tr("Operação não permitida! Etiqueta lida não possui o Rastreio informado !")));
+        return recusa("noTrace", RecusaEtiqueta::limpa(tr("Operação não permitida! Etiqueta lida não possui o Rastreio informado !")));
     if (origem.toLongLong() != c.idRecepcaoItemRastreado.toLongLong())
-        return recusa("B4", RecusaEtiqueta::limpa(tr("Operação não permitida! Rastreio da Ordem de Produção esta divergente "
+        return recusa("traceDiffers", RecusaEtiqueta::limpa(tr("Operação não permitida! Rastreio da Ordem de Produção esta divergente "
                                                       "do rastreio da etiqueta Lida ( %1 ) !")
                                                        .arg(texto(origem))));
     return {};
@@ -138,18 +138,18 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::rastreio(const Query &caixa, boo
 ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaOrdem() const
 {
     if (c.ignoraLeituraEtiqueta == 1)
-        return recusa("O1", RecusaEtiqueta::som(tr("Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta "
+        return recusa("readingOffForOrder", RecusaEtiqueta::som(tr("Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta "
                                                     "Matéria-Prima!")
                                                      .arg(texto(c.idTabelaPcp)),
                                                  14, true));
     if (c.utilizaRendimento == 1) {
         // Production control runs the order: its history is active or in entry.
         if (c.situacaoHistorico != QLatin1String("A") && c.situacaoHistorico != QLatin1String("E"))
-            return recusa("O2", RecusaEtiqueta::bloqueia(tr("A Ordem de Produção %1 não foi iniciada pelo Controle de "
+            return recusa("orderNotStarted", RecusaEtiqueta::bloqueia(tr("A Ordem de Produção %1 não foi iniciada pelo Controle de "
                                                              "Produção! ")
                                                               .arg(texto(c.loteIdTabelaPcp))));
     } else if (c.situacaoLote == QLatin1String("A")) {
-        return recusa("O3", RecusaEtiqueta::bloqueia(tr("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! ")));
+        return recusa("lotClosed", RecusaEtiqueta::bloqueia(tr("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! ")));
     }
     return {};
 }
@@ -164,8 +164,8 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::validade(const Query &caixa, boo
                                 .arg(dataValidade)
                           : tr("Operação não permitida! Produto com data validade vencida (%1)! Verifique!").arg(dataValidade);
     if (despacho)
-        return recusa("D2", RecusaEtiqueta::campo(t, 20));
-    return recusa("B11", RecusaEtiqueta::som(t, 20, false));
+        return recusa("expiredAtLookup", RecusaEtiqueta::campo(t, 20));
+    return recusa("expired", RecusaEtiqueta::som(t, 20, false));
 }
 
 ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::bloqueio(const Query &caixa, bool despacho) const
@@ -174,8 +174,8 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::bloqueio(const Query &caixa, boo
         return {};
     const QString t = mensagemBloqueio(caixa.FieldByName(QStringLiteral("ID_LOTE_ENTRADA")), c.lendoPallet);
     if (despacho)
-        return recusa("D3", RecusaEtiqueta::campo(t, 20));
-    return recusa("B12", RecusaEtiqueta::som(t, 20, false));
+        return recusa("blockedAtLookup", RecusaEtiqueta::campo(t, 20));
+    return recusa("blocked", RecusaEtiqueta::som(t, 20, false));
 }
 
 QString ValidacaoEtiqueta::mensagemBloqueio(const QVariant &idLoteEntrada, bool pallet)
@@ -218,7 +218,7 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaDespacho(const Query &ca
         // Without a box there is nothing to test for expiry, block or
         // returns; the box path refuses a missing box.
         if (c.reader() && !c.quarteioAutomatico)
-            return recusa("D1", RecusaEtiqueta::campo(tr("Etiqueta não localizada no estoque!"), 27));
+            return recusa("notInStock", RecusaEtiqueta::campo(tr("Etiqueta não localizada no estoque!"), 27));
         return {};
     }
     Resultado r = validade(caixa, true);
@@ -229,7 +229,7 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaDespacho(const Query &ca
         return r;
     const QString devolucao = almoxarifadoDevolucao(c.codigoEmpresa, caixa.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")));
     if (!devolucao.isEmpty())
-        return recusa("D4", RecusaEtiqueta::campo(tr("Operação não Permitida! Etiqueta se Encontra no Almoxarifado "
+        return recusa("inReturnsStorehouse", RecusaEtiqueta::campo(tr("Operação não Permitida! Etiqueta se Encontra no Almoxarifado "
                                                       "Devolução: \"%1\".\n É Necessário Finalizar o Controle de Qualidade "
                                                       "para Transferir esta Etiqueta para o Almoxarifado de Produção!")
                                                        .arg(devolucao),
@@ -248,7 +248,7 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaProduto(const Query &cai
     const qlonglong tela = c.codigoProduto.trimmed().toLongLong(&numero);
     if (numero && tela == produto.toLongLong())
         return {};
-    return recusa(c.versaoControleEstoque == 2 ? "D6" : "D5",
+    return recusa(c.versaoControleEstoque == 2 ? "otherProductOfOrders" : "otherProduct",
                   RecusaEtiqueta::campo(tr("Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2")
                                             .arg(produto, campo(caixa, "DESC_PRODUTO")),
                                         18, true));
@@ -267,7 +267,7 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaGancheira(const QString 
         {{QStringLiteral("NUMERO_CAIXA"), numeroCaixa}});
     if (gancheira.isNull())
         return {};
-    return recusa("B1", RecusaEtiqueta::som(tr("Operação não permitida.\n A Etiqueta lida pertence à Gancheira %1 !")
+    return recusa("onHookRack", RecusaEtiqueta::som(tr("Operação não permitida.\n A Etiqueta lida pertence à Gancheira %1 !")
                                                  .arg(texto(gancheira)),
                                              24, true));
 }
@@ -304,13 +304,13 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaCaixa(const Query &caixa
         }
         if (c.quebraFrio && c.forma == Leitor && informado(caixa.FieldByName(QStringLiteral("ID_QUARTEIO")))
             && c.versaoControleEstoque == 1)
-            return recusa("B6", RecusaEtiqueta::som(tr("Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!"),
+            return recusa("quarteringNeedsScale", RecusaEtiqueta::som(tr("Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!"),
                                                      18, true, true));
         const QVariant sifCaixa = caixa.FieldByName(QStringLiteral("CODIGO_SIF"));
         if (informado(sifCaixa)) {
             const QVariant sifOrdem = sifDaOrdem(c.idOrdemProducao, c.loteIdTabelaPcp);
             if (informado(sifOrdem) && sifOrdem.toLongLong() != sifCaixa.toLongLong())
-                return recusa("B7", RecusaEtiqueta::som(tr("Não é permitido gravar o SIF %1!\nO lote de Matéria-Prima %2, da "
+                return recusa("otherSif", RecusaEtiqueta::som(tr("Não é permitido gravar o SIF %1!\nO lote de Matéria-Prima %2, da "
                                                             "Ordem de Produção %3 pertence ao SIF %4!")
                                                              .arg(texto(sifCaixa), texto(c.loteIdOrdemProducao),
                                                                   texto(c.loteIdTabelaPcp), texto(sifOrdem)),
@@ -318,9 +318,9 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaCaixa(const Query &caixa
         }
     }
     if (!temCaixa)
-        return recusa("B22", RecusaEtiqueta::som(tr("Etiqueta Inexistente!"), 24, true, true));
+        return recusa("missingBox", RecusaEtiqueta::som(tr("Etiqueta Inexistente!"), 24, true, true));
     if (jaPesada(caixa.FieldByName(QStringLiteral("ID_LOTE_ENTRADA"))))
-        return recusa("B8", RecusaEtiqueta::som(tr("Etiqueta já lida na Desossa!"), 24, true, true));
+        return recusa("alreadyWeighed", RecusaEtiqueta::som(tr("Etiqueta já lida na Desossa!"), 24, true, true));
     if (revalidacao)
         return {};
     Resultado r = validade(caixa, false);
@@ -339,7 +339,7 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaCaixa(const Query &caixa
                               : tr("Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a "
                                    "Recepção ( %1) ")
                                     .arg(texto(recepcaoOrdem));
-        return recusa("B13", RecusaEtiqueta::som(t, 12, true, true));
+        return recusa("reception", RecusaEtiqueta::som(t, 12, true, true));
     }
     return {};
 }
@@ -347,7 +347,7 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaCaixa(const Query &caixa
 ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaPeso(const Query &caixa) const
 {
     if (caixa.FieldByName(QStringLiteral("PESO")).toDouble() <= 0)
-        return recusa("B15", RecusaEtiqueta::som(tr("Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"),
+        return recusa("noWeight", RecusaEtiqueta::som(tr("Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"),
                                                   20, false));
     return {};
 }
@@ -355,7 +355,7 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaPeso(const Query &caixa)
 ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaPecas(const Query &caixa) const
 {
     if (caixa.FieldByName(QStringLiteral("QUANTIDADE")).toDouble() > c.pecasMaximaGancheira)
-        return recusa("B19", RecusaEtiqueta::som(tr("Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a "
+        return recusa("tooManyPieces", RecusaEtiqueta::som(tr("Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a "
                                                      "Quantidade Máxima Configurada nos Parâmetros da Produção."),
                                                   20, false, true));
     return {};
@@ -367,16 +367,16 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaMateriaPrima(bool ordemA
     if (c.versaoControleEstoque != 2)
         return {};
     if (!ordemAtiva)
-        return recusa("B16", RecusaEtiqueta::som(tr("Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP "
+        return recusa("notRawMaterial", RecusaEtiqueta::som(tr("Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP "
                                                      "Ativas! Verifique!"),
                                                   20, false, true));
     if (pedeSobra && sobraProducao != 1)
-        return recusa("B17", RecusaEtiqueta::som(tr("Operação não permitida! Na OP %1 foi indicado que a Materia-Prima %2%3 "
+        return recusa("leftoverRequired", RecusaEtiqueta::som(tr("Operação não permitida! Na OP %1 foi indicado que a Materia-Prima %2%3 "
                                                      "precisa ser do tipo sobra de produção!")
                                                       .arg(texto(c.loteIdTabelaPcp), c.codigoProduto.trimmed(), descricaoProduto),
                                                   20, false, true));
     if (!pedeSobra && sobraProducao == 1)
-        return recusa("B18", RecusaEtiqueta::som(tr("Operação não permitida! A etiqueta lida é de sobra de produção e na OP %1 "
+        return recusa("leftoverNotAllowed", RecusaEtiqueta::som(tr("Operação não permitida! A etiqueta lida é de sobra de produção e na OP %1 "
                                                      "foi indicado que a Materia-Prima %2%3 deve ser de produção normal!")
                                                       .arg(texto(c.loteIdTabelaPcp), c.codigoProduto.trimmed(), descricaoProduto),
                                                   20, false, true));

@@ -66,7 +66,9 @@ public:
 
     struct Resultado
     {
-        QString id; // the check that refused ("B8", "D2" ...), empty when accepted
+        // The check that refused, by name ("alreadyWeighed", "expired" ...);
+        // empty when accepted.
+        QString id;
         RecusaEtiqueta recusa;
         bool aceita() const { return !recusa.recusada(); }
     };
@@ -84,29 +86,32 @@ public:
 
     explicit ValidacaoEtiqueta(const Contexto &contexto) : c(contexto) {}
 
-    // Whole code looked up as a box number by the reader event: movement
-    // form (E1), open return (E2), traceability origin (E4 before E3).
+    // Whole code looked up as a box number by the reader event: the
+    // product's movement form, a return not released, the traceability
+    // origin (missing before differing).
     Resultado verificaLeitura(const Query &caixa, bool soMovimentacao) const;
-    // Reading allowed for the order (O1), the lot not closed (O3), or, with
-    // yield control, the order running under production control.
+    // Reading allowed for the order, its lot not closed, or, with yield
+    // control, the order running under production control.
     Resultado verificaOrdem() const;
-    // The dispatcher's box checks: in stock (D1), expiry (D2), block (D3),
-    // returns storehouse (D4).
+    // The dispatcher's box checks: in stock, expiry, block, returns
+    // storehouse.
     Resultado verificaDespacho(const Query &caixa) const;
-    // The box's product against the screen's (D5, D6).
+    // The box's product against the screen's (or, in stock-control version
+    // 2, against the orders').
     Resultado verificaProduto(const Query &caixa) const;
-    // The box path's checks up to the quick or full path: open return (B3),
-    // origin (B5, B4), quartering form (B6), SIF (B7), exists (B22), already
-    // weighed (B8), expiry (B11), block (B12), reception (B13). At recording
-    // (revalidacao) B4, B5, B11, B12 and B13 are left out.
+    // The box path's checks up to the quick or full path: a return not
+    // released, the traceability origin, the quartering's entry form, the
+    // SIF, the box exists, already weighed, expiry, block, reception. At
+    // recording (revalidacao) the origin, expiry, block and reception checks
+    // are left out.
     Resultado verificaCaixa(const Query &caixa, bool revalidacao) const;
-    // The box belongs to a hook rack (B1).
+    // The box belongs to a hook rack.
     Resultado verificaGancheira(const QString &numeroCaixa) const;
-    // The weight (B15) and the piece count against the hook-rack limit (B19).
+    // The weight, and the piece count against the hook-rack limit.
     Resultado verificaPeso(const Query &caixa) const;
     Resultado verificaPecas(const Query &caixa) const;
-    // Stock-control version 2: the raw material is on an active order (B16)
-    // and of the kind (leftover or not) the order asks for (B17, B18).
+    // Stock-control version 2: the raw material is on an active order and of
+    // the kind (leftover or not) the order asks for.
     Resultado verificaMateriaPrima(bool ordemAtiva, bool pedeSobra, double sobraProducao,
                                    const QString &descricaoProduto) const;
 
