@@ -9,6 +9,7 @@
 #include "test_pesagem_comum.h"
 
 #include "devices/PacketSplitter.h"
+#include "station/ControlesPesagem.h"
 #include "station/tasks/RetornoMateriaPrima.h"
 #include "station/tasks/U_Impressao2Via.h"
 #include "station/tasks/U_ImpressaoEtiquetasMensagem.h"
@@ -559,6 +560,71 @@ private slots:
         VERIFY_SCRIPT(aoAbrir);
         QVERIFY(!d.SpeedButton2->isEnabled());
         d.SpeedButton1Click();
+    }
+
+    // ---- from the weighing screen ------------------------------------------------------
+
+    // The round trip: a box weighed at the weighing screen, part of it
+    // returned from the screen its button opens (the weighing screen's
+    // scale let go first), the return reversed: stock and rows are as they
+    // were after the weighing.
+    void idaEVoltaPelaTelaDePesagem()
+    {
+        BalancaTcp balanca;
+        umaBalanca("I", QVariant(), "127.0.0.1", balanca.porta());
+        Estacao e(7001);
+        e->F_PesagemQuarteioImpressora->ComboBox1->setCurrentText(QDir::temp().filePath("zorva-retorno-etiquetas.txt"));
+        QVERIFY(e->btnRetornarMateriaPrima->isVisible());
+        QVERIFY(e->btnRetornarMateriaPrima->isEnabled());
+        // The box weighed from its label, as the weighing screen's reader leaves it.
+        produto(e, "101");
+        e->cxRadioGroup1->setItemIndex(TF_PesagemDesossaDetalhe::FormaLeitor);
+        e->Nova_Pesagem = true;
+        e->id_lote_entrada = 90012;
+        e->CodBarra = "00012012";
+        e->Edit6->setText("00012012");
+        e->Edit2->setValue(96.8);
+        e->B_Confirma->setEnabled(true);
+        e->B_ConfirmaClick(e->B_Confirma);
+        QCOMPARE(valor("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = 90012 and "
+                       "id_ordem_producao = 7001").toInt(), 1);
+        const QString estoque = "select concat_ws('|', count(*), sum(peso)) from zorva_pcp.lote_entrada "
+                                "where expedido = 0 and cancelado = 0";
+        const QString aposPesagem = valor(estoque).toString();
+        const int pesagensAposPesagem = pesagens(7001);
+
+        bool gravado = false, portaDaTelaFechada = false;
+        DialogScript script;
+        script.ignore(e.tela.get());
+        script.expectWindow("F_PesagemDesossaRetorno", [&](QWidget *w) {
+            auto *r = static_cast<TF_PesagemDesossaRetorno *>(w);
+            portaDaTelaFechada = e->ssClientBalanca->state() == QAbstractSocket::UnconnectedState;
+            if (!balanca.conectada())
+                return r->B_SairClick();
+            tecla(r, Qt::Key_F1);
+            digita(r, "00012012");
+            r->edtTara->setValue(0);
+            if (pesa(balanca, r, 30.25))
+                r->btnConfirmaClick();
+            gravado = retornos() == 1 && valor(estoque).toString() != aposPesagem;
+            tecla(r, Qt::Key_F2, Qt::ControlModifier);
+            r->B_SairClick();
+        });
+        script.expectWindow("F_PesagemDesossaRetornoEstorno", [](QWidget *w) {
+            auto *d = static_cast<TF_PesagemDesossaRetornoEstorno *>(w);
+            QVERIFY(d->rdbEntradaManual->isChecked());
+            QVERIFY(d->rdbUltimaPesagem->isChecked());
+            QVERIFY(d->SpeedButton2->isEnabled());
+            d->SpeedButton2Click();
+        });
+        respondeMensagem(script, "Estorno realizado com sucesso!");
+        e->btnRetornarMateriaPrima->click();
+        VERIFY_SCRIPT(script);
+        QVERIFY(portaDaTelaFechada);
+        QVERIFY(gravado);
+        QCOMPARE(retornos(), 0);
+        QCOMPARE(valor(estoque).toString(), aposPesagem);
+        QCOMPARE(pesagens(7001), pesagensAposPesagem);
     }
 };
 

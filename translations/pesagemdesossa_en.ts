@@ -1477,10 +1477,6 @@ Reason(s) :%2</translation>
         <translation>Product not allowed: it does not belong to Family %1!</translation>
     </message>
     <message>
-        <source>O retorno de matéria-prima ainda não está disponível nesta estação.</source>
-        <translation>Returning raw material is not available at this station yet.</translation>
-    </message>
-    <message>
         <source>BALANÇA NÃO RESPONDE - reconectando ...</source>
         <translation>SCALE NOT ANSWERING - reconnecting ...</translation>
     </message>

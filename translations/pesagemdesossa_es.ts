@@ -1477,10 +1477,6 @@ Motivo(s) :%2</translation>
         <translation>¡Producto no permitido porque no pertenece a la Familia %1!</translation>
     </message>
     <message>
-        <source>O retorno de matéria-prima ainda não está disponível nesta estação.</source>
-        <translation>El retorno de materia prima aún no está disponible en esta estación.</translation>
-    </message>
-    <message>
         <source>BALANÇA NÃO RESPONDE - reconectando ...</source>
         <translation>BALANZA NO RESPONDE - reconectando ...</translation>
     </message>
