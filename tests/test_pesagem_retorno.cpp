@@ -23,6 +23,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
+#include <QTableView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -268,6 +270,15 @@ private slots:
         QVERIFY(r->edtManualID->text().isEmpty()); // a keyboard reader types the next label
         QCOMPARE(r->Q_PesagemRetorno->RecordCount(), 1);
         QCOMPARE(r->Q_PesagemRetorno->FieldByName("NUMERO_CAIXA").toString(), numero);
+        // The grid shows the returned box's columns, in order, after every refresh.
+        QStringList colunas;
+        QHeaderView *cabecalho = r->grdRetorno->horizontalHeader();
+        for (int v = 0; v < cabecalho->count(); ++v) {
+            const int coluna = cabecalho->logicalIndex(v);
+            if (!r->grdRetorno->isColumnHidden(coluna))
+                colunas << r->grdRetorno->model()->headerData(coluna, Qt::Horizontal).toString();
+        }
+        QCOMPARE(colunas, (QStringList{"Número Caixa", "Produto", "Produção", "Validade", "Peso Retornado", "Peças"}));
         QTRY_COMPARE(QString::fromUtf8(impressora.recebido()), QStringLiteral("^XA^FD%1^FS^XZ\n").arg(numero));
         VERIFY_SCRIPT(script);
     }

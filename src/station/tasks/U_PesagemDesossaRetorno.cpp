@@ -285,6 +285,7 @@ void TF_PesagemDesossaRetorno::criaConsultas()
         << QStringLiteral("  LEFT JOIN ZORVA_PEC.ENTRADA_DESOSSA_RETORNO EDR ON EDR.ID_LOTE_ENTRADA_RETORNO = L.ID_LOTE_ENTRADA")
         << QStringLiteral(" WHERE L.NUMERO_CAIXA = :NUMERO_CAIXA")
         << QStringLiteral(" ORDER BY L.ID_LOTE_ENTRADA DESC");
+    connect(Q_PesagemRetorno, &Query::AfterOpen, this, [this] { configuraGrade(); });
     connect(Q_DadosEtiqueta, &Query::AfterOpen, this, [this] { mostraDadosEtiqueta(); });
     connect(Q_DadosEtiqueta, &Query::AfterClose, this, [this] { mostraDadosEtiqueta(); });
 
@@ -418,6 +419,24 @@ QString TF_PesagemDesossaRetorno::portaImpressora() const
     return cmbPortaImpressora->currentText().trimmed();
 }
 
+// The grid shows the returned boxes' number, product, dates, weight and
+// pieces, in that order (a new result resets the view's columns).
+void TF_PesagemDesossaRetorno::configuraGrade()
+{
+    const QStringList visiveis = {QStringLiteral("NUMERO_CAIXA"), QStringLiteral("DESCRICAO"), QStringLiteral("DATA_PRODUCAO"),
+                                  QStringLiteral("DATA_VALIDADE"), QStringLiteral("PESO_RETORNO"),
+                                  QStringLiteral("QTDE_PECAS_RETORNO")};
+    const QStringList campos = Q_PesagemRetorno->FieldNames();
+    for (int c = 0; c < campos.size(); ++c)
+        grdRetorno->setColumnHidden(c, !visiveis.contains(campos.at(c), Qt::CaseInsensitive));
+    for (const QString &campo : visiveis) {
+        const int c = Q_PesagemRetorno->fieldIndex(campo);
+        if (c >= 0)
+            grdRetorno->horizontalHeader()->moveSection(grdRetorno->horizontalHeader()->visualIndex(c),
+                                                        int(visiveis.indexOf(campo)));
+    }
+}
+
 // ---- creation and showing ----------------------------------------------------------
 
 void TF_PesagemDesossaRetorno::FormCreate()
@@ -434,20 +453,6 @@ void TF_PesagemDesossaRetorno::FormShow()
         edtTara->setValue(m_tela->NumEdit1->Value());
     valor_tara = edtTara->Value();
     Atualiza_Grids();
-    // The grid shows the returned boxes, newest first.
-    const QStringList visiveis = {QStringLiteral("NUMERO_CAIXA"), QStringLiteral("DESCRICAO"), QStringLiteral("DATA_PRODUCAO"),
-                                  QStringLiteral("DATA_VALIDADE"), QStringLiteral("PESO_RETORNO"),
-                                  QStringLiteral("QTDE_PECAS_RETORNO")};
-    const QStringList campos = Q_PesagemRetorno->FieldNames();
-    for (int c = 0; c < campos.size(); ++c)
-        grdRetorno->setColumnHidden(c, !visiveis.contains(campos.at(c), Qt::CaseInsensitive));
-    for (const QString &campo : visiveis) {
-        const int c = Q_PesagemRetorno->fieldIndex(campo);
-        if (c >= 0)
-            grdRetorno->horizontalHeader()->moveSection(grdRetorno->horizontalHeader()->visualIndex(c),
-                                                        int(visiveis.indexOf(campo)));
-    }
-
     if (m_tela)
         parametroPeriferico = m_tela->parametroPeriferico;
     objBalanca->configurar(parametroPeriferico);
@@ -856,4 +861,10 @@ void TF_PesagemDesossaRetorno::PreparaNovaLeitura()
         lblAguardandoPesagem->hide();
     }
     lblMensagem->clear();
+    // Without an open weighing the display says so instead of showing weights.
+    if (!m_aberta) {
+        lblPesagemDesativada->show();
+        for (QLabel *l : {lblPesoBruto, txtPesoBruto, lblTara, txtTara, lblPesoLiquido, txtPesoLiquido})
+            l->clear();
+    }
 }

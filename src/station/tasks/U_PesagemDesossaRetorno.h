@@ -164,6 +164,7 @@ private:
     void criaConsultas();
     void ligaEventos();
     void mostraDadosEtiqueta();
+    void configuraGrade();
     void fechaPesagem();
     void abrePesagem();
     void reiniciaConfirma();
