@@ -649,19 +649,6 @@ private slots:
         QCOMPARE(pesagensDaCaixa(90006), 0);
         QCOMPARE(estadoCaixa(90006), QStringLiteral("0|0|0"));
     }
-
-    // ---- returns ---------------------------------------------------------------------
-
-    void retornoAindaNaoDisponivel()
-    {
-        Estacao e(7001);
-        e->btnRetornarMateriaPrima->setEnabled(true);
-        DialogScript script;
-        script.ignore(e.tela.get());
-        script.expectMessage("ainda não está disponível");
-        e->btnRetornarMateriaPrima->click();
-        VERIFY_SCRIPT(script);
-    }
 };
 
 QTEST_MAIN(TestEstorno)

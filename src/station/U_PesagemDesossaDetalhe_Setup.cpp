@@ -16,6 +16,7 @@
 #include "station/ExigenciasDestino.h"
 #include "station/tasks/U_ControleParadaProducao.h"
 #include "station/tasks/U_ImpressaoEtiquetaInternaGRF.h"
+#include "station/tasks/U_PesagemDesossaRetorno.h"
 #include "station/tasks/U_PesagemQuarteioImpressora.h"
 #include "ui/framework/C_PesquisaGlobal5.h"
 #include "ui/framework/EventGuard.h"
@@ -37,6 +38,7 @@
 #include <QSerialPort>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTcpSocket>
 #include <QTimer>
 
 namespace {
@@ -1111,7 +1113,29 @@ void TF_PesagemDesossaDetalhe::btnRetornarMateriaPrimaClick()
 {
     if (!btnRetornarMateriaPrima->isEnabled())
         return;
-    QMessageBox::information(this, tr("Aviso"), tr("O retorno de matéria-prima ainda não está disponível nesta estação."));
+    // The returns screen has a scale and a reader of its own on the same
+    // devices: this screen lets go of them first. An open weighing ends, so
+    // that the scale's watch does not reconnect under the returns screen.
+    if (F1Encerrar())
+        DesligaBalanca();
+    Pesando = false;
+    if (parametroPeriferico.TipoLeitor == QLatin1String("S"))
+        FechaPorta(ComPortLeitor);
+    ComDataPacketBalanca->setComPort(nullptr);
+    FechaPorta(ssClientBalanca);
+    FechaPorta(ComPortBalanca);
+    // The reader comes back whatever happened there; the scale comes back
+    // with the next label read.
+    struct ReabreLeitor
+    {
+        TF_PesagemDesossaDetalhe *tela;
+        ~ReabreLeitor()
+        {
+            guardEvent([this] { tela->IniciaLeitorSerial(); });
+        }
+    } reabre{this};
+    TF_PesagemDesossaRetorno retorno(this);
+    retorno.exec();
 }
 
 // ---- grids and totals ------------------------------------------------------------------
