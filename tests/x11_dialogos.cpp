@@ -2,11 +2,11 @@
 // started by tests/x11_display.sh), reached as the operator reaches them:
 // the weighing screen opened from the station list's "Iniciar" (a modal
 // screen over the list), the scale switched on and streaming, then the
-// product search, the printer choice, the "Aviso" box, a refusal message and
-// the production-stop screen with its own "Aviso" box; and a click that
-// reaches the station through the X server while it reads the scale. The test never raises
-// or activates a window itself: what is on top is what the window manager
-// put there. Each dialog's contents are looked for in the picture of the
+// product search, the printer choice, the "Aviso" box, a refusal message,
+// the production-stop screen with its own "Aviso" box and the returns
+// screen; and a click that reaches the station through the X server while it
+// reads the scale. The test never raises or activates a window itself: what
+// is on top is what the window manager put there. Each dialog's contents are looked for in the picture of the
 // whole display, read from the server's framebuffer with one GetImage of the
 // root window, not in the widget's own rendering.
 //
@@ -264,8 +264,12 @@ private slots:
                     [&] { t->b_Impressora->click(); }, QStringLiteral("impressora.png"));
             if (QTest::currentTestFailed())
                 return;
+            // The lot search asks for the product first.
+            const QString produtoDigitado = t->Edit3->text();
+            t->Edit3->clear();
             confere(QStringLiteral("the Aviso box"), caixa(QStringLiteral("Aviso")),
-                    [&] { t->btnRetornarMateriaPrima->click(); }, QStringLiteral("aviso.png"));
+                    [&] { t->btnOp->click(); }, QStringLiteral("aviso.png"));
+            t->Edit3->setText(produtoDigitado);
             if (QTest::currentTestFailed())
                 return;
             QVERIFY2(balancaAoVivo(t), "the scale stopped after the message boxes");
@@ -301,6 +305,12 @@ private slots:
                 parada->B_Voltar->click();
                 QVERIFY(!parada->isVisible());
             });
+            if (QTest::currentTestFailed())
+                return;
+
+            // The returns screen, which takes the scale over while it is open.
+            confere(QStringLiteral("the returns screen"), chamada(QStringLiteral("F_PesagemDesossaRetorno")),
+                    [&] { t->btnRetornarMateriaPrima->click(); }, QStringLiteral("retorno.png"));
         });
     }
 
