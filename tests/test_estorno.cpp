@@ -13,6 +13,7 @@
 #include "ui/framework/NumEdit.h"
 #include "ui/framework/U_Erro.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -396,6 +397,143 @@ private slots:
         QCOMPARE(pesagens(7001), pesagensUma);
         QCOMPARE(totais(e), umaPesagem);
         QCOMPARE(estadoCaixa(90003), QStringLiteral("1|1|1"));
+    }
+
+    // The operator's round trip at the demo station, by the reading path
+    // itself: in "Leitor" box 00012001 is read (from the serial reader or
+    // typed with a keyboard reader) and recorded at once; Alt+F10 with its
+    // label typed in the dialog undoes it; read again it is recorded again;
+    // F10 undoes that one, and the box is read once more. After each
+    // reversal the box is in stock with no row or movement of its weighing,
+    // and the screen's totals and next number are those before the reading;
+    // after each reading they are those of one weighing.
+    void idaEVoltaPelaLeitura_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("serial reader") << true;
+        QTest::newRow("keyboard reader") << false;
+    }
+    void idaEVoltaPelaLeitura()
+    {
+        QFETCH(bool, serial);
+        Pty leitor;
+        if (serial) {
+            QVERIFY(!leitor.path.isEmpty());
+            exec("update zorva_pcp.parametro_balanca set tipo_leitor = 'S', porta_leitor = ?, string_inicio_leitor = null, "
+                 "string_fim_leitor = null where id_parametro_balanca = 1",
+                 {leitor.path});
+        }
+        // Box 00012001 is in stock before and after, for the cases that
+        // follow, however this one ends.
+        struct CaixaEmEstoque
+        {
+            CaixaEmEstoque() { repoe(); }
+            ~CaixaEmEstoque() { repoe(); }
+            static void repoe()
+            {
+                exec("delete from zorva_pec.pesagem_desossa where id_lote_entrada = 90001");
+                exec("update zorva_pcp.lote_entrada set cancelado = 0, data_cancelamento = null, usuario_cancelamento = null "
+                     "where id_lote_entrada = 90001");
+            }
+        } caixaEmEstoque;
+        const int movimentosDaCaixa =
+            valor("select count(*) from zorva_ven.conta_corrente_produto where id_lote_entrada = 90001").toInt();
+        Estacao e(7001);
+        // The operator chooses "Leitor" on the screen.
+        auto *itemLeitor = e->findChild<QAbstractButton *>(QStringLiteral("cxRadioGroup1_item2"));
+        QVERIFY(itemLeitor);
+        itemLeitor->click();
+        QCOMPARE(e->cxRadioGroup1->ItemIndex(), int(TF_PesagemDesossaDetalhe::FormaLeitor));
+        QCOMPARE(e->ComPortLeitor->isOpen(), serial);
+
+        const QString nenhuma = totais(e);
+        const int antes = pesagens(7001);
+        const int numero = e->Edit1->text().toInt();
+        QString umaPesagem;
+
+        // The label read as the reader delivers it; no message, the box
+        // recorded with its own weight under the number the screen showed.
+        auto le = [&] {
+            DialogScript script;
+            script.ignore(e.tela.get());
+            if (serial) {
+                leitor.envia("00012001\r\n");
+                QTRY_COMPARE(pesagensDaCaixa(90001), 1);
+            } else {
+                QVERIFY(e->Edit6->isEnabled());
+                // The offscreen platform gives the activation back to no
+                // window after a dialog closes; a window manager gives it
+                // back to the screen.
+                e.tela->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(e.tela.get()));
+                e->Edit6->setFocus();
+                QTest::keyClicks(e->Edit6, "00012001");
+                QTest::keyClick(e->Edit6, Qt::Key_Tab);
+                QCOMPARE(pesagensDaCaixa(90001), 1);
+            }
+            VERIFY_SCRIPT(script);
+            QCOMPARE(estadoCaixa(90001), QStringLiteral("1|1|1"));
+            QCOMPARE(pesagens(7001), antes + 1);
+            QCOMPARE(valor("select concat_ws('|', numero, peso, forma_entrada, etiqueta_rastreabilidade) "
+                           "from zorva_pec.pesagem_desossa where id_lote_entrada = 90001")
+                         .toString(),
+                     QStringLiteral("%1|96.250|L|00012001").arg(numero));
+            QCOMPARE(e->Edit1->text().toInt(), numero + 1);
+            if (umaPesagem.isEmpty())
+                umaPesagem = totais(e);
+            QCOMPARE(totais(e), umaPesagem);
+        };
+        auto estornada = [&](qint64 id) {
+            QCOMPARE(pesagensDaCaixa(90001), 0);
+            QCOMPARE(estadoCaixa(90001), QStringLiteral("0|0|0"));
+            QCOMPARE(movimentos(id), 0);
+            QCOMPARE(valor("select count(*) from zorva_ven.conta_corrente_produto where id_lote_entrada = 90001").toInt(),
+                     movimentosDaCaixa);
+            QCOMPARE(pesagens(7001), antes);
+            QCOMPARE(totais(e), nenhuma);
+            QCOMPARE(e->Edit1->text().toInt(), numero);
+            QVERIFY(!e->Etiqueta.ConfimadoEstorno);
+            QVERIFY(!Database::inTransaction());
+            QCOMPARE(e->ComPortLeitor->isOpen(), serial);
+        };
+
+        le();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(umaPesagem != nenhuma);
+        qint64 id = ultimaPesagem();
+
+        // Alt+F10: the label typed in the dialog (with a serial reader the
+        // operator switches the dialog to "Manual" first), then OK.
+        DialogScript script;
+        dialogo(e, script, [&](TF_PesagemDesossaDetalheEstorno *d) {
+            QCOMPARE(d->chkLeitor->isChecked(), serial);
+            if (serial)
+                d->chkManual->click();
+            QVERIFY(!d->edtEtiqueta->isReadOnly());
+            d->edtEtiqueta->setFocus();
+            QTest::keyClicks(d->edtEtiqueta, "00012001");
+            QTest::keyClick(d->edtEtiqueta, Qt::Key_Tab);
+            QCOMPARE(d->Label10->text(), QStringLiteral("00012001"));
+            QCOMPARE(d->Label16->text(), QStringLiteral("96.250"));
+            QVERIFY(d->SpeedButton2->isEnabled());
+            d->SpeedButton2->click();
+        });
+        tecla(e, Qt::Key_F10, Qt::AltModifier);
+        VERIFY_SCRIPT(script);
+        estornada(id);
+        if (QTest::currentTestFailed())
+            return;
+
+        le();
+        if (QTest::currentTestFailed())
+            return;
+        id = ultimaPesagem();
+        f10(e);
+        estornada(id);
+        if (QTest::currentTestFailed())
+            return;
+        le();
     }
 
     // A reversal that fails leaves everything as it was and tells why; the

@@ -190,6 +190,9 @@ void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
     auto dialogo = std::make_unique<TF_PesagemDesossaDetalheEstorno>(this);
     dialogo->exec();
     estornarEtiquetas(Etiqueta);
+    // A reversed last weighing gives its number back to the next one (the
+    // rack's boxes, reversed from inside the dialog, too).
+    AtualizaNumeroCarcaca();
 }
 
 void TF_PesagemDesossaDetalhe::estornarEtiquetas(TEtiqueta etiqueta)
