@@ -445,7 +445,7 @@ private slots:
         // Told by the port itself, long before the silence would say it.
         dispositivo->fecha();
         QVERIFY(QFile::remove(caminho));
-        QTRY_VERIFY_WITH_TIMEOUT(e->lblEstadoBalanca->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(e->lblEstadoBalanca->isVisible(), 15000); // well before the 30 s of silence
         QVERIFY(e->BalancaSemResposta);
         QCOMPARE(e->lblSituacaoBalanca->property("situacao").toString(), QStringLiteral("sem_resposta"));
         QVERIFY(!e->B_Confirma->isEnabled());

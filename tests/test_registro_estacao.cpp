@@ -107,6 +107,28 @@ private slots:
         QVERIFY(!registro().contains(QStringLiteral("scale frame:")));
     }
 
+    // A weighing reversed with F10 says which weighing went.
+    void estorno()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        Estacao e(7001);
+        produto(e, "101");
+        e->Edit2->setValue(61.5);
+        e->nEdtQtdManual->setValue(1);
+        e->nEdtQtdManualExit();
+        const QString id = TestBench::hostScalar("select max(id_pesagem_desossa) from zorva_pec.pesagem_desossa where id_ordem_producao = 7001")
+                               .toString();
+        DialogScript script;
+        script.ignore(e.tela.get());
+        script.expectMessage("Deseja estornar a ultima pesagem?", "Yes");
+        tecla(e, Qt::Key_F10);
+        VERIFY_SCRIPT(script);
+        QVERIFY2(registro().contains(QStringLiteral("info zorva.confirmation: weighing reversed: order 7001, weighing id %1, "
+                                                    "box -, 1 row(s) removed")
+                                         .arg(id)),
+                 qPrintable(registro().right(1500)));
+    }
+
     // A label printed after a weighing, with its layout and port, and a port
     // the station cannot open.
     void etiquetasEImpressao()

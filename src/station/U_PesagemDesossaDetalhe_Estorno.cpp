@@ -10,6 +10,7 @@
 #include "EstornoPesagem.h"
 #include "U_PesagemDesossa.h"
 #include "entry/Query.h"
+#include "entry/StationLog.h"
 #include "entry/U_ZORVA.h"
 #include "station/tasks/U_PesagemDesossaDetalheEstorno.h"
 
@@ -227,8 +228,15 @@ void TF_PesagemDesossaDetalhe::estornarEtiquetas(TEtiqueta etiqueta)
             }
         }
     }
-    EstornoPesagem::Estorna(etiqueta, EstornoPesagem::EstornaQuarteio(etiqueta, quarteioAutomatico, versaoControleEstoque),
-                            DataHoraServidor(), UsuarioBanco());
+    const int removidas =
+        EstornoPesagem::Estorna(etiqueta, EstornoPesagem::EstornaQuarteio(etiqueta, quarteioAutomatico, versaoControleEstoque),
+                                DataHoraServidor(), UsuarioBanco());
+    qCInfo(lcConfirmation).noquote()
+        << QStringLiteral("weighing reversed: order %1, weighing id %2, box %3, %4 row(s) removed")
+               .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString(),
+                    QString::number(qlonglong(etiqueta.idPesagemDesossa)),
+                    etiqueta.numeroCaixa.trimmed().isEmpty() ? QStringLiteral("-") : etiqueta.numeroCaixa.trimmed(),
+                    QString::number(removidas));
     // What went may be anywhere in the grid and in every total.
     m_gradeIncremental = false;
     AtualizaGrids();
