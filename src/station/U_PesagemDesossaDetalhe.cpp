@@ -677,7 +677,10 @@ bool TF_PesagemDesossaDetalhe::eventoCampo(QObject *watched, QEvent *event)
         const bool conta = motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && isVisible();
         if (conta && event->type() == QEvent::FocusIn && watched == Edit3) {
             guardEvent([this] { Edit3Enter(); });
-        } else if (conta && event->type() == QEvent::FocusOut && !m_saindo) {
+        } else if (conta && event->type() == QEvent::FocusOut && !m_saindo && !m_lendoEtiqueta) {
+            // (While a label is read the reading moves the focus itself and
+            // runs the exits it needs; a field left on the way must not
+            // confirm or read a label in the middle of it.)
             // An exit step that moves the focus does not leave its field again.
             m_saindo = true;
             struct Fim

@@ -604,6 +604,9 @@ private:
     // The current reading resolved a box label (validarEtiqueta checks it
     // again when it is recorded).
     bool m_caixaLida = false;
+    // A label is being read: field exits wait, and another label is not
+    // read into the middle of it.
+    bool m_lendoEtiqueta = false;
 
     // The confirmation's steps (U_PesagemDesossaDetalhe_Confirmacao.cpp).
     enum class Verificacao { Encerra, Pronta, Grava };

@@ -248,6 +248,11 @@ void TF_PesagemDesossaDetalhe::LimpezaGravacao()
     }
     Edit6->clear();
     CodBarra.clear();
+    // The box just recorded is done with: the next weighing needs a label of
+    // its own, read and checked.
+    m_caixaLida = false;
+    id_lote_entrada = 0;
+    Q_LoteEntrada->Close();
     m_gridsLogoDepois = true;
     struct Fim
     {
@@ -473,7 +478,14 @@ TF_PesagemDesossaDetalhe::Verificacao TF_PesagemDesossaDetalhe::verificaConfirma
         return Verificacao::Encerra;
     }
 
-    if ((podeFocar(Edit6) || !leitor_usb) && Edit6->text().trimmed().isEmpty() && Panel_Etiqueta->isVisibleTo(this)) {
+    // In the reader forms a text in the label field that no reading accepted
+    // (typed and never left, or left while another label was read) is no
+    // label read.
+    const bool nadaLido = formaLeitor() && !m_caixaLida && id_lote_entrada == 0 && id_registro_abate == 0
+                          && !LeuEtiquetaRastreabilidade && !LeuProdutoCompostoBalanca && !vLendoPalletTendal
+                          && !vLendoPalletAgrupadoPorLote && !(Q_LoteEntrada->Active() && !Q_LoteEntrada->IsEmpty());
+    if ((podeFocar(Edit6) || !leitor_usb) && (Edit6->text().trimmed().isEmpty() || nadaLido)
+        && Panel_Etiqueta->isVisibleTo(this)) {
         recusaConfirmacao(tr("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! "), 27);
         bandeiraLeitor();
         bandeiraGancheira();

@@ -132,13 +132,35 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QSt
 {
     Q_UNUSED(Sender);
     emit etiquetaRecebida(Str);
+    // One label at a time: a label that arrives while another is read (from
+    // inside a message of that reading, or a field left on the way) is not
+    // read into the middle of it.
+    if (m_lendoEtiqueta) {
+        qCInfo(lcConfirmation).noquote()
+            << QStringLiteral("label %1 ignored: another label is being read").arg(textoLog(Str.trimmed()));
+        return;
+    }
+    m_lendoEtiqueta = true;
     // No weight may arrive while the label is processed; the scale is
     // connected again however the reading ends (a refusal, a failure).
-    FechaPorta(ComPortBalanca);
     const auto reconecta = aoFinal([this] {
         const int forma = cxRadioGroup1->ItemIndex();
         ConectaBalanca(parametroPeriferico, forma == FormaBalanca || forma == FormaLeitorBalanca);
     });
+    // A label that was not accepted leaves nothing a later confirmation could
+    // record against: not its box, nor its text in the label field. What an
+    // accepted box left stays for its weighing.
+    const auto esquece = aoFinal([this] {
+        m_lendoEtiqueta = false;
+        if (m_caixaLida)
+            return;
+        Q_LoteEntrada->Close();
+        id_lote_entrada = 0;
+        CodBarra.clear();
+        Edit6->clear();
+        Edit6->setEnabled(true);
+    });
+    FechaPorta(ComPortBalanca);
 
     CodBarra = Str.trimmed();
     if (Edit6->text().trimmed() != CodBarra)
