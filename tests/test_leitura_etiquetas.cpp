@@ -559,6 +559,68 @@ private slots:
                  QStringLiteral("A|%1").arg(QString::number(95.1 - e->TaraTotal(), 'f', 3)));
     }
 
+    // In "Leitor e Balança" a box accepted, then a label refused: what the
+    // refused label left is nothing the scale's weight can be recorded
+    // against, and neither is a label typed and never left.
+    void recusadaNaoFicaParaAPesagem()
+    {
+        // Box 00012003 in stock again, whatever earlier cases did with it.
+        exec("delete from zorva_pec.pesagem_desossa where id_lote_entrada = 90003");
+        exec("update zorva_pcp.lote_entrada set cancelado = 0, data_cancelamento = null, usuario_cancelamento = null "
+             "where id_lote_entrada = 90003");
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'A'");
+        exec("update zorva_pcp.parametros set utiliza_quebra_frio_desossa = 1");
+        BalancaTcp balanca;
+        umaBalanca("I", QVariant(), "127.0.0.1", balanca.porta());
+        Estacao e(7001);
+        {
+            DialogScript script;
+            script.ignore(e.tela.get());
+            e->Edit6->setText("00012003");
+            e->Edit6Exit();
+            VERIFY_SCRIPT(script);
+        }
+        QCOMPARE(e->id_lote_entrada, 90003.0);
+        const int pesagensAntes = totalPesagens();
+        {
+            DialogScript script;
+            script.ignore(e.tela.get());
+            responde(script, "Etiqueta já lida na Desossa!", true, 24);
+            e->Edit6->setText("00012011");
+            e->Edit6Exit();
+            VERIFY_SCRIPT(script);
+        }
+        QCOMPARE(e->id_lote_entrada, 0.0);
+        QVERIFY(!e->Q_LoteEntrada->Active());
+        QCOMPARE(e->Edit6->text(), QString());
+        // The scale settles: the confirmation asks for a label.
+        QTRY_VERIFY(balanca.conectada());
+        balanca.envia(quadro(0.0, false));
+        balanca.envia(quadro(95.1));
+        QTest::qWait(300);
+        {
+            DialogScript f5;
+            f5.ignore(e.tela.get());
+            respondeMensagem(f5, "Realize a leitura da etiqueta antes de realizar a pesagem!");
+            e->B_Confirma->setEnabled(true);
+            e->B_ConfirmaClick(e->B_Confirma);
+            VERIFY_SCRIPT(f5);
+        }
+        // A label typed into the field and never left is no label read.
+        e->Edit6->setText("00012011");
+        {
+            DialogScript f5;
+            f5.ignore(e.tela.get());
+            respondeMensagem(f5, "Realize a leitura da etiqueta antes de realizar a pesagem!");
+            e->B_Confirma->setEnabled(true);
+            e->B_ConfirmaClick(e->B_Confirma);
+            VERIFY_SCRIPT(f5);
+        }
+        QCOMPARE(totalPesagens(), pesagensAntes);
+        QCOMPARE(pesagensDaCaixa(90011), 1); // its earlier weighing only
+        QCOMPARE(pesagensDaCaixa(90003), 0);
+    }
+
     // The box is checked again as its weighing is recorded: weighed by
     // another station meanwhile, it is refused and nothing is written.
     void pesadaEntreLeituraEGravacao()
