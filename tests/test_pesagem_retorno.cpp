@@ -297,7 +297,16 @@ private slots:
         DialogScript script;
         script.ignore(r.r.get());
         script.ignore(r.e.tela.get());
-        respondePadrao(script, "Atenção! O Peso da Etiqueta Lida: 50.000 é Menor que o Peso de Retorno: 55.000 !");
+        // A second trigger while the refusal is on screen (the next settled
+        // frame, a key) neither records nor opens another message.
+        script.expectWindow("F_MensagemPadrao", [&](QWidget *w) {
+            const QString mostrado = static_cast<TF_MensagemPadrao *>(w)->lblMsg->text();
+            r->edtTara->setValue(5); // 20 kg more would fit
+            r->btnConfirmaClick();
+            static_cast<QDialog *>(w)->accept();
+            QVERIFY2(mostrado.contains("Atenção! O Peso da Etiqueta Lida: 50.000 é Menor que o Peso de Retorno: 55.000 !"),
+                     qPrintable(mostrado));
+        });
         tecla(r.r.get(), Qt::Key_F1);
         digita(r.r.get(), "00095102");
         r->edtTara->setValue(0);

@@ -180,4 +180,5 @@ private:
     TF_PesagemDesossaDetalhe *m_tela;
     bool m_aberta = false;
     bool m_esperandoPrix = false;
+    bool m_confirmando = false; // a confirmation is running
 };

@@ -211,6 +211,17 @@ void TF_PesagemDesossaRetorno::recusa(const QString &texto, bool codigoBarras)
 
 void TF_PesagemDesossaRetorno::btnConfirmaClick(bool daBalanca)
 {
+    // A refusal's message lets the scale's frames in: a trigger arriving
+    // meanwhile (the next settled frame with automatic weighing, a key)
+    // waits for this confirmation instead of recording inside it.
+    if (m_confirmando)
+        return;
+    m_confirmando = true;
+    struct Fim
+    {
+        bool &f;
+        ~Fim() { f = false; }
+    } fim{m_confirmando};
     erro = false;
     erro_codigo_barras = false;
     if (prix() && !daBalanca) {
