@@ -6,6 +6,7 @@
 #include "entry/Database.h"
 #include "station/tasks/RetornoMateriaPrima.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <libpq-fe.h>
 #include <thread>
@@ -266,6 +267,32 @@ private slots:
         QCOMPARE(valor("select count(*) from zorva_pcp.lote_entrada where id_lote_entrada = ?", {r1.idLoteEntrada}).toInt(), 0);
         QCOMPARE(valor("select count(*) from zorva_pcp.lote_entrada where id_lote_entrada = ?", {r2.idLoteEntrada}).toInt(), 1);
         QCOMPARE(retornado(95006), 6.0);
+    }
+
+    // A weighing whose box had raw material returned from it is not
+    // reversed while the returns stand (its box back in stock whole would
+    // count the returned kilos twice); once they are reversed, it is.
+    void estornoDaPesagemComRetornos()
+    {
+        caixaPesada(95007, "00095007", 50);
+        const QVariant pesagem = valor("select id_pesagem_desossa from zorva_pec.pesagem_desossa where id_lote_entrada = 95007");
+        const auto r1 = RetornoMateriaPrima::GravaRetorno(7001, 95007, 5, 1, 0, "DEMO");
+        const QString estorna = QStringLiteral(
+            "select zorva_pec.estornar_pesagem_desossa(p_codigo_barras => '00095007', p_produto_composto => 0, "
+            "p_id_lote_entrada => 95007, p_especie_movimento => null, p_numero_caixa => '00095007', "
+            "p_tipo_movimento => null, p_peso => 50, p_id_parametro_lote => null, p_quantidade => 1, "
+            "p_id_linha_producao => 1, p_codigo_almoxarifado => 1, p_sequencial_produto => 1, "
+            "p_id_pesagem_desossa => ?::integer)");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Esta pesagem tem retornos de matéria-prima!"));
+        QVERIFY(!exec(estorna, {pesagem}));
+        QCOMPARE(valor("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = 95007").toInt(), 1);
+        QCOMPARE(valor("select cancelado from zorva_pcp.lote_entrada where id_lote_entrada = 95007").toInt(), 1);
+        QCOMPARE(retornado(95007), 5.0);
+
+        RetornoMateriaPrima::EstornaRetorno(1, 7001, r1.idEntradaDesossaRetorno, r1.idLoteEntrada);
+        QVERIFY(exec(estorna, {pesagem}));
+        QCOMPARE(valor("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = 95007").toInt(), 0);
+        QCOMPARE(valor("select cancelado from zorva_pcp.lote_entrada where id_lote_entrada = 95007").toInt(), 0);
     }
 
     // A typed short code becomes a traceability code of 16 characters unless
