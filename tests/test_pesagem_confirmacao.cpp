@@ -534,6 +534,33 @@ private slots:
         QVERIFY(!Database::inTransaction());
     }
 
+    // What fails after the commit (here the screen's refresh of the grid,
+    // whose reading of a table the weighing itself took away) is told as
+    // such: the weighing stays recorded and is not reported as cancelled.
+    void falhaDepoisDoCommitNaoCancela()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        exec("create function public.tira_leitura_totais() returns trigger language plpgsql security definer as $$ begin "
+             "if new.peso = 7.654 then revoke select on zorva_pec.qualidade_carcaca from zorva_user; end if; "
+             "return new; end $$");
+        exec("create trigger tira_leitura_totais after insert on zorva_pec.pesagem_desossa "
+             "for each row execute function public.tira_leitura_totais()");
+        Estacao e(7001);
+        produto(e, "101");
+        const int antes = pesagens(7001);
+        e->Edit2->setValue(7.654);
+        e->nEdtQtdManual->setValue(1);
+        DialogScript script;
+        script.expectMessage("A pesagem foi gravada, mas a tela não pôde ser atualizada:");
+        e->nEdtQtdManualExit();
+        exec("drop trigger tira_leitura_totais on zorva_pec.pesagem_desossa");
+        exec("drop function public.tira_leitura_totais()");
+        exec("grant select on zorva_pec.qualidade_carcaca to zorva_user");
+        VERIFY_SCRIPT(script);
+        QCOMPARE(pesagens(7001), antes + 1);
+        QVERIFY(!Database::inTransaction());
+    }
+
     // The database refuses the third piece: none of the three stays, the
     // operator is told, and the screen is ready for the next weighing.
     void falhaNoMeioNaoDeixaNada()

@@ -1576,6 +1576,10 @@ Reading a traceability label needs the entry form "Reader and Scale"!</translati
         <source>(o número mostrado já era de outra estação)</source>
         <translation>(the number shown was already another station's)</translation>
     </message>
+    <message>
+        <source>A pesagem foi gravada, mas a tela não pôde ser atualizada:</source>
+        <translation>The weighing was recorded, but the screen could not be brought up to date:</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>

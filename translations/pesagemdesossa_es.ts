@@ -1576,6 +1576,10 @@ Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada "Le
         <source>(o número mostrado já era de outra estação)</source>
         <translation>(el número mostrado ya era de otra estación)</translation>
     </message>
+    <message>
+        <source>A pesagem foi gravada, mas a tela não pôde ser atualizada:</source>
+        <translation>El pesaje fue grabado, pero la pantalla no pudo actualizarse:</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>

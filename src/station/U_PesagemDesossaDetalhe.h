@@ -631,6 +631,9 @@ private:
     };
     bool EtiquetaExpedida(int forma, double registro, double banda, double idLoteEntrada);
     bool LoteDaEspecie(const QVariant &especie);
+    // A recorded weighing whose labels or screen refresh failed after the
+    // commit: said as such, and the screen reset as far as it goes.
+    void falhaDepoisDaGravacao(const QString &erro);
     void falhaGravacao(const QString &erro);
     void encerraTransacaoGravacao(bool grava);
     void PassosFinais();

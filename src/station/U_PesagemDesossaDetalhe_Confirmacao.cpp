@@ -701,18 +701,25 @@ void TF_PesagemDesossaDetalhe::GravaConfirmacao()
 
         encerraTransacaoGravacao(true);
         m_etiquetasProntas = nullptr;
-        mostraNumerosGravados();
-        if (!etiquetas.empty()) {
-            TTelaImpressaoEtiqueta tela = telaImpressao();
-            EnviaEtiquetasProntas(tela, etiquetas);
+        // Recorded from here on: what fails after the commit (a label, the
+        // screen's refresh) is told as such, never as a weighing cancelled,
+        // which would have the piece weighed again.
+        try {
+            mostraNumerosGravados();
+            if (!etiquetas.empty()) {
+                TTelaImpressaoEtiqueta tela = telaImpressao();
+                EnviaEtiquetasProntas(tela, etiquetas);
+            }
+            mostraAvisosAdiados();
+            if (ChkPesagemManual->isChecked() && leitor_usb) {
+                Edit6->setEnabled(true);
+                if (podeFocar(Edit6))
+                    Edit6->setFocus();
+            }
+            LimpezaGravacao();
+        } catch (const std::exception &e) {
+            falhaDepoisDaGravacao(QString::fromUtf8(e.what()));
         }
-        mostraAvisosAdiados();
-        if (ChkPesagemManual->isChecked() && leitor_usb) {
-            Edit6->setEnabled(true);
-            if (podeFocar(Edit6))
-                Edit6->setFocus();
-        }
-        LimpezaGravacao();
         PassosProntos();
     } catch (const RecusaNaGravacao &) {
         // What earlier pieces of this confirmation wrote stays.
@@ -722,14 +729,34 @@ void TF_PesagemDesossaDetalhe::GravaConfirmacao()
             falhaGravacao(QString::fromUtf8(e.what()));
             return;
         }
-        if (!m_numerosGravados.isEmpty())
-            mostraNumerosGravados();
-        mostraAvisosAdiados();
-        LimpezaGravacao();
+        try {
+            if (!m_numerosGravados.isEmpty())
+                mostraNumerosGravados();
+            mostraAvisosAdiados();
+            LimpezaGravacao();
+        } catch (const std::exception &e) {
+            falhaDepoisDaGravacao(QString::fromUtf8(e.what()));
+        }
     } catch (const std::exception &e) {
         falhaGravacao(QString::fromUtf8(e.what()));
     } catch (const Abort &) {
         falhaGravacao(QStringLiteral("Operation aborted"));
+    }
+}
+
+void TF_PesagemDesossaDetalhe::falhaDepoisDaGravacao(const QString &erro)
+{
+    qCWarning(lcConfirmation).noquote() << QStringLiteral("weighing recorded, the screen not brought up to date: order %1: %2")
+                                               .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString(), erro);
+    QMessageBox caixa(QMessageBox::Warning, tr("Aviso"),
+                      tr("A pesagem foi gravada, mas a tela não pôde ser atualizada:") + QLatin1Char('\n') + erro,
+                      QMessageBox::Ok, this);
+    caixa.setObjectName(QStringLiteral("MessageBoxAposGravacao"));
+    caixa.exec();
+    try {
+        LimpezaGravacao();
+    } catch (const std::exception &) {
+        // The screen is reset as far as the database lets it.
     }
 }
 
