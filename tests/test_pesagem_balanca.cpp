@@ -891,7 +891,11 @@ private slots:
         QVERIFY(!e->Panel9->isVisible());
         QVERIFY(!e->Pesando);
         produto(e, "101");
-        e->Edit6->setText("R0000000001");
+        // A traceability label as its reading leaves it (a text typed into
+        // the label field and never read is no label).
+        e->CodBarra = QStringLiteral("R0000000001");
+        e->Edit6->setText(e->CodBarra);
+        e->LeuEtiquetaRastreabilidade = true;
         const int antes = pesagens(7001);
         e->Edit2->setValue(50);
         e->Edit2Exit();
