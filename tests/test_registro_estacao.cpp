@@ -107,7 +107,8 @@ private slots:
         QVERIFY(!registro().contains(QStringLiteral("scale frame:")));
     }
 
-    // A weighing reversed with F10 says which weighing went.
+    // A weighing reversed with F10 says which weighing went, and the screen
+    // no longer shows its number as recorded.
     void estorno()
     {
         exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
@@ -118,11 +119,14 @@ private slots:
         e->nEdtQtdManualExit();
         const QString id = TestBench::hostScalar("select max(id_pesagem_desossa) from zorva_pec.pesagem_desossa where id_ordem_producao = 7001")
                                .toString();
+        QVERIFY(e->lblNumeroGravado->isVisible());
         DialogScript script;
         script.ignore(e.tela.get());
         script.expectMessage("Deseja estornar a ultima pesagem?", "Yes");
         tecla(e, Qt::Key_F10);
         VERIFY_SCRIPT(script);
+        // The number shown as recorded went with it.
+        QVERIFY(!e->lblNumeroGravado->isVisible());
         QVERIFY2(registro().contains(QStringLiteral("info zorva.confirmation: weighing reversed: order 7001, weighing id %1, "
                                                     "box -, 1 row(s) removed")
                                          .arg(id)),

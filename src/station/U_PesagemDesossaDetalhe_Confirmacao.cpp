@@ -651,6 +651,8 @@ bool TF_PesagemDesossaDetalhe::LoteDaEspecie(const QVariant &especie)
 void TF_PesagemDesossaDetalhe::GravaConfirmacao()
 {
     Nova_Pesagem = false;
+    // The numbers of the weighing before are not this one's.
+    lblNumeroGravado->hide();
     B_Confirma->setEnabled(ChkPesagemManual->isChecked() || prix());
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 

@@ -14,6 +14,7 @@
 #include "entry/U_ZORVA.h"
 #include "station/tasks/U_PesagemDesossaDetalheEstorno.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QToolButton>
@@ -237,6 +238,8 @@ void TF_PesagemDesossaDetalhe::estornarEtiquetas(TEtiqueta etiqueta)
                     QString::number(qlonglong(etiqueta.idPesagemDesossa)),
                     etiqueta.numeroCaixa.trimmed().isEmpty() ? QStringLiteral("-") : etiqueta.numeroCaixa.trimmed(),
                     QString::number(removidas));
+    // The numbers shown as recorded may be the ones that went.
+    lblNumeroGravado->hide();
     // What went may be anywhere in the grid and in every total.
     m_gradeIncremental = false;
     AtualizaGrids();
