@@ -2,6 +2,8 @@
 
 #include "Rotinas.h"
 
+#include "U_RotinaBalanca.h"
+
 #include "entry/Query.h"
 
 #include <cmath>
@@ -255,4 +257,22 @@ void CarregaParametrosPeriferico(int codigoEmpresa, const QString &estacao, int 
     r.detectar_porta_serial = i16("DETECTAR_PORTA_SERIAL");
     r.id_parametro_balanca_item = real(f("ID_PARAMETRO_BALANCA_ITEM"));
     r.id_parametro_balanca = real(f("ID_PARAMETRO_BALANCA"));
+}
+
+TLayoutBalancaFixa LayoutBalancaFixa(const Query &p)
+{
+    auto caracter = [&p](const char *coluna) {
+        const int codigo = p.FieldByName(QLatin1String(coluna)).toInt();
+        return codigo ? QString(QChar(codigo)) : QString();
+    };
+    TLayoutBalancaFixa layout;
+    layout.modelo = p.FieldByName(QStringLiteral("BALANCA")).toString().trimmed().toUpper();
+    layout.inicio = caracter("INICIO_STRING");
+    layout.fim = caracter("FIM_STRING");
+    layout.posicaoEstab = p.FieldByName(QStringLiteral("POSICOES_ESTAB")).toInt();
+    layout.posicaoPeso = p.FieldByName(QStringLiteral("POSICOES_PESO")).toInt();
+    layout.tamanho = p.FieldByName(QStringLiteral("TAMANHO_STRING")).toInt();
+    layout.estavel = p.FieldByName(QStringLiteral("CARACTER_ESTAB")).toString().left(1);
+    layout.oscilando = p.FieldByName(QStringLiteral("CARACTER_ZERADA")).toString().left(1);
+    return layout;
 }

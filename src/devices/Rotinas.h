@@ -16,6 +16,8 @@ class QObject;
 class QSerialPort;
 class QTcpSocket;
 class PacketSplitter;
+class Query;
+struct TLayoutBalancaFixa;
 
 enum TParidadePeriferico : quint8 { ppNenhum, ppPar, ppImpar, ppMarca, ppEspaco };
 enum TControleFluxo : quint8 { cfNenhum, cfHardware, cfSoftware };
@@ -134,6 +136,10 @@ struct TParametrizacaoPeriferico
     QVariant id_parametro_balanca_item = 0;
     QVariant id_parametro_balanca = 0;
 };
+
+// The fixed decoding's layout from the terminal's general scale row (the
+// station list's Q_Parametro_Balanca); its character columns hold codes.
+TLayoutBalancaFixa LayoutBalancaFixa(const Query &parametro);
 
 // Fills registro with the devices of terminal estacao of company
 // codigoEmpresa and its scale item itemBalanca (0 = the terminal's default

@@ -9,6 +9,7 @@
 #include "RegistrosPesagem.h"
 #include "U_PesagemDesossa.h"
 #include "devices/PacketSplitter.h"
+#include "devices/Rotinas.h"
 #include "devices/U_RotinaBalanca.h"
 #include "entry/FormatoNumero.h"
 #include "entry/Query.h"
@@ -476,19 +477,7 @@ void TF_PesagemDesossaDetalhe::LeituraFixa(const QString &Str)
     if (!p->Active() || p->IsEmpty())
         return;
     Linha = Str;
-    auto caracter = [p](const char *coluna) {
-        const int codigo = p->FieldByName(QLatin1String(coluna)).toInt();
-        return codigo ? QString(QChar(codigo)) : QString();
-    };
-    TLayoutBalancaFixa layout;
-    layout.modelo = p->FieldByName(QStringLiteral("BALANCA")).toString().trimmed().toUpper();
-    layout.inicio = caracter("INICIO_STRING");
-    layout.fim = caracter("FIM_STRING");
-    layout.posicaoEstab = p->FieldByName(QStringLiteral("POSICOES_ESTAB")).toInt();
-    layout.posicaoPeso = p->FieldByName(QStringLiteral("POSICOES_PESO")).toInt();
-    layout.tamanho = p->FieldByName(QStringLiteral("TAMANHO_STRING")).toInt();
-    layout.estavel = p->FieldByName(QStringLiteral("CARACTER_ESTAB")).toString().left(1);
-    layout.oscilando = p->FieldByName(QStringLiteral("CARACTER_ZERADA")).toString().left(1);
+    const TLayoutBalancaFixa layout = LayoutBalancaFixa(*p);
     const TLeituraBalancaFixa leitura = LeQuadroFixo(layout, Linha);
     LeituraFoiPeso = leitura.situacao == TLeituraBalancaFixa::Lido;
     if (leitura.situacao == TLeituraBalancaFixa::SemQuadro)

@@ -7,6 +7,7 @@
 #include "U_Impressao2Via.h"
 #include "U_PesagemDesossaRetornoEstorno.h"
 #include "devices/PacketSplitter.h"
+#include "devices/Rotinas.h"
 #include "devices/U_RotinaBalanca.h"
 #include "entry/Query.h"
 #include "entry/StationLog.h"
@@ -141,19 +142,7 @@ void TF_PesagemDesossaRetorno::LeituraFixa(const QString &texto)
     Query *p = F_PesagemDesossa->Q_Parametro_Balanca;
     if (!p->Active() || p->IsEmpty())
         return;
-    auto caracter = [p](const char *coluna) {
-        const int codigo = p->FieldByName(QLatin1String(coluna)).toInt();
-        return codigo ? QString(QChar(codigo)) : QString();
-    };
-    TLayoutBalancaFixa layout;
-    layout.modelo = p->FieldByName(QStringLiteral("BALANCA")).toString().trimmed().toUpper();
-    layout.inicio = caracter("INICIO_STRING");
-    layout.fim = caracter("FIM_STRING");
-    layout.posicaoEstab = p->FieldByName(QStringLiteral("POSICOES_ESTAB")).toInt();
-    layout.posicaoPeso = p->FieldByName(QStringLiteral("POSICOES_PESO")).toInt();
-    layout.tamanho = p->FieldByName(QStringLiteral("TAMANHO_STRING")).toInt();
-    layout.estavel = p->FieldByName(QStringLiteral("CARACTER_ESTAB")).toString().left(1);
-    layout.oscilando = p->FieldByName(QStringLiteral("CARACTER_ZERADA")).toString().left(1);
+    const TLayoutBalancaFixa layout = LayoutBalancaFixa(*p);
     const TLeituraBalancaFixa leitura = LeQuadroFixo(layout, texto);
     if (leitura.situacao != TLeituraBalancaFixa::Lido)
         return;
