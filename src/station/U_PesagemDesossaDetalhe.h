@@ -392,12 +392,10 @@ public:
     static void LimparEtiqueta(TEtiqueta &etiqueta) { U_PesagemDesossaDetalhe::LimparEtiqueta(etiqueta); }
     // ---- the scale's state in words (U_PesagemDesossaDetalhe_Captura.cpp) ---------
     enum class SituacaoBalanca { Desligada, Aguardando, EmMovimento, Estavel, AbaixoMinimo, AcimaMaximo, SemResposta };
-    SituacaoBalanca situacaoBalanca() const { return m_situacaoBalanca; }
     void mostraSituacaoBalanca(SituacaoBalanca situacao);
     // The state a reading shows: an empty scale waits, a load in motion
     // moves, a settled one is checked against the product's limits.
     void situacaoDaLeitura(double peso, double liquido, bool estavel);
-    static QString chaveSituacao(SituacaoBalanca situacao);
 
     // ---- weight capture and tare (U_PesagemDesossaDetalhe_Captura.cpp) -----------
     void CriaListaBalancas();

@@ -200,20 +200,19 @@ const AparenciaSituacao &aparencia(TF_PesagemDesossaDetalhe::SituacaoBalanca sit
 
 } // namespace
 
-QString TF_PesagemDesossaDetalhe::chaveSituacao(SituacaoBalanca situacao)
-{
-    return QLatin1String(aparencia(situacao).chave);
-}
-
 void TF_PesagemDesossaDetalhe::mostraSituacaoBalanca(SituacaoBalanca situacao)
 {
     m_situacaoBalanca = situacao;
     if (!lblSituacaoBalanca)
         return;
-    // The words say it; the colours only repeat it.
+    // The words say it; the colours only repeat it. Every frame comes here:
+    // the style is set again only when the state changes.
     const AparenciaSituacao &a = aparencia(situacao);
     lblSituacaoBalanca->setText(tr(a.texto));
-    lblSituacaoBalanca->setProperty("situacao", chaveSituacao(situacao));
+    const QString chave = QLatin1String(a.chave);
+    if (lblSituacaoBalanca->property("situacao").toString() == chave)
+        return;
+    lblSituacaoBalanca->setProperty("situacao", chave);
     lblSituacaoBalanca->setStyleSheet(QStringLiteral("background: %1; color: %2; font-weight: bold; padding: 4px;")
                                           .arg(QLatin1String(a.fundo), QLatin1String(a.cor)));
 }

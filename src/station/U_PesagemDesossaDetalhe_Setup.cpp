@@ -1107,8 +1107,7 @@ void TF_PesagemDesossaDetalhe::SpeedButton13Click()
         Edit4->setFocus();
 }
 
-// The returns screen comes with its own issue; until then the operator is
-// told rather than left wondering why nothing happened.
+// The returns screen, on the weighing screen's devices.
 void TF_PesagemDesossaDetalhe::btnRetornarMateriaPrimaClick()
 {
     if (!btnRetornarMateriaPrima->isEnabled())

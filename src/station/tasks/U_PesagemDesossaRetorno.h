@@ -150,7 +150,6 @@ public:
     // The station list's selected order and line.
     QVariant ordemEstacao(const QString &campo) const;
     QVariant linha(const QString &campo) const;
-    TF_PesagemDesossaDetalhe *telaPesagem() const { return m_tela; }
 
 protected:
     void FormCreate() override;
@@ -171,7 +170,6 @@ private:
     void processaLeitura(double bruto, bool estavel);
     void gravaRetorno();
     void recusa(const QString &texto, bool codigoBarras);
-    void imprimeSegundaVia(const QVariant &motivo);
     bool prix() const { return parametroPeriferico.protocoloBalancaPrix == 1; }
     bool usaPortas() const { return parametroPeriferico.TerminalSemPortaSerial == 0; }
     void AbreBalanca();

@@ -275,9 +275,8 @@ void TF_PesagemDesossaRetorno::btnConfirmaClick(bool daBalanca)
             edtManualID->setFocus();
         }
     }
-    PreparaNovaLeitura();
+    PreparaNovaLeitura(); // the grid is read again there
     Pesando = false;
-    Atualiza_Grids();
     // The result of the recording stays in view until the next label.
     lblMensagem->setText(resultado);
 }
@@ -385,8 +384,7 @@ void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
         {
             guardEvent([this] {
                 tela->AbreLeitor();
-                tela->PreparaNovaLeitura();
-                tela->Atualiza_Grids();
+                tela->PreparaNovaLeitura(); // the grid is read again there
                 if (aberta && !tela->PesagemAberta())
                     tela->btnAbrirPesagemClick();
             });
