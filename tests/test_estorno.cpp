@@ -26,11 +26,6 @@ using namespace PesagemTeste;
 
 namespace {
 
-QVariant valor(const QString &sql, const QVariantList &valores = {})
-{
-    return TestBench::hostScalar(sql, valores);
-}
-
 // cancelado | date and user of the cancellation present (1/0)
 QString estadoCaixa(int idLoteEntrada)
 {

@@ -28,11 +28,6 @@ using Forma = RecusaEtiqueta::Forma;
 
 namespace {
 
-QVariant valor(const QString &sql, const QVariantList &valores = {})
-{
-    return TestBench::hostScalar(sql, valores);
-}
-
 int pesagensDaCaixa(int idLoteEntrada)
 {
     return valor("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = ?", {idLoteEntrada}).toInt();

@@ -65,6 +65,12 @@ inline bool exec(const QString &sql, const QVariantList &valores = {})
     return TestBench::hostExec(sql, valores);
 }
 
+// One value read with the test's own rights.
+inline QVariant valor(const QString &sql, const QVariantList &valores = {})
+{
+    return TestBench::hostScalar(sql, valores);
+}
+
 // How many weighings an order has in the database.
 inline int pesagens(int ordem)
 {

@@ -37,11 +37,6 @@ using namespace PesagemTeste;
 
 namespace {
 
-QVariant valor(const QString &sql, const QVariantList &valores = {})
-{
-    return TestBench::hostScalar(sql, valores);
-}
-
 // A box in stock weighed into an order for peso kg: what the operator later
 // returns part of.
 void caixaPesada(int id, const QString &numero, double peso, int ordem = 7001)

@@ -48,9 +48,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
-#include <dlfcn.h>
 #include <functional>
-#include <libpq-fe.h>
 #include <memory>
 
 using bancada::Resultado;
