@@ -569,14 +569,12 @@ void TF_PesagemDesossaDetalhe::ProcessaEtiquetaCaixa()
         return;
     m_caixaLida = true;
     if (forma == FormaLeitorBalanca) {
-        // The scale weighs the box: a weighing is opened for it.
-        if (ChkPesagemManual->isChecked()) {
-            Edit3Exit();
-            SpeedButton10->setEnabled(true);
-            return;
-        }
+        // The scale weighs the box: a weighing is opened for it (with a
+        // typed weight the operator's weight is awaited instead).
         Edit3Exit();
         SpeedButton10->setEnabled(true);
+        if (ChkPesagemManual->isChecked())
+            return;
         setCaptionF1(false);
         SpeedButton10Click();
         return;
