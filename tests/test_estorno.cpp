@@ -35,11 +35,6 @@ QString estadoCaixa(int idLoteEntrada)
         .toString();
 }
 
-int pesagensDaCaixa(int idLoteEntrada)
-{
-    return valor("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = ?", {idLoteEntrada}).toInt();
-}
-
 qint64 ultimaPesagem(int ordem = 7001)
 {
     return valor("select id_pesagem_desossa from zorva_pec.pesagem_desossa where id_ordem_producao = ? "

@@ -67,7 +67,7 @@ private slots:
         r.tela.SpeedButton2->click();
         VERIFY_SCRIPT(script);
         QVERIFY(r.tela.isVisible());
-        QCOMPARE(r.tela.ModalResult, 0);
+        QCOMPARE(r.tela.ModalResult, TF_PesagemDesossaLeituraEtiqueta::EmUso);
 
         r.tela.Append({{QStringLiteral("CODBAR_ETIQUETA"), QStringLiteral("R0000000001235A1")}});
         QCOMPARE(r.contagens(), (QStringList{"003", "003", "000"}));

@@ -28,21 +28,6 @@ using Forma = RecusaEtiqueta::Forma;
 
 namespace {
 
-int pesagensDaCaixa(int idLoteEntrada)
-{
-    return valor("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = ?", {idLoteEntrada}).toInt();
-}
-
-int cancelada(int idLoteEntrada)
-{
-    return valor("select cancelado from zorva_pcp.lote_entrada where id_lote_entrada = ?", {idLoteEntrada}).toInt();
-}
-
-int totalPesagens()
-{
-    return valor("select count(*) from zorva_pec.pesagem_desossa").toInt();
-}
-
 int caixasConsumidas()
 {
     return valor("select count(*) from zorva_pcp.lote_entrada where cancelado = 1").toInt();
@@ -98,23 +83,6 @@ ValidacaoEtiqueta::Resultado cadeia(const QString &numero, const Contexto &c)
 
 const QString ontem = QDate::currentDate().addDays(-1).toString("dd/MM/yyyy");
 
-// The answer to a refusal's message: the text shown (a part of it), whether
-// it came on the message screen with only OK (painel) or as the big message,
-// and its font size.
-void responde(DialogScript &script, const QString &texto, bool painel, int tamanho)
-{
-    script.expectWindow("F_Mensagem", [=](QWidget *w) {
-        auto *m = static_cast<TF_Mensagem *>(w);
-        const bool grande = m->lblPnlMsg->isVisible();
-        const QString mostrado = grande ? m->lblPnlMsg->text() : m->Panel1->Caption();
-        const int fonte = grande ? m->lblPnlMsg->font().pointSize() : m->Panel1->font().pointSize();
-        m->accept();
-        QVERIFY2(mostrado.contains(texto), qPrintable(mostrado));
-        QCOMPARE(!grande, painel);
-        QCOMPARE(fonte, tamanho);
-    });
-}
-
 } // namespace
 
 class TestLeituraEtiquetas : public QObject
@@ -129,15 +97,7 @@ private slots:
 
     void init()
     {
-        leitorTeclado();
-        permissoes(1, 0, 1, 1);
-        semEtiquetas();
-        exec("update zorva_pcp.parametros set utiliza_controle_paradas = 0, tara_fixa_desossa = 0, "
-             "exige_produto_materia_prima_op = 1, utiliza_quebra_frio_desossa = 0");
-        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'L', bloqueia_materia_prima_vencida = 1");
-        exec("update zorva.config_zorva set versao_controle_estoque = 1, utiliza_rendimento = 0, gerar_estoque_abate = null");
-        exec("update zorva_pcp.parametro_numero_etiqueta set imprime_empresa = 0 where codigo_empresa = 1");
-        exec("delete from zorva_pcp.regra_quarteio_automatico");
+        plantaDeLeitura();
     }
 
     // ---- the check chain ---------------------------------------------------------------
@@ -437,12 +397,11 @@ private slots:
         QTest::newRow("malformed") << "0001200" << "Etiqueta não localizada no estoque!" << false << 27;
         QTest::newRow("malformed, quote") << "0001'; delete from zorva_pcp.lote_entrada; --"
                                           << "Etiqueta não localizada no estoque!" << false << 27;
-        // Label kinds this station does not read yet.
-        QTest::newRow("hook rack") << "G1" << "Etiquetas de gancheira ainda não são lidas nesta estação.\nA etiqueta G1 não foi aceita."
-                                   << false << 20;
+        // Label kinds this station does not read yet, and a hook rack it does not know.
+        QTest::newRow("hook rack unknown") << "G99" << "A Etiqueta de Gancheira não Encontrada no Sistema! " << false << 20;
         QTest::newRow("pallet") << "P000123" << "Etiquetas de pallet ainda não são lidas nesta estação." << false << 20;
-        QTest::newRow("traceability") << "R0000000000101A1"
-                                      << "Etiquetas de rastreabilidade ainda não são lidas nesta estação." << false << 20;
+        // A piece's label whose quartering left no box in stock.
+        QTest::newRow("traceability") << "R0000000000101A1" << "Etiqueta não localizada no estoque!" << false << 20;
         QTest::newRow("grouped lot, not reader and scale")
             << "OP00000500100000101"
             << "É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! "

@@ -209,4 +209,58 @@ inline void respondeMensagem(DialogScript &script, const QString &texto, QString
     });
 }
 
+// The demo plant as the label-reading suites start each case: a keyboard
+// reader, an operator who may read labels, no labels printed, "Leitor" on
+// line 1 refusing expired raw material, stock-control version 1, no
+// quartering done by the station.
+inline void plantaDeLeitura()
+{
+    leitorTeclado();
+    permissoes(1, 0, 1, 1);
+    semEtiquetas();
+    exec("update zorva_pcp.parametros set utiliza_controle_paradas = 0, tara_fixa_desossa = 0, "
+         "exige_produto_materia_prima_op = 1, utiliza_quebra_frio_desossa = 0");
+    exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'L', bloqueia_materia_prima_vencida = 1");
+    exec("update zorva.config_zorva set versao_controle_estoque = 1, utiliza_rendimento = 0, gerar_estoque_abate = null");
+    exec("update zorva_pcp.parametro_numero_etiqueta set imprime_empresa = 0 where codigo_empresa = 1");
+    exec("delete from zorva_pcp.regra_quarteio_automatico");
+}
+
+// The weighings of a box, whether the box was consumed (cancelled), and all
+// weighings of the plant.
+inline int pesagensDaCaixa(int idLoteEntrada)
+{
+    return valor("select count(*) from zorva_pec.pesagem_desossa where id_lote_entrada = ?", {idLoteEntrada}).toInt();
+}
+
+inline int cancelada(int idLoteEntrada)
+{
+    return valor("select cancelado from zorva_pcp.lote_entrada where id_lote_entrada = ?", {idLoteEntrada}).toInt();
+}
+
+inline int totalPesagens()
+{
+    return valor("select count(*) from zorva_pec.pesagem_desossa").toInt();
+}
+
+// The answer to a label refusal's message: a part of its text, whether it
+// came on the message screen with only OK (painel) or as the big message,
+// and its font size; enquantoMostra runs while it is on the screen.
+inline void responde(DialogScript &script, const QString &texto, bool painel, int tamanho,
+                     std::function<void()> enquantoMostra = {})
+{
+    script.expectWindow("F_Mensagem", [=](QWidget *w) {
+        auto *m = static_cast<TF_Mensagem *>(w);
+        const bool grande = m->lblPnlMsg->isVisible();
+        const QString mostrado = grande ? m->lblPnlMsg->text() : m->Panel1->Caption();
+        const int fonte = grande ? m->lblPnlMsg->font().pointSize() : m->Panel1->font().pointSize();
+        if (enquantoMostra)
+            enquantoMostra();
+        m->accept();
+        QVERIFY2(mostrado.contains(texto), qPrintable(mostrado));
+        QCOMPARE(!grande, painel);
+        QCOMPARE(fonte, tamanho);
+    });
+}
+
 } // namespace PesagemTeste

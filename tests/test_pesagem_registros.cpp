@@ -215,6 +215,7 @@ private slots:
         TRegistrosPesagem r;
         const double id = novoId();
         const int canceladas = escalar("select count(*) from zorva_pcp.lote_entrada where cancelado = 1").toInt();
+        const int quarteios = escalar("select count(*) from zorva_pcp.quarteio").toInt();
         QCOMPARE(r.GravaPesagem(pesagemSimples(id, 84.25)), 1);
         Query q(Database::DefaultConnection,
                 "select numero, peso, id_lote_entrada, forma_entrada, tara_carretilha, tara_gancheira, "
@@ -229,7 +230,7 @@ private slots:
         QCOMPARE(q.FieldByName("tara_gancheira").toDouble(), 0.0); // not given: 0
         QCOMPARE(q.FieldByName("nome_terminal").toString(), QStringLiteral("DEMO"));
         QCOMPARE(escalar("select count(*) from zorva_pcp.lote_entrada where cancelado = 1").toInt(), canceladas);
-        QCOMPARE(escalar("select count(*) from zorva_pcp.quarteio").toInt(), 0);
+        QCOMPARE(escalar("select count(*) from zorva_pcp.quarteio").toInt(), quarteios);
     }
 
     void nomeDesconhecidoEhRecusado()

@@ -584,11 +584,11 @@ private slots:
         QCOMPARE(e->Edit6->text(), QStringLiteral("R00000001234561")); // upper case
         {
         // Leaving the field hands the text to the reader's handler, which
-        // refuses a traceability label (not read at this station yet): the
+        // refuses a traceability label whose piece has no box in stock: the
         // field is empty and open again, so the confirmation asks for a
         // label instead of recording a weighing against an unchecked one.
         DialogScript recusa;
-        recusaDaLeitura(recusa, "Etiquetas de rastreabilidade ainda não são lidas nesta estação.");
+        recusaDaLeitura(recusa, "Etiqueta não localizada no estoque!");
         e->DBLookupComboBox1->setFocus();
         VERIFY_SCRIPT(recusa);
         }

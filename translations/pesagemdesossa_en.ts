@@ -1551,12 +1551,6 @@ Do you want to continue?</translation>
         <translation>The entry form Reader and Scale is required to read products grouped by lot! </translation>
     </message>
     <message>
-        <source>Operação não permitida!
-Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada "Leitor e Balança"!</source>
-        <translation>Operation not allowed!
-Reading a traceability label needs the entry form "Reader and Scale"!</translation>
-    </message>
-    <message>
         <source>Código de Barras Inválido!</source>
         <translation>Invalid bar code!</translation>
     </message>
@@ -1579,6 +1573,18 @@ Reading a traceability label needs the entry form "Reader and Scale"!</translati
     <message>
         <source>A pesagem foi gravada, mas a tela não pôde ser atualizada:</source>
         <translation>The weighing was recorded, but the screen could not be brought up to date:</translation>
+    </message>
+    <message>
+        <source>A Etiqueta de Gancheira não Encontrada no Sistema! </source>
+        <translation>The hook-rack label was not found in the system! </translation>
+    </message>
+    <message>
+        <source>Etiqueta da Gancheira já foi desmontada em %1 pelo usuário %2! </source>
+        <translation>The hook rack was already taken apart on %1 by user %2! </translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa está na Gancheira %1! </source>
+        <translation>No box is on hook rack %1! </translation>
     </message>
 </context>
 <context>
@@ -2712,12 +2718,6 @@ Raw-material lot %2 of production order %3 belongs to SIF %4!</translation>
         <translation>Operation not allowed! The label read is production leftover and production order %1 says raw material %2%3 must be normal production!</translation>
     </message>
     <message>
-        <source>Etiquetas de gancheira ainda não são lidas nesta estação.
-A etiqueta %1 não foi aceita.</source>
-        <translation>Hook-rack labels are not read at this station yet.
-Label %1 was not accepted.</translation>
-    </message>
-    <message>
         <source>Etiquetas de pallet ainda não são lidas nesta estação.
 A etiqueta %1 não foi aceita.</source>
         <translation>Pallet labels are not read at this station yet.
@@ -2730,16 +2730,84 @@ A etiqueta %1 não foi aceita.</source>
 Label %1 was not accepted.</translation>
     </message>
     <message>
-        <source>Etiquetas de rastreabilidade ainda não são lidas nesta estação.
-A etiqueta %1 não foi aceita.</source>
-        <translation>Traceability labels are not read at this station yet.
-Label %1 was not accepted.</translation>
-    </message>
-    <message>
         <source>Etiquetas de produto composto ainda não são lidas nesta estação.
 A etiqueta %1 não foi aceita.</source>
         <translation>Composite product labels are not read at this station yet.
 Label %1 was not accepted.</translation>
+    </message>
+    <message>
+        <source>Etiqueta inválida!</source>
+        <translation>Invalid label!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inválida!</source>
+        <translation>Invalid Label!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!
+Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada "Leitor e Balança"!</source>
+        <translation>Operation not allowed!
+Reading a traceability label needs the entry form "Reader and Scale"!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!
+Não foi gerado Quarteio para esta Etiqueta!</source>
+        <translation>Operation not allowed!
+No quartering was made for this label!</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!
+CodBar deve ter 16 posições!</source>
+        <translation>Invalid bar code!
+The code must have 16 characters!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Origem (%1) Inválida!</source>
+        <translation>Bar code with an invalid origin (%1)!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Banda (%1) Inválida!</source>
+        <translation>Bar code with an invalid side (%1)!</translation>
+    </message>
+    <message>
+        <source>Registro Abate(%1) Inválido!</source>
+        <translation>Invalid slaughter record (%1)!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta já foi lida!</source>
+        <translation>The label was already read!</translation>
+    </message>
+    <message>
+        <source>Etiqueta já Lida!</source>
+        <translation>Label already read!</translation>
+    </message>
+    <message>
+        <source>Registro Abate (%1) não encontrado!</source>
+        <translation>Slaughter record (%1) not found!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada a pesagem da carcaça para esta etiqueta lida!</source>
+        <translation>No carcass weighing was found for the label read!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!
+Esta etiqueta pertence ao abate de "%1", diferente da data de abate informada no lote "%2"!</source>
+        <translation>Operation not allowed!
+This label belongs to the slaughter of "%1", not the slaughter date given on the lot, "%2"!</translation>
+    </message>
+    <message>
+        <source>Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!</source>
+        <translation>Slaughter date read (%1) differs from the raw material given on the production order!</translation>
+    </message>
+    <message>
+        <source>O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da OP %3! Verifique!</source>
+        <translation>Lot (%1) sequence ( %2 ) of this product is not registered as raw material of production order %3! Check!</translation>
+    </message>
+    <message>
+        <source>Já foram lidas todas as %1 etiquetas informadas na Gancheira!
+Pese o Produto ou aumente a quantidade de Peças da Gancheira.</source>
+        <translation>All %1 labels given for the hook rack have been read!
+Weigh the product or raise the hook rack's piece count.</translation>
     </message>
 </context>
 </TS>

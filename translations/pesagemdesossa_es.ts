@@ -1551,12 +1551,6 @@ Deseja continuar?</source>
         <translation>¡Es necesario informar la Forma de Entrada Lector y Balanza para la lectura de Productos Agrupados por Lote! </translation>
     </message>
     <message>
-        <source>Operação não permitida!
-Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada "Leitor e Balança"!</source>
-        <translation>¡Operación no permitida!
-¡Para leer una etiqueta de Trazabilidad es necesario informar la forma de entrada "Lector y Balanza"!</translation>
-    </message>
-    <message>
         <source>Código de Barras Inválido!</source>
         <translation>¡Código de Barras Inválido!</translation>
     </message>
@@ -1579,6 +1573,18 @@ Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada "Le
     <message>
         <source>A pesagem foi gravada, mas a tela não pôde ser atualizada:</source>
         <translation>El pesaje fue grabado, pero la pantalla no pudo actualizarse:</translation>
+    </message>
+    <message>
+        <source>A Etiqueta de Gancheira não Encontrada no Sistema! </source>
+        <translation>¡La Etiqueta de Gancho no fue Encontrada en el Sistema! </translation>
+    </message>
+    <message>
+        <source>Etiqueta da Gancheira já foi desmontada em %1 pelo usuário %2! </source>
+        <translation>¡La Etiqueta del Gancho ya fue desmontada el %1 por el usuario %2! </translation>
+    </message>
+    <message>
+        <source>Nenhuma caixa está na Gancheira %1! </source>
+        <translation>¡Ninguna caja está en el Gancho %1! </translation>
     </message>
 </context>
 <context>
@@ -2712,12 +2718,6 @@ O lote de Matéria-Prima %2, da Ordem de Produção %3 pertence ao SIF %4!</sour
         <translation>¡Operación no permitida! ¡La etiqueta leída es de sobrante de producción y en la OP %1 se indicó que la Materia Prima %2%3 debe ser de producción normal!</translation>
     </message>
     <message>
-        <source>Etiquetas de gancheira ainda não são lidas nesta estação.
-A etiqueta %1 não foi aceita.</source>
-        <translation>Las etiquetas de percha aún no se leen en esta estación.
-La etiqueta %1 no fue aceptada.</translation>
-    </message>
-    <message>
         <source>Etiquetas de pallet ainda não são lidas nesta estação.
 A etiqueta %1 não foi aceita.</source>
         <translation>Las etiquetas de pallet aún no se leen en esta estación.
@@ -2730,16 +2730,84 @@ A etiqueta %1 não foi aceita.</source>
 La etiqueta %1 no fue aceptada.</translation>
     </message>
     <message>
-        <source>Etiquetas de rastreabilidade ainda não são lidas nesta estação.
-A etiqueta %1 não foi aceita.</source>
-        <translation>Las etiquetas de trazabilidad aún no se leen en esta estación.
-La etiqueta %1 no fue aceptada.</translation>
-    </message>
-    <message>
         <source>Etiquetas de produto composto ainda não são lidas nesta estação.
 A etiqueta %1 não foi aceita.</source>
         <translation>Las etiquetas de producto compuesto aún no se leen en esta estación.
 La etiqueta %1 no fue aceptada.</translation>
+    </message>
+    <message>
+        <source>Etiqueta inválida!</source>
+        <translation>¡Etiqueta inválida!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inválida!</source>
+        <translation>¡Etiqueta Inválida!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!
+Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada "Leitor e Balança"!</source>
+        <translation>¡Operación no permitida!
+¡Para leer una etiqueta de Trazabilidad es necesario informar la forma de entrada "Lector y Balanza"!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!
+Não foi gerado Quarteio para esta Etiqueta!</source>
+        <translation>¡Operación no permitida!
+¡No se generó Cuarteo para esta Etiqueta!</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!
+CodBar deve ter 16 posições!</source>
+        <translation>¡Código de Barras Inválido!
+¡El código debe tener 16 posiciones!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Origem (%1) Inválida!</source>
+        <translation>¡Código de Barras con Origen (%1) Inválido!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Banda (%1) Inválida!</source>
+        <translation>¡Código de Barras con Media Canal (%1) Inválida!</translation>
+    </message>
+    <message>
+        <source>Registro Abate(%1) Inválido!</source>
+        <translation>¡Registro de Faena(%1) Inválido!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta já foi lida!</source>
+        <translation>¡La Etiqueta ya fue leída!</translation>
+    </message>
+    <message>
+        <source>Etiqueta já Lida!</source>
+        <translation>¡Etiqueta ya Leída!</translation>
+    </message>
+    <message>
+        <source>Registro Abate (%1) não encontrado!</source>
+        <translation>¡Registro de Faena (%1) no encontrado!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada a pesagem da carcaça para esta etiqueta lida!</source>
+        <translation>¡No se encontró el pesaje de la canal para esta etiqueta leída!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!
+Esta etiqueta pertence ao abate de "%1", diferente da data de abate informada no lote "%2"!</source>
+        <translation>¡Operación no permitida!
+¡Esta etiqueta pertenece a la faena del "%1", distinta de la fecha de faena informada en el lote "%2"!</translation>
+    </message>
+    <message>
+        <source>Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!</source>
+        <translation>¡Fecha de Faena leída(%1) distinta de la Materia Prima Informada en la OP!</translation>
+    </message>
+    <message>
+        <source>O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da OP %3! Verifique!</source>
+        <translation>¡El Lote (%1) Secuencia ( %2 ) de este Producto no está registrado en la Materia Prima de la OP %3! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Já foram lidas todas as %1 etiquetas informadas na Gancheira!
+Pese o Produto ou aumente a quantidade de Peças da Gancheira.</source>
+        <translation>¡Ya se leyeron todas las %1 etiquetas informadas en el Gancho!
+Pese el Producto o aumente la cantidad de Piezas del Gancho.</translation>
     </message>
 </context>
 </TS>

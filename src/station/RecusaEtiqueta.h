@@ -28,6 +28,9 @@ struct RecusaEtiqueta
     bool paraGancheira = false;
     // The reading is marked refused (v_erro). Campo leaves it unless asked.
     bool marcaErro = true;
+    // A keyboard reader is switched back to typed entry whatever the
+    // screen's state (otherwise only with "F12 - Manual " ticked).
+    bool sempreTeclado = false;
 
     bool recusada() const { return forma != Forma::Nenhuma; }
 

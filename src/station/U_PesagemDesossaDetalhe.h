@@ -23,6 +23,7 @@
 //   U_PesagemDesossaDetalhe_Leitura.cpp   a label read: the reader event, the
 //                                         dispatcher by label kind, box labels
 
+#include "labels/U_ImprimeEtiquetaPesagem.h"
 #include "devices/Rotinas.h"
 #include "ui/framework/C_DetailGrid5.h"
 #include "station/EstornoPesagem.h"
@@ -35,7 +36,6 @@
 #include <vector>
 
 class PacketSplitter;
-struct EtiquetaPronta;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -594,6 +594,15 @@ private:
     // when the reading ends there.
     bool leCodigoInteiro();
     void caminhoNumeroCaixa();
+    // Traceability labels and hook racks (U_PesagemDesossaDetalhe_Rastreabilidade.cpp).
+    bool leRastreabilidadeComoCaixa();
+    void VerificaLoteAbateOrdem(qint64 idRegistroAbate, double sequencialProduto);
+    bool buscaProdutoQuarteio();
+    void adicionaPecaGancheira(const Query &registro);
+    void LeGancheira();
+    // The current reading accepted a carcass piece (weighed next, or added
+    // to the hook rack's list).
+    bool m_pecaLida = false;
     // The box path shared by the reading and the check at recording; false
     // when the label was refused.
     bool resolveCaixa(bool revalidacao);
@@ -655,6 +664,11 @@ private:
     // while it is open, the order's numbering is held and every other
     // station confirming on the order would wait for this operator's OK.
     void avisoAposGravacao(std::function<void()> aviso);
+    // A refusal's message: shown now, or, while a hook rack's boxes are
+    // recorded in one transaction, when that transaction has ended.
+    void mostraNaLeitura(std::function<void()> mensagem);
+    bool m_adiaLeitura = false;
+    std::vector<EtiquetaPronta> m_etiquetasDaLeitura; // labels of a hook rack, sent after its commit
     void mostraAvisosAdiados();
     std::vector<std::function<void()>> m_avisosAdiados;
     bool m_adiaAvisos = false;

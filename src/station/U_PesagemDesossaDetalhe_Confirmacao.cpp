@@ -92,19 +92,33 @@ void TF_PesagemDesossaDetalhe::recusaConfirmacao(const QString &texto, int taman
 {
     registraRecusa(texto);
     v_erro = true;
-    TocarSom(1);
-    MostraMensagem(texto, tamanhoFonte);
+    mostraNaLeitura([this, texto, tamanhoFonte] {
+        TocarSom(1);
+        MostraMensagem(texto, tamanhoFonte);
+    });
+}
+
+void TF_PesagemDesossaDetalhe::mostraNaLeitura(std::function<void()> mensagem)
+{
+    if (m_adiaLeitura)
+        m_avisosAdiados.push_back(std::move(mensagem));
+    else
+        mensagem();
 }
 
 bool TF_PesagemDesossaDetalhe::AplicaRecusa(const RecusaEtiqueta &recusa)
 {
     using Forma = RecusaEtiqueta::Forma;
+    // While a hook rack's boxes are recorded in one transaction the message
+    // waits for its end: no other station is held by a dialog.
+    const QString texto = recusa.texto;
+    const int tamanho = recusa.tamanho;
     switch (recusa.forma) {
     case Forma::Nenhuma:
         return true;
     case Forma::Limpa:
         v_erro = true;
-        MostraMensagem(recusa.texto, recusa.tamanho);
+        mostraNaLeitura([texto, tamanho] { MostraMensagem(texto, tamanho); });
         Edit6->setEnabled(true);
         Edit6->clear();
         CodBarra.clear();
@@ -113,23 +127,31 @@ bool TF_PesagemDesossaDetalhe::AplicaRecusa(const RecusaEtiqueta &recusa)
             Edit3->clear();
         break;
     case Forma::Som:
-    case Forma::Destino:
-        TocarSom(1);
+    case Forma::Destino: {
         bandeiraLeitor();
+        if (recusa.sempreTeclado)
+            erroUSB = true;
         if (recusa.paraGancheira)
             bandeiraGancheira();
-        if (recusa.painel)
-            ::MostraMensagemPainel(recusa.texto, recusa.tamanho);
-        else
-            MostraMensagem(recusa.texto, recusa.tamanho);
+        const bool painel = recusa.painel;
+        mostraNaLeitura([this, texto, tamanho, painel] {
+            TocarSom(1);
+            if (painel)
+                ::MostraMensagemPainel(texto, tamanho);
+            else
+                MostraMensagem(texto, tamanho);
+        });
         if (recusa.forma == Forma::Som && CheckBox2->isChecked())
             liberaEtiqueta();
         if (recusa.marcaErro)
             v_erro = true;
         break;
+    }
     case Forma::Campo:
-        TocarSom(1);
-        MostraMensagem(recusa.texto, recusa.tamanho);
+        mostraNaLeitura([this, texto, tamanho] {
+            TocarSom(1);
+            MostraMensagem(texto, tamanho);
+        });
         Edit6->setEnabled(true);
         Edit6->clear();
         CodBarra.clear();
@@ -140,13 +162,13 @@ bool TF_PesagemDesossaDetalhe::AplicaRecusa(const RecusaEtiqueta &recusa)
         break;
     case Forma::Bloqueia:
         v_erro = true;
-        QMessageBox::warning(this, tr("Aviso"), recusa.texto, QMessageBox::Ok);
+        mostraNaLeitura([this, texto] { QMessageBox::warning(this, tr("Aviso"), texto, QMessageBox::Ok); });
         HabilitaControles(this, false);
         B_Sair->setEnabled(true);
         break;
     case Forma::Informa:
         v_erro = true;
-        QMessageBox::information(this, tr("Informação"), recusa.texto, QMessageBox::Ok);
+        mostraNaLeitura([this, texto] { QMessageBox::information(this, tr("Informação"), texto, QMessageBox::Ok); });
         if (podeFocar(Edit3))
             Edit3->setFocus();
         break;
@@ -284,7 +306,7 @@ void TF_PesagemDesossaDetalhe::encerraTransacaoGravacao(bool grava)
 
 void TF_PesagemDesossaDetalhe::avisoAposGravacao(std::function<void()> aviso)
 {
-    if (m_adiaAvisos)
+    if (m_adiaAvisos || m_adiaLeitura)
         m_avisosAdiados.push_back(std::move(aviso));
     else
         aviso();
@@ -293,6 +315,9 @@ void TF_PesagemDesossaDetalhe::avisoAposGravacao(std::function<void()> aviso)
 void TF_PesagemDesossaDetalhe::mostraAvisosAdiados()
 {
     m_adiaAvisos = false;
+    // A hook rack's run shows them when its own transaction has ended.
+    if (m_adiaLeitura)
+        return;
     std::vector<std::function<void()>> avisos;
     avisos.swap(m_avisosAdiados);
     for (const auto &aviso : avisos)
@@ -667,7 +692,8 @@ void TF_PesagemDesossaDetalhe::GravaConfirmacao()
         {
             tela->m_etiquetasProntas = nullptr;
             tela->m_adiaAvisos = false;
-            tela->m_avisosAdiados.clear();
+            if (!tela->m_adiaLeitura)
+                tela->m_avisosAdiados.clear();
         }
     } fim{this};
     const bool leituraEmCurso = lendo_gancheira || lendo_pallet;
@@ -708,7 +734,11 @@ void TF_PesagemDesossaDetalhe::GravaConfirmacao()
         // which would have the piece weighed again.
         try {
             mostraNumerosGravados();
-            if (!etiquetas.empty()) {
+            if (m_adiaLeitura) {
+                // Sent when the hook rack's transaction is committed.
+                for (auto &etiqueta : etiquetas)
+                    m_etiquetasDaLeitura.push_back(std::move(etiqueta));
+            } else if (!etiquetas.empty()) {
                 TTelaImpressaoEtiqueta tela = telaImpressao();
                 EnviaEtiquetasProntas(tela, etiquetas);
             }
@@ -776,13 +806,20 @@ void TF_PesagemDesossaDetalhe::falhaGravacao(const QString &erro)
     if (m_etiquetasProntas)
         m_etiquetasProntas->clear();
     m_etiquetasProntas = nullptr;
+    // A failure inside a hook rack's transaction ends the rack: the
+    // database refuses every statement of it until it is rolled back.
+    if (lendo_gancheira)
+        erroEtqGancheira = true;
+    v_erro = true;
     mostraAvisosAdiados();
     Label28->hide();
-    QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
-                      erro + QLatin1Char('\r') + tr("Problemas ao confirmar processo. Processo cancelado!"),
-                      QMessageBox::Ok, this);
-    caixa.setObjectName(QStringLiteral("MessageBoxErroConfirmacao"));
-    caixa.exec();
+    mostraNaLeitura([this, erro] {
+        QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
+                          erro + QLatin1Char('\r') + tr("Problemas ao confirmar processo. Processo cancelado!"),
+                          QMessageBox::Ok, this);
+        caixa.setObjectName(QStringLiteral("MessageBoxErroConfirmacao"));
+        caixa.exec();
+    });
     try {
         // The numbers the rolled-back pieces took are free again.
         AtualizaNumeroCarcaca();
@@ -805,7 +842,9 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
     PecaLida p;
     p.registro = id_registro_abate;
     p.banda = banda;
-    p.codBarra = CodBarra;
+    // The label the weighing is for: the reading's code, or, once the
+    // reading has ended (the scale weighs after it), the label field's.
+    p.codBarra = CodBarra.isEmpty() && formaLeitor() ? Edit6->text().trimmed() : CodBarra;
     p.carcaca = id_carcaca_pesagem;
     p.endereco = id_endereco_almoxarifado;
     p.sequencial = sequencial;

@@ -17,6 +17,7 @@
 #include "entry/StationLog.h"
 #include "station/ExigenciasDestino.h"
 #include "station/ValidacaoEtiqueta.h"
+#include "station/tasks/U_PesagemDesossaLeituraEtiqueta.h"
 #include "ui/framework/NumEdit.h"
 
 #include <QCheckBox>
@@ -152,10 +153,14 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QSt
     // accepted box left stays for its weighing.
     const auto esquece = aoFinal([this] {
         m_lendoEtiqueta = false;
-        if (m_caixaLida)
+        if (m_caixaLida || m_pecaLida)
             return;
         Q_LoteEntrada->Close();
         id_lote_entrada = 0;
+        id_registro_abate = 0;
+        id_carcaca_pesagem = 0;
+        banda = 0;
+        LeuEtiquetaRastreabilidade = false;
         CodBarra.clear();
         Edit6->clear();
         Edit6->setEnabled(true);
@@ -179,6 +184,7 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QSt
         id_endereco_almoxarifado = 0;
         banda = 0;
         m_caixaLida = false;
+        m_pecaLida = false;
         if (!leCodigoInteiro())
             return;
         ProcessaCodigoBarras();
@@ -205,7 +211,7 @@ bool TF_PesagemDesossaDetalhe::leCodigoInteiro()
 {
     const Tipo tipo = ValidacaoEtiqueta::tipo(CodBarra);
     if (tipo == Tipo::Rastreabilidade)
-        return aceitaLeitura(ValidacaoEtiqueta::naoLida(tipo, CodBarra));
+        return leRastreabilidadeComoCaixa();
     if (tipo == Tipo::AgrupadoLote || !podeFocar(Edit3))
         return true;
     // The code may be a whole box number; a longer code is cut by its layout
@@ -249,6 +255,11 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigoBarras()
         if (!v_erro && objBalanca && objBalanca->PesoEstavel() && vUltimoCodigoBarraConfirmado == CodBarra)
             Nova_Pesagem = false;
     });
+    // A batch screen the operator cancelled starts over with the next label.
+    if (F_PesagemDesossaLeituraEtiqueta && F_PesagemDesossaLeituraEtiqueta->ModalResult == mrCancel) {
+        delete F_PesagemDesossaLeituraEtiqueta.data();
+        F_PesagemDesossaLeituraEtiqueta = nullptr;
+    }
     if (CodBarra.isEmpty())
         return;
 
@@ -285,7 +296,7 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigoBarras()
                                                  20)});
             return;
         }
-        aceitaLeitura(ValidacaoEtiqueta::naoLida(tipo, CodBarra));
+        LeGancheira();
         return;
     case Tipo::Pallet:
         vLendoPallet = true;
@@ -366,29 +377,16 @@ void TF_PesagemDesossaDetalhe::caminhoNumeroCaixa()
     }
     const int forma = cxRadioGroup1->ItemIndex();
     const bool rastreabilidade = ValidacaoEtiqueta::tipo(CodBarra) == Tipo::Rastreabilidade;
+    if (rastreabilidade && !buscaProdutoQuarteio())
+        return;
     if (forma == FormaLeitor || ordemEstacao(QStringLiteral("OPERACAO")).toString() == QLatin1String("R")
-        || (forma == FormaLeitorBalanca && !rastreabilidade))
+        || (forma == FormaLeitorBalanca && (!rastreabilidade || CodBarra.mid(14, 1) == QLatin1String("0"))))
         ProcessaEtiquetaCaixa();
     else
         ProcessaEtiquetaRastreabilidade();
     if (v_erro || CodBarra.isEmpty() || !temCaixaLida())
         return;
     aceitaLeitura(ValidacaoEtiqueta(contextoLeitura()).verificaProduto(*Q_LoteEntrada));
-}
-
-// ---- traceability labels ------------------------------------------------------------------------------
-
-void TF_PesagemDesossaDetalhe::ProcessaEtiquetaRastreabilidade()
-{
-    // Outside the reader forms a traceability label asks for "Leitor e Balança".
-    if (!formaLeitor()) {
-        aceitaLeitura({QStringLiteral("traceNeedsReader"),
-                       RecusaEtiqueta::som(tr("Operação não permitida!\nPara ler etiqueta da Rastreabilidade é "
-                                              "necessário informar a forma entrada \"Leitor e Balança\"!"),
-                                           20, false)});
-        return;
-    }
-    aceitaLeitura(ValidacaoEtiqueta::naoLida(Tipo::Rastreabilidade, CodBarra));
 }
 
 // ---- box labels ---------------------------------------------------------------------------------------

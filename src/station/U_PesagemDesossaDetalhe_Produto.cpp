@@ -437,7 +437,7 @@ void TF_PesagemDesossaDetalhe::LocalizaOrdemMateriaPrima(double sequencialProdut
         << QStringLiteral(" ORDER BY X.ID_ORDEM_PRODUCAO");
     q.setParam(QStringLiteral("ID_LINHA_PRODUCAO"), linha(QStringLiteral("ID_LINHA_PRODUCAO")));
     q.setParam(QStringLiteral("DATA_DESOSSA"), F_PesagemDesossa->dataDesossa());
-    q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), sequencialProduto);
+    q.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), qlonglong(sequencialProduto));
     q.Open();
     if (q.RecordCount() == 1) {
         if (!ValidandoPallet) {
@@ -488,7 +488,7 @@ QString TF_PesagemDesossaDetalhe::ProcedenciasPermitidas(double id_ordem_produca
                                      "  FROM ZORVA_PCP.ORDEM_PRODUCAO_PROCEDENCIA OP"
                                      "  JOIN ZORVA_PEC.DESTINO_ABATE D ON D.ID_DESTINO_ABATE = OP.ID_DESTINO_ABATE"
                                      " WHERE OP.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO"),
-                      {{QStringLiteral("ID_ORDEM_PRODUCAO"), id_ordem_producao}})
+                      {{QStringLiteral("ID_ORDEM_PRODUCAO"), qlonglong(id_ordem_producao)}})
             .toString();
     if (siglas.isEmpty())
         return tr("Nenhuma Procêdencia permitida para essa Ordem de Produção! Por favor, verifique.");

@@ -4,6 +4,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
+
+#include <limits>
 
 namespace {
 
@@ -290,6 +293,26 @@ QVariant ValidacaoEtiqueta::sifDaOrdem(const QVariant &idOrdemProducao, const QV
                           {QStringLiteral("ID_TABELA_PCP"), idTabelaPcp.toInt()}});
 }
 
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaSif(const Query &caixa) const
+{
+    if (caixa.IsEmpty())
+        return {};
+    const QVariant sifCaixa = caixa.FieldByName(QStringLiteral("CODIGO_SIF"));
+    if (!informado(sifCaixa))
+        return {};
+    const QVariant sifOrdem = sifDaOrdem(c.idOrdemProducao, c.loteIdTabelaPcp);
+    if (informado(sifOrdem) && sifOrdem.toLongLong() != sifCaixa.toLongLong()) {
+        RecusaEtiqueta r = RecusaEtiqueta::som(tr("Não é permitido gravar o SIF %1!\nO lote de Matéria-Prima %2, da "
+                                                  "Ordem de Produção %3 pertence ao SIF %4!")
+                                                   .arg(texto(sifCaixa), texto(c.loteIdOrdemProducao),
+                                                        texto(c.loteIdTabelaPcp), texto(sifOrdem)),
+                                               25, false);
+        r.sempreTeclado = true;
+        return recusa("otherSif", r);
+    }
+    return {};
+}
+
 ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaCaixa(const Query &caixa, bool revalidacao) const
 {
     const bool temCaixa = !caixa.IsEmpty();
@@ -306,16 +329,9 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaCaixa(const Query &caixa
             && c.versaoControleEstoque == 1)
             return recusa("quarteringNeedsScale", RecusaEtiqueta::som(tr("Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!"),
                                                      18, true, true));
-        const QVariant sifCaixa = caixa.FieldByName(QStringLiteral("CODIGO_SIF"));
-        if (informado(sifCaixa)) {
-            const QVariant sifOrdem = sifDaOrdem(c.idOrdemProducao, c.loteIdTabelaPcp);
-            if (informado(sifOrdem) && sifOrdem.toLongLong() != sifCaixa.toLongLong())
-                return recusa("otherSif", RecusaEtiqueta::som(tr("Não é permitido gravar o SIF %1!\nO lote de Matéria-Prima %2, da "
-                                                            "Ordem de Produção %3 pertence ao SIF %4!")
-                                                             .arg(texto(sifCaixa), texto(c.loteIdOrdemProducao),
-                                                                  texto(c.loteIdTabelaPcp), texto(sifOrdem)),
-                                                         25, false));
-        }
+        r = verificaSif(caixa);
+        if (!r.aceita())
+            return r;
     }
     if (!temCaixa)
         return recusa("missingBox", RecusaEtiqueta::som(tr("Etiqueta Inexistente!"), 24, true, true));
@@ -383,6 +399,203 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaMateriaPrima(bool ordemA
     return {};
 }
 
+// ---- traceability labels ------------------------------------------------------------------------
+
+QString ValidacaoEtiqueta::bandaEmDigito(const QString &codigo)
+{
+    QString c = codigo;
+    if (c.size() >= 15) {
+        if (c.at(14) == QLatin1Char('A'))
+            c[14] = QLatin1Char('1');
+        else if (c.at(14) == QLatin1Char('B'))
+            c[14] = QLatin1Char('2');
+    }
+    return c;
+}
+
+bool ValidacaoEtiqueta::registroAbate(const QString &codigo, qint64 &registro)
+{
+    const QString parte = codigo.mid(1, 13);
+    bool numero = false;
+    registro = parte.toLongLong(&numero);
+    // Digits only (no sign, no blanks), and a key the records can hold.
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,13}$"));
+    return numero && digitos.match(parte).hasMatch() && registro <= std::numeric_limits<qint32>::max();
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::foraDoEstoque()
+{
+    return recusa("notInStockAtEntry", RecusaEtiqueta::limpa(tr("Etiqueta não localizada no estoque!")));
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::tamanhoInvalido()
+{
+    RecusaEtiqueta r = RecusaEtiqueta::som(tr("Etiqueta inválida!"), 27, false);
+    r.marcaErro = false;
+    return recusa("traceLength", r);
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::etiquetaInvalida()
+{
+    return recusa("traceLengthV2", RecusaEtiqueta::campo(tr("Etiqueta Inválida!"), 16));
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::precisaLeitorBalanca()
+{
+    return recusa("traceNeedsReaderAndScale",
+                  RecusaEtiqueta::som(tr("Operação não permitida!\nPara ler etiqueta da Rastreabilidade é necessário informar a "
+                                         "forma entrada \"Leitor e Balança\"!"),
+                                      20, false));
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::semQuarteio()
+{
+    RecusaEtiqueta r = RecusaEtiqueta::som(tr("Operação não permitida!\nNão foi gerado Quarteio para esta Etiqueta!"), 20, false);
+    r.marcaErro = false;
+    return recusa("noQuartering", r);
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaCodigoRastreabilidade(const QString &codigo) const
+{
+    if (codigo.size() != 16 || !codigo.startsWith(QLatin1Char('R')))
+        return recusa("traceMalformed", RecusaEtiqueta::som(tr("Código de Barras Inválido!\nCodBar deve ter 16 posições!"), 27, false));
+    const QChar peca = codigo.at(15);
+    if (peca != QLatin1Char('1') && peca != QLatin1Char('2') && peca != QLatin1Char('3'))
+        return recusa("tracePiece", RecusaEtiqueta::som(tr("Código de Barras com Origem (%1) Inválida!").arg(peca), 23, true));
+    const QChar banda = codigo.at(14);
+    if (banda != QLatin1Char('1') && banda != QLatin1Char('2'))
+        return recusa("traceBand", RecusaEtiqueta::som(tr("Código de Barras com Banda (%1) Inválida!").arg(banda), 23, true));
+    qint64 registro = 0;
+    if (!registroAbate(codigo, registro))
+        return registroInvalido(codigo);
+    return {};
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::registroInvalido(const QString &codigo)
+{
+    return recusa("traceRecord", RecusaEtiqueta::som(tr("Registro Abate(%1) Inválido!").arg(codigo.mid(1, 13)), 20, true));
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaLidaNoAbate(const QString &codigo) const
+{
+    qint64 registro = 0;
+    if (!registroAbate(codigo, registro))
+        return {};
+    const QString letra = codigo.at(14) == QLatin1Char('2') ? QStringLiteral("B") : QStringLiteral("A");
+    const int peca = codigo.mid(15, 1).toInt();
+    // The flag of a band and piece is a column of the record; the column is
+    // chosen among the six by value, never written into the statement.
+    const QString flag = QStringLiteral("CASE :CAMPO || %1 WHEN 'A1' THEN R.A1 WHEN 'A2' THEN R.A2 WHEN 'A3' THEN R.A3"
+                                        " WHEN 'B1' THEN R.B1 WHEN 'B2' THEN R.B2 WHEN 'B3' THEN R.B3 ELSE 0 END");
+    const QVariant propria = Query::scalar(QStringLiteral("SELECT /*PRG #5107*/ ") + flag.arg(QStringLiteral("CAST(:PECA AS TEXT)"))
+                                               + QStringLiteral(" FROM ZORVA_PEC.REGISTRO_ABATE R WHERE R.ID_REGISTRO_ABATE = :ID_REGISTRO_ABATE"),
+                                           {{QStringLiteral("CAMPO"), letra},
+                                            {QStringLiteral("PECA"), peca},
+                                            {QStringLiteral("ID_REGISTRO_ABATE"), int(registro)}});
+    const RecusaEtiqueta lida = RecusaEtiqueta::som(tr("A Etiqueta já foi lida!"), 23, true);
+    if (propria.toInt() == 1)
+        return recusa("pieceAlreadyRead", lida);
+    // The other pieces of the carcass the product on the screen is made of.
+    bool numero = false;
+    const int produto = c.codigoProduto.trimmed().toInt(&numero);
+    if (!numero)
+        return {};
+    const QVariant composicao = Query::scalar(
+        QStringLiteral("SELECT /*PRG #5107*/ 1 FROM ZORVA_VEN.PRODUTO P"
+                       "  JOIN ZORVA_VEN.COMPOSICAO_RASTREABILIDADE CR ON CR.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"
+                       "  JOIN ZORVA_VEN.PRODUTO PC ON PC.SEQUENCIAL_PRODUTO = CR.SEQUENCIAL_PRODUTO_COMPOSICAO"
+                       "  JOIN ZORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PC.CODIGO_MATERIAL"
+                       "  JOIN ZORVA_PCP.FAMILIA_MATERIA_PRIMA FMP ON FMP.CODIGO_MATERIAL = M.CODIGO_MATERIAL"
+                       "  JOIN ZORVA_PCP.FAMILIA F ON F.ID_FAMILIA = FMP.ID_FAMILIA"
+                       "  JOIN ZORVA_PEC.REGISTRO_ABATE R ON R.ID_REGISTRO_ABATE = :ID_REGISTRO_ABATE"
+                       " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO"
+                       "   AND F.REFERENCIA_RASTREABILIDADE <> :PECA AND ")
+            + flag.arg(QStringLiteral("CAST(F.REFERENCIA_RASTREABILIDADE AS TEXT)")) + QStringLiteral(" = 1 LIMIT 1"),
+        {{QStringLiteral("CAMPO"), letra},
+         {QStringLiteral("PECA"), peca},
+         {QStringLiteral("ID_REGISTRO_ABATE"), int(registro)},
+         {QStringLiteral("CODIGO_PRODUTO"), produto}});
+    if (!composicao.isNull())
+        return recusa("compositionAlreadyRead", lida);
+    return {};
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaLidaNaOrdem(const QString &codigo, const QString &lido) const
+{
+    if (!informado(c.idOrdemProducao))
+        return {};
+    const QVariant pesagem = Query::scalar(QStringLiteral("SELECT /*PRG #5107*/ ID_PESAGEM_DESOSSA FROM ZORVA_PEC.PESAGEM_DESOSSA"
+                                                          " WHERE ETIQUETA_RASTREABILIDADE IN (:CODIGO, :LIDO)"
+                                                          "   AND ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO LIMIT 1"),
+                                           {{QStringLiteral("CODIGO"), codigo},
+                                            {QStringLiteral("LIDO"), lido},
+                                            {QStringLiteral("ID_ORDEM_PRODUCAO"), c.idOrdemProducao.toInt()}});
+    if (!pesagem.isNull())
+        return recusa("traceWeighedOnOrder", RecusaEtiqueta::som(tr("Etiqueta já Lida!"), 30, true));
+    return {};
+}
+
+QString ValidacaoEtiqueta::sqlRegistroRastreabilidade()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #5107*/ R.ID_REGISTRO_ABATE, R.ID_CARCACA_PESAGEM, R.ID_ENDERECO_ALMOXARIFADO, R.DATA_ABATE,\n"
+        "       R.ID_ESPECIE, R.ID_TIPIFICACAO, R.ID_QUALIDADE, COALESCE(R.RESULTADO_CLASSIFICACAO, 'AA') RESULTADO_CLASSIFICACAO,\n"
+        "       COALESCE(I.MESES_INICIO, 0) IDADE_MINIMA, COALESCE(I.MESES_FIM, 0) IDADE_MAXIMA\n"
+        "  FROM ZORVA_PEC.REGISTRO_ABATE R\n"
+        "  LEFT JOIN ZORVA_PEC.IDADE I ON I.ID_IDADE = R.ID_IDADE\n"
+        " WHERE R.ID_REGISTRO_ABATE = :ID_REGISTRO_ABATE");
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::registroNaoEncontrado(qint64 registro)
+{
+    return recusa("recordNotFound", RecusaEtiqueta::som(tr("Registro Abate (%1) não encontrado!").arg(registro), 20, true));
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::semPesagemCarcaca()
+{
+    return recusa("noCarcassWeighing",
+                  RecusaEtiqueta::som(tr("Não foi encontrada a pesagem da carcaça para esta etiqueta lida!"), 20, false));
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaDataAbate(const QVariant &dataLote, const QVariant &dataRegistro)
+{
+    if (dataLote.isNull() || dataLote.toDateTime().date() == dataRegistro.toDateTime().date())
+        return {};
+    return recusa("otherSlaughterDay",
+                  RecusaEtiqueta::som(tr("Operação não permitida!\nEsta etiqueta pertence ao abate de \"%1\", diferente da data "
+                                         "de abate informada no lote \"%2\"!")
+                                          .arg(data(dataRegistro), data(dataLote)),
+                                      20, false));
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::dataAbateDiferente(const QVariant &dataRegistro)
+{
+    return recusa("slaughterDateDiffersAtEntry",
+                  RecusaEtiqueta::som(tr("Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!").arg(data(dataRegistro)),
+                                      15, true, true));
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::loteForaDasOrdens(const QString &numeroLote, const QString &sequencia) const
+{
+    return recusa("slaughterLotNotOnOrder",
+                  RecusaEtiqueta::limpa(tr("O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da OP "
+                                           "%3! Verifique!")
+                                            .arg(numeroLote, sequencia, texto(c.idTabelaPcp))));
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::gancheiraCompleta(int lidas)
+{
+    return recusa("rackFull", RecusaEtiqueta::som(tr("Já foram lidas todas as %1 etiquetas informadas na Gancheira!\nPese o Produto ou "
+                                                     "aumente a quantidade de Peças da Gancheira.")
+                                                      .arg(lidas),
+                                                  20, false));
+}
+
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::lidaNaGancheira()
+{
+    return recusa("traceInRackList", RecusaEtiqueta::som(tr("Etiqueta já Lida!"), 30, false));
+}
+
 // ---- labels this station does not read yet -------------------------------------------------------
 
 ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::naoLida(Tipo tipo, const QString &codigo)
@@ -391,10 +604,6 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::naoLida(Tipo tipo, const QString
     QString t;
     const char *id = "N";
     switch (tipo) {
-    case Tipo::Gancheira:
-        t = tr("Etiquetas de gancheira ainda não são lidas nesta estação.\nA etiqueta %1 não foi aceita.");
-        id = "NG";
-        break;
     case Tipo::Pallet:
         t = tr("Etiquetas de pallet ainda não são lidas nesta estação.\nA etiqueta %1 não foi aceita.");
         id = "NP";
@@ -403,10 +612,8 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::naoLida(Tipo tipo, const QString
         t = tr("Etiquetas de produtos agrupados por lote ainda não são lidas nesta estação.\nA etiqueta %1 não foi aceita.");
         id = "NOP";
         break;
+    case Tipo::Gancheira:
     case Tipo::Rastreabilidade:
-        t = tr("Etiquetas de rastreabilidade ainda não são lidas nesta estação.\nA etiqueta %1 não foi aceita.");
-        id = "NR";
-        break;
     case Tipo::Caixa:
         return {};
     }

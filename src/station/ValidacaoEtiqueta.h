@@ -105,6 +105,8 @@ public:
     // recording (revalidacao) the origin, expiry, block and reception checks
     // are left out.
     Resultado verificaCaixa(const Query &caixa, bool revalidacao) const;
+    // The box's SIF against the order's.
+    Resultado verificaSif(const Query &caixa) const;
     // The box belongs to a hook rack.
     Resultado verificaGancheira(const QString &numeroCaixa) const;
     // The weight, and the piece count against the hook-rack limit.
@@ -114,6 +116,50 @@ public:
     // the kind (leftover or not) the order asks for.
     Resultado verificaMateriaPrima(bool ordemAtiva, bool pedeSobra, double sobraProducao,
                                    const QString &descricaoProduto) const;
+
+    // ---- traceability labels ("R", a carcass piece: the slaughter record
+    // in positions 2-14, the band in 15, the piece in 16).
+
+    // Position 15 as a digit: "A" becomes "1", "B" becomes "2".
+    static QString bandaEmDigito(const QString &codigo);
+    // The slaughter record of positions 2-14; false when they are not a
+    // number (or do not fit a record key).
+    static bool registroAbate(const QString &codigo, qint64 &registro);
+    // No box in stock for a traceability code.
+    static Resultado foraDoEstoque();
+    // The code of a traceability label read in a reader form is not 16 long.
+    static Resultado tamanhoInvalido();
+    // Stock-control version 2: a traceability code that is not 16 long.
+    static Resultado etiquetaInvalida();
+    // Reading the piece itself asks for "Leitor e Balança".
+    static Resultado precisaLeitorBalanca();
+    // The piece's quartering box was not found.
+    static Resultado semQuarteio();
+    // The code's form, once its band is a digit: 16 characters starting with
+    // "R", a piece 1 to 3 and a band 1 or 2; then a record number.
+    Resultado verificaCodigoRastreabilidade(const QString &codigo) const;
+    // The piece was already read on its carcass: its own band and piece, or
+    // any other piece the product on the screen is composed of.
+    Resultado verificaLidaNoAbate(const QString &codigo) const;
+    // A weighing of the order already carries the label (in either form of
+    // its band).
+    Resultado verificaLidaNaOrdem(const QString &codigo, const QString &lido) const;
+    // The slaughter record and its age range (parameter ID_REGISTRO_ABATE).
+    static QString sqlRegistroRastreabilidade();
+    static Resultado registroNaoEncontrado(qint64 registro);
+    // Positions 2-14 are not a slaughter record number.
+    static Resultado registroInvalido(const QString &codigo);
+    static Resultado semPesagemCarcaca();
+    // The label's slaughter date against the lot's.
+    static Resultado verificaDataAbate(const QVariant &dataLote, const QVariant &dataRegistro);
+    // The slaughter date of a traceability code against the lot's, and its
+    // slaughter lot on no order of the day.
+    static Resultado dataAbateDiferente(const QVariant &dataRegistro);
+    Resultado loteForaDasOrdens(const QString &numeroLote, const QString &sequencia) const;
+    // Every label a hook rack read piece by piece holds is read.
+    static Resultado gancheiraCompleta(int lidas);
+    // The label is already in the hook rack's list.
+    static Resultado lidaNaGancheira();
 
     // A label kind this station does not read yet.
     static Resultado naoLida(Tipo tipo, const QString &codigo);

@@ -150,7 +150,7 @@ void TF_PesagemDesossaLeituraEtiqueta::FormCreate()
 {
     TFilter5::FormCreate();
     qtd_registros = 0;
-    ModalResult = 0;
+    ModalResult = EmUso;
     qEtq->removeRows(0, qEtq->rowCount());
 }
 
@@ -272,7 +272,7 @@ void TF_PesagemDesossaLeituraEtiqueta::SpeedButton1Click()
 
 void TF_PesagemDesossaLeituraEtiqueta::reject()
 {
-    if (ModalResult != 0) {
+    if (ModalResult != EmUso) {
         TFilter5::reject();
         return;
     }

@@ -43,8 +43,10 @@ public:
     void setEstacao(const Estacao &estacao) { m_estacao = estacao; }
 
     int qtd_registros = 0;
-    // 0 while in use; mrOk or mrCancel once the operator closed it.
-    int ModalResult = 0;
+    // EmUso while in use; mrOk or mrCancel once the operator closed it
+    // (mrCancel is 0, so "in use" needs a value of its own).
+    static constexpr int EmUso = -1;
+    int ModalResult = EmUso;
 
     // The list: rows appended by the weighing screen, read at recording.
     QStandardItemModel *qEtq;
