@@ -359,7 +359,11 @@ void TF_PesagemDesossaDetalhe::caminhoNumeroCaixa()
             Pesando = false;
             return;
         }
-        if (ValidacaoEtiqueta::tipo(CodBarra) == Tipo::Rastreabilidade)
+        // An "R" code is a piece's label when its band is one (a digit or
+        // its letter); otherwise it is read as a box number.
+        const QString bandaLida = CodBarra.mid(14, 1);
+        if (ValidacaoEtiqueta::tipo(CodBarra) == Tipo::Rastreabilidade && bandaLida.size() == 1
+            && QStringLiteral("12AB").contains(bandaLida))
             ProcessaEtiquetaRastreabilidade();
         else
             ProcessaEtiquetaCaixa();
