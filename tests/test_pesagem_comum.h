@@ -263,4 +263,25 @@ inline void responde(DialogScript &script, const QString &texto, bool painel, in
     });
 }
 
+// A one-line label layout: its text, then the number of the last weighing
+// its filter finds (or the column named, to make the layout fail when it is
+// read). A line's label is given the order, a destination's the date.
+inline const QString DaOrdem = QStringLiteral("p.id_ordem_producao = :ID_ORDEM_PRODUCAO");
+inline const QString DoDia = QStringLiteral("p.data_movimento >= :DATA_PRODUCAO");
+inline void layoutDaUltimaPeca(int id, const QString &texto, const QString &filtro, const QString &coluna = QStringLiteral("numero"))
+{
+    exec("delete from zorva_ven.layout_exp_campo where id_layout_exp_registro = ?", {id});
+    exec("delete from zorva_ven.layout_exp_registro where id_layout_exp = ?", {id});
+    exec("delete from zorva_ven.layout_exp where id_layout_exp = ?", {id});
+    exec("insert into zorva_ven.layout_exp (id_layout_exp, descricao, sql, ativo) values (?, 'ULTIMA PECA', ?, 1)",
+         {id, QStringLiteral("select p.numero from zorva_pec.pesagem_desossa p where %1 "
+                             "order by p.id_pesagem_desossa desc limit 1")
+                  .arg(filtro)});
+    exec("insert into zorva_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) values (?, ?, 1, 0)",
+         {id, id});
+    exec("insert into zorva_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, "
+         "tamanho, conteudo) values (?, ?, 1, 'T', null, ?, ?), (?, ?, 2, 'V', 'FM0000', 4, ?)",
+         {id * 10 + 1, id, texto.size(), texto, id * 10 + 2, id, coluna});
+}
+
 } // namespace PesagemTeste

@@ -10,16 +10,21 @@
 
 #include "test_pesagem_comum.h"
 
+#include "LeitorFifo.h"
+
 #include "entry/Database.h"
 #include "station/ControlesPesagem.h"
 #include "station/ValidacaoEtiqueta.h"
 #include "station/tasks/U_PesagemDesossaLeituraEtiqueta.h"
+#include "station/tasks/U_PesagemQuarteioImpressora.h"
 #include "ui/framework/NumEdit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace PesagemTeste;
@@ -270,6 +275,71 @@ private slots:
         exec("update zorva_pec.registro_abate set a3 = 0 where id_registro_abate = 103");
     }
 
+    // The lot reads slaughter lots from the labels: a piece of another
+    // slaughter day is refused on the message screen; in stock-control
+    // version 2 a piece whose slaughter lot no order of the day holds is
+    // refused too; an order holding the lot takes the piece.
+    void loteDeAbate()
+    {
+        exec("update zorva_pcp.tabela_pcp set lote_abate_etiqueta = 1 where id_tabela_pcp = 5001");
+        exec("update zorva_pcp.ordem_producao set data_abate = current_date - 3 where id_ordem_producao = 7001");
+        const QString ontem = QDate::currentDate().addDays(-1).toString("dd/MM/yyyy");
+        const int antes = totalPesagens();
+        {
+            Estacao e(7001);
+            produto(e, "101");
+            DialogScript script;
+            script.ignore(e.tela.get());
+            responde(script, QStringLiteral("Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!").arg(ontem), true,
+                     15);
+            le(e, "R000000000010123");
+            VERIFY_SCRIPT(script);
+            QCOMPARE(totalPesagens(), antes);
+            QCOMPARE(e->Edit6->text(), QString());
+        }
+        exec("update zorva_pcp.ordem_producao set data_abate = current_date - 1 where id_ordem_producao = 7001");
+        exec("update zorva.config_zorva set versao_controle_estoque = 2");
+        exec("update zorva_pcp.ordem_producao set ignora_pesagem_conferencia = 1 where id_ordem_producao = 7001");
+        {
+            Estacao e(7001);
+            DialogScript script;
+            script.ignore(e.tela.get());
+            responde(script, "O Lote (312) Sequência ( 1 ) deste Produto não está cadastrado na Matéria-Prima da OP 5001! Verifique!",
+                     false, 20);
+            le(e, "R000000000010123");
+            VERIFY_SCRIPT(script);
+            QCOMPARE(totalPesagens(), antes);
+        }
+        // The order holds the lot: the piece's product is the order's, and
+        // its quartering box is weighed.
+        exec("insert into zorva_pcp.ordem_producao_lote (id_ordem_producao, id_lote_abate) values (7001, 1)");
+        {
+            Estacao e(7001);
+            DialogScript script;
+            script.ignore(e.tela.get());
+            le(e, "R000000000010123");
+            VERIFY_SCRIPT(script);
+            QCOMPARE(pesagensDaCaixa(90062), 1);
+            QCOMPARE(e->Edit3->text(), QStringLiteral("101"));
+        }
+        // A box numbered like a piece of a carcass that was never slaughtered.
+        exec("insert into zorva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, codigo_almoxarifado, "
+             "data_validade) values (90077, 'R000000000099913', 1, 40, 1, current_date + 5)");
+        {
+            Estacao e(7001);
+            DialogScript script;
+            script.ignore(e.tela.get());
+            responde(script, "Registro Abate (999) não encontrado!", true, 20);
+            le(e, "R000000000099913");
+            VERIFY_SCRIPT(script);
+            QCOMPARE(pesagensDaCaixa(90077), 0);
+        }
+        exec("delete from zorva_pcp.lote_entrada where id_lote_entrada = 90077");
+        exec("update zorva_pcp.tabela_pcp set lote_abate_etiqueta = 0 where id_tabela_pcp = 5001");
+        exec("delete from zorva_pcp.ordem_producao_lote where id_ordem_producao = 7001");
+        exec("update zorva_pcp.ordem_producao set ignora_pesagem_conferencia = 0, data_abate = null where id_ordem_producao = 7001");
+    }
+
     // A hook rack of two pieces read label by label: the batch screen
     // collects them, a label twice is refused, the full list opens the
     // weighing, and the scale's weight is recorded as one row per piece,
@@ -370,6 +440,48 @@ private slots:
         QVERIFY(e->v_erro);
         QVERIFY(!e->lendo_gancheira);
         QVERIFY(e->lblNumeroGravado->isHidden());
+    }
+
+    // The line's label of each box of a rack leaves only once the rack is
+    // committed: a rack rolled back prints nothing, not even the label of
+    // the box it had recorded before the refusal.
+    void gancheiraImprimeDepoisDoCommit()
+    {
+        layoutDaUltimaPeca(9742, "LINHA ", DaOrdem);
+        exec("update zorva_pcp.linha_producao set localiza_op_said_prod_codbarra = 1, id_layout_etq_entrada_desossa = 9742");
+        exec("update zorva_pcp.lote_entrada set cancelado = 0 where id_lote_entrada in (90021, 90022, 90023)");
+        exec("delete from zorva_pec.pesagem_desossa where id_lote_entrada in (90021, 90022, 90023)");
+        QTemporaryDir pasta;
+        LeitorFifo impressora(pasta.filePath("impressora"));
+        QVERIFY(impressora.ok());
+        Estacao e(7001);
+        e->F_PesagemQuarteioImpressora->ComboBox1->setCurrentText(impressora.caminho());
+        {
+            DialogScript script;
+            script.ignore(e.tela.get());
+            responde(script, "Etiqueta já lida na Desossa!", true, 24);
+            le(e, "G2");
+            VERIFY_SCRIPT(script);
+        }
+        QTest::qWait(100);
+        QCOMPARE(impressora.recebido(), QByteArray());
+        {
+            DialogScript script;
+            script.ignore(e.tela.get());
+            le(e, "G1");
+            VERIFY_SCRIPT(script);
+        }
+        const QStringList numeros =
+            TestBench::hostScalar("select string_agg(lpad(numero::text, 4, '0'), ',' order by numero) from zorva_pec.pesagem_desossa "
+                                  "where id_lote_entrada in (90021, 90022, 90023)")
+                .toString()
+                .split(',');
+        QCOMPARE(numeros.size(), 3);
+        // Each label is made ready with its box, so it names the last
+        // weighing of the order at that moment.
+        QTRY_COMPARE(QString::fromLocal8Bit(impressora.recebido()),
+                     QStringLiteral("LINHA %1\nLINHA %2\nLINHA %3\n").arg(numeros.at(0), numeros.at(1), numeros.at(2)));
+        exec("update zorva_pcp.linha_producao set localiza_op_said_prod_codbarra = 0, id_layout_etq_entrada_desossa = 1");
     }
 
     void gancheiraRecusas_data()

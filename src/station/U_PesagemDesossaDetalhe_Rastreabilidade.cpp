@@ -93,6 +93,11 @@ void TF_PesagemDesossaDetalhe::VerificaLoteAbateOrdem(qint64 idRegistroAbate, do
         return;
     const QVariant dataRegistro = DataAbateRegistro(qlonglong(idRegistroAbate));
     const QVariant dataLote = ordemEstacao(QStringLiteral("DATA_ABATE"));
+    // A record that does not exist has no slaughter date to compare.
+    if (dataRegistro.isNull()) {
+        aceitaLeitura(ValidacaoEtiqueta::registroNaoEncontrado(idRegistroAbate));
+        return;
+    }
     if (dataRegistro.toDateTime().date() != dataLote.toDateTime().date()) {
         aceitaLeitura(ValidacaoEtiqueta::dataAbateDiferente(dataRegistro));
         return;
