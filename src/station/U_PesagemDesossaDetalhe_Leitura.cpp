@@ -257,7 +257,7 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigoBarras()
     });
     // A batch screen the operator cancelled starts over with the next label.
     if (F_PesagemDesossaLeituraEtiqueta && F_PesagemDesossaLeituraEtiqueta->ModalResult == mrCancel) {
-        delete F_PesagemDesossaLeituraEtiqueta.data();
+        F_PesagemDesossaLeituraEtiqueta->deleteLater();
         F_PesagemDesossaLeituraEtiqueta = nullptr;
     }
     if (CodBarra.isEmpty())
