@@ -17,7 +17,7 @@ host_plant() {
   host_pids+=($!)
   host_ready "$work/scale.log"
   port=$(sed -n 's/.*tcp=[^ ]*:\([0-9]*\).*/\1/p' "$work/scale.log")
-  python3 "$sim" reader --pty "$work/leitor" --stop '\r' >"$work/reader.log" 2>&1 &
+  python3 "$sim" reader --pty "$work/leitor" --stop '\r' --input "$work/leitor.in" >"$work/reader.log" 2>&1 &
   host_pids+=($!)
   host_ready "$work/reader.log"
   python3 "$sim" printer --fifo "$work/impressora" --out "$work/impressora.out" >"$work/printer.log" 2>&1 &

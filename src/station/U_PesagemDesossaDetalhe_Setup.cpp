@@ -798,6 +798,11 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
                 SuspendeLeitor();
                 if (ComPortLeitor->isOpen())
                     FechaPorta(ComPortLeitor);
+            } else if (!ComPortLeitor->isOpen()) {
+                // Coming from a form that closed the serial reader: this
+                // form reads labels, so the reader is opened again.
+                IniciaLeitorSerial();
+                RetomaLeitor();
             }
             if (B || A) {
                 if (!arquivo_balanca.isEmpty()) {
