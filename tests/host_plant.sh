@@ -1,10 +1,11 @@
 # Sourced by the host tests. host_plant NAME SIM LOAD makes database NAME_$$,
 # a clone of the demo plant, whose terminal DEMO works with simulated devices:
 # a network scale following the load script LOAD, the serial bar-code reader
-# and a label printer FIFO ($work/impressora, its jobs collected in
-# $work/impressora.out). The station runs in $work/station, the current folder
-# afterwards, whose port file sends the weighing screen's labels to that
-# printer. Sets db and work; everything goes on exit.
+# (a line written to $work/leitor.in is read as a label) and a label printer
+# FIFO ($work/impressora, its jobs collected in $work/impressora.out). The
+# station runs in $work/station, the current folder afterwards, whose port
+# file sends the weighing screen's labels to that printer. Sets db and work;
+# everything goes on exit.
 host_plant() {
   local name=$1 sim=$2 load=$3 port
   db="${name}_$$"

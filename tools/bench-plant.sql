@@ -197,7 +197,7 @@ select le.id_lote_entrada, le.codigo_almoxarifado, le.id_endereco_almoxarifado, 
  where le.cancelado = 1 and le.id_lote_entrada >= 1000000;
 
 -- The cold store: boxes of the four raw materials made over the last thirty
--- days and kept, still in stock and within their validity, up to
+-- days and kept, still in stock and within their sixty days' validity, up to
 -- BOXES_IN_STOCK boxes in stock in all (numbered after the production boxes).
 insert into zorva_pcp.lote_entrada
     (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, data_producao, data_validade,
@@ -205,7 +205,7 @@ insert into zorva_pcp.lote_entrada
      origem, codigo_sif, codigo_almoxarifado, id_endereco_almoxarifado, id_linha_producao, nome_terminal,
      usuario_criacao, liberado, expedido, cancelado)
 select c.id, lpad(c.id::text, 9, '0'), 1 + c.k % 4, 80 + c.k % 23 + (c.k % 7) / 10.0, 1, current_date - 1 - c.k % 30,
-       current_date + 20 - c.k % 30, current_date - 1 - c.k % 30, current_date - 1 - c.k % 30 + time '14:00', 'E',
+       current_date + 59 - c.k % 30, current_date - 1 - c.k % 30, current_date - 1 - c.k % 30 + time '14:00', 'E',
        1.2, 1.2, 0, 1, 1, 'PR', 1234, 1, 1, 1, 'CAMARA', 'ESTOQUE', 1, 0, 0
   from (select count(*) em_estoque from zorva_pcp.lote_entrada where cancelado = 0 and expedido = 0) e
  cross join lateral (select max(id_lote_entrada) ultimo from zorva_pcp.lote_entrada) u
