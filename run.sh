@@ -2,7 +2,7 @@
 # Opens the deboning station on a local demo plant.
 #
 #   ./run.sh [--xvfb] [host options: --language N --company N --modeless --screenshot FILE
-#            --press NAME --type NAME=TEXT ... --until NAME=TEXT --wait MS --print NAMES]
+#            --press NAME --type NAME=TEXT --write FILE=LINE ... --until NAME=TEXT --wait MS --print NAMES]
 #   ./run.sh --db CONNINFO [--demo-plant] [--xvfb] [host options]
 #   ./run.sh stop     stops the demo's simulated devices and its private database
 #   ./run.sh reset    stop, then the demo plant goes back to its first state
@@ -117,6 +117,9 @@ while [ $# -gt 0 ]; do
     --screenshot) host_args+=("$1" "$(absolute "${2:-}")"); shift 2 ;;
     --screenshot=*) host_args+=("--screenshot=$(absolute "${1#--screenshot=}")"); shift ;;
     --until|--until=*) walk=1; host_args+=("$1"); shift ;;
+    # The file a line is written to, too (a simulated device's FIFO).
+    --write) w=${2:-}; host_args+=("$1" "$(absolute "${w%%=*}")=${w#*=}"); shift 2 ;;
+    --write=*) w=${1#--write=}; host_args+=("--write=$(absolute "${w%%=*}")=${w#*=}"); shift ;;
     *) host_args+=("$1"); shift ;;
   esac
 done

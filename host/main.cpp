@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,8 +20,12 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QWidget>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <libpq-fe.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,10 +111,10 @@ QWidget *stationWindow()
 // One operator action of a walkthrough, in command-line order.
 struct WalkStep
 {
-    enum Kind { Press, Type };
+    enum Kind { Press, Type, Write };
     Kind kind;
-    QString name; // the button's or field's objectName
-    QString text; // what is typed (Type)
+    QString name; // the button's or field's objectName; the file written to (Write)
+    QString text; // what is typed (Type) or written (Write)
 };
 
 // Drives the station as an operator would, for demos and end-to-end checks:
@@ -145,8 +150,10 @@ private:
             const WalkStep &s = m_steps.at(m_next);
             if (s.kind == WalkStep::Press)
                 press(w, s.name);
-            else
+            else if (s.kind == WalkStep::Type)
                 type(w, s.name, s.text);
+            else
+                write(w, s.name, s.text);
             return;
         }
         if (!w) {
@@ -220,6 +227,31 @@ private:
             if (target)
                 leave(target, window);
         });
+    }
+
+    // Writes a line to a file once the station is on the screen: a device
+    // simulator's command FIFO (the bar-code reader sends it as a label read),
+    // at this point of the walk. A FIFO nobody reads is an error, not a wait.
+    void write(QWidget *w, const QString &path, const QString &text)
+    {
+        if (!w) {
+            waitOrGiveUp(QStringLiteral("the station did not show"));
+            return;
+        }
+        ++m_next;
+        m_waited = 0;
+        const QByteArray line = text.toUtf8() + '\n';
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            giveUp(QStringLiteral("cannot write to %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+            return;
+        }
+        const ssize_t written = ::write(fd, line.constData(), size_t(line.size()));
+        const int error = errno;
+        ::close(fd);
+        if (written != line.size())
+            giveUp(QStringLiteral("cannot write to %1: %2")
+                       .arg(path, written < 0 ? QString::fromLocal8Bit(std::strerror(error)) : QStringLiteral("short write")));
     }
 
     // Puts the focus in the field, as an operator's Tab into it would.
@@ -385,9 +417,10 @@ QList<WalkStep> walkSteps(const QStringList &arguments, const QStringList &value
             value = arguments.at(++i);
         if (name == QLatin1String("press")) {
             steps.append({WalkStep::Press, value, QString()});
-        } else if (name == QLatin1String("type")) {
+        } else if (name == QLatin1String("type") || name == QLatin1String("write")) {
             const qsizetype sep = value.indexOf(QLatin1Char('='));
-            steps.append({WalkStep::Type, sep < 1 ? QString() : value.left(sep), value.mid(sep + 1)});
+            steps.append({name == QLatin1String("type") ? WalkStep::Type : WalkStep::Write,
+                          sep < 1 ? QString() : value.left(sep), value.mid(sep + 1)});
         }
     }
     return steps;
@@ -429,6 +462,12 @@ int main(int argc, char **argv)
                         "the field with Tab, as an operator would (repeatable, in order with the presses); e.g. "
                         "--press btnIniciar --type Edit3=101."),
          QStringLiteral("objectName=text")},
+        {QStringLiteral("write"),
+         QStringLiteral("Write this line to this file once the steps before it have run (repeatable, in order with "
+                        "the presses and typings): a simulated device's command FIFO, e.g. --press btnIniciar "
+                        "--press cxRadioGroup1_item2 --write var/devices/leitor.in=00012001 reads that label with "
+                        "the demo's reader."),
+         QStringLiteral("file=line")},
         {QStringLiteral("until"),
          QStringLiteral("After the presses and typings, wait (up to a minute) until this label, field or button of "
                         "the window on top shows this text (a hidden one shows none); e.g. --until "
@@ -525,8 +564,9 @@ int main(int argc, char **argv)
     }
     for (const WalkStep &s : steps)
         if (s.name.isEmpty()) {
-            fail(s.kind == WalkStep::Type ? QStringLiteral("--type takes objectName=text")
-                                          : QStringLiteral("--press takes an objectName"));
+            fail(s.kind == WalkStep::Type    ? QStringLiteral("--type takes objectName=text")
+                 : s.kind == WalkStep::Write ? QStringLiteral("--write takes file=line")
+                                             : QStringLiteral("--press takes an objectName"));
             return 2;
         }
     if (!screenshot.isEmpty() || !steps.isEmpty() || !shown.isEmpty() || !until.isEmpty())

@@ -1,10 +1,11 @@
 # Sourced by the host tests. host_plant NAME SIM LOAD makes database NAME_$$,
 # a clone of the demo plant, whose terminal DEMO works with simulated devices:
 # a network scale following the load script LOAD, the serial bar-code reader
-# and a label printer FIFO ($work/impressora, its jobs collected in
-# $work/impressora.out). The station runs in $work/station, the current folder
-# afterwards, whose port file sends the weighing screen's labels to that
-# printer. Sets db and work; everything goes on exit.
+# (a line written to $work/leitor.in is read as a label) and a label printer
+# FIFO ($work/impressora, its jobs collected in $work/impressora.out). The
+# station runs in $work/station, the current folder afterwards, whose port
+# file sends the weighing screen's labels to that printer. Sets db and work;
+# everything goes on exit.
 host_plant() {
   local name=$1 sim=$2 load=$3 port
   db="${name}_$$"
@@ -17,7 +18,7 @@ host_plant() {
   host_pids+=($!)
   host_ready "$work/scale.log"
   port=$(sed -n 's/.*tcp=[^ ]*:\([0-9]*\).*/\1/p' "$work/scale.log")
-  python3 "$sim" reader --pty "$work/leitor" --stop '\r' >"$work/reader.log" 2>&1 &
+  python3 "$sim" reader --pty "$work/leitor" --stop '\r' --input "$work/leitor.in" >"$work/reader.log" 2>&1 &
   host_pids+=($!)
   host_ready "$work/reader.log"
   python3 "$sim" printer --fifo "$work/impressora" --out "$work/impressora.out" >"$work/printer.log" 2>&1 &

@@ -335,6 +335,40 @@ private slots:
         QVERIFY(e->ComPortLeitor->isOpen());
     }
 
+    // "Balança" closes the serial reader; the operator's switch to "Leitor e
+    // Balança" opens it again, so the label read there opens the box's
+    // weighing instead of going nowhere.
+    void leitorSerialAbertoAoVoltarParaLeitorEBalanca()
+    {
+        exec("delete from zorva_pec.pesagem_desossa where id_lote_entrada = 90004");
+        exec("update zorva_pcp.lote_entrada set cancelado = 0, data_cancelamento = null, usuario_cancelamento = null "
+             "where id_lote_entrada = 90004");
+        Pty leitor;
+        QVERIFY(!leitor.path.isEmpty());
+        exec("update zorva_pcp.parametro_balanca set tipo_leitor = 'S', porta_leitor = ?, string_inicio_leitor = null, "
+             "string_fim_leitor = null where id_parametro_balanca = 1",
+             {leitor.path});
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'B'");
+        exec("update zorva_pcp.parametros set utiliza_quebra_frio_desossa = 1");
+        BalancaTcp balanca;
+        umaBalanca("I", QVariant(), "127.0.0.1", balanca.porta());
+        Estacao e(7001);
+        QCOMPARE(e->cxRadioGroup1->ItemIndex(), int(TF_PesagemDesossaDetalhe::FormaBalanca));
+        QVERIFY(!e->ComPortLeitor->isOpen());
+        auto *item = e->findChild<QAbstractButton *>(QStringLiteral("cxRadioGroup1_item3"));
+        QVERIFY(item);
+        item->click();
+        QCOMPARE(e->cxRadioGroup1->ItemIndex(), int(TF_PesagemDesossaDetalhe::FormaLeitorBalanca));
+        QVERIFY(e->ComPortLeitor->isOpen());
+        DialogScript script; // no message
+        script.ignore(e.tela.get());
+        leitor.envia("00012004\r\n");
+        QTRY_VERIFY(e->Pesando);
+        VERIFY_SCRIPT(script);
+        QCOMPARE(e->id_lote_entrada, 90004.0);
+        QCOMPARE(pesagensDaCaixa(90004), 0);
+    }
+
     // Stock-control version 2: the box's product chooses the order's line,
     // and the raw material must be of the kind the order asks for (leftover
     // or normal production).

@@ -1,8 +1,8 @@
 -- A plant that has been working for years, for the benchmarks (run by
 -- tools/bench-plant.sh on a database db/setup.sh --demo made):
 --
---   psql -v anos=YEARS -v caixas=BOXES_A_DAY -v ordem=ORDER -v na_ordem=N
---        -v ordem_grande=ORDER -v na_ordem_grande=N -f tools/bench-plant.sql
+--   psql -v anos=YEARS -v caixas=BOXES_A_DAY -v estoque=BOXES_IN_STOCK -v ordem=ORDER
+--        -v na_ordem=N -v ordem_grande=ORDER -v na_ordem_grande=N -f tools/bench-plant.sql
 --
 -- About a million weighings a year, BOXES_A_DAY boxes a day (the plant keeps
 -- every box it ever made), the quartering records of the quarters weighed
@@ -10,8 +10,10 @@
 -- companies, thirteen production tables a day; then today's tables, boxes and
 -- weighings after the history, as a plant that has been running that long
 -- has them. Today's orders ORDER and ORDER_GRANDE (both on line 1) are being
--- weighed, with N weighings each so far. The secondary indexes are built after
--- the load and the tables analysed.
+-- weighed, with N weighings each so far. The production boxes nobody weighed
+-- are shipped after a week; with BOXES_IN_STOCK above what that leaves, the
+-- cold store keeps boxes of the last month up to that many in stock. The
+-- secondary indexes are built after the load and the tables analysed.
 
 -- The load writes consistent rows by construction: no foreign-key checks and
 -- no numbering trigger per row, and the big tables' secondary indexes are
@@ -193,6 +195,30 @@ select le.id_lote_entrada, le.codigo_almoxarifado, le.id_endereco_almoxarifado, 
        le.id_lote_entrada / 4, 1 + le.id_lote_entrada % 2, 'D', le.nome_terminal, le.id_tabela_pcp, le.id_lote_entrada
   from zorva_pcp.lote_entrada le
  where le.cancelado = 1 and le.id_lote_entrada >= 1000000;
+
+-- The cold store: boxes of the four raw materials made over the last thirty
+-- days and kept, still in stock and within their sixty days' validity, up to
+-- BOXES_IN_STOCK boxes in stock in all (numbered after the production boxes).
+insert into zorva_pcp.lote_entrada
+    (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, data_producao, data_validade,
+     data_impressa, data_etiqueta, especie_movimento, tara_total, tara_embalagem, tara_caixa, producao, desossa,
+     origem, codigo_sif, codigo_almoxarifado, id_endereco_almoxarifado, id_linha_producao, nome_terminal,
+     usuario_criacao, liberado, expedido, cancelado)
+select c.id, lpad(c.id::text, 9, '0'), 1 + c.k % 4, 80 + c.k % 23 + (c.k % 7) / 10.0, 1, current_date - 1 - c.k % 30,
+       current_date + 59 - c.k % 30, current_date - 1 - c.k % 30, current_date - 1 - c.k % 30 + time '14:00', 'E',
+       1.2, 1.2, 0, 1, 1, 'PR', 1234, 1, 1, 1, 'CAMARA', 'ESTOQUE', 1, 0, 0
+  from (select count(*) em_estoque from zorva_pcp.lote_entrada where cancelado = 0 and expedido = 0) e
+ cross join lateral (select max(id_lote_entrada) ultimo from zorva_pcp.lote_entrada) u
+ cross join lateral generate_series(0, greatest(:estoque - e.em_estoque, 0)::integer - 1) k
+ cross join lateral (select u.ultimo + 1 + k id, k) c;
+
+-- The plant's box numbers have nine digits: the label layout of that length.
+insert into zorva_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave, descricao) values
+    (9, 9, 'CAIXA DE 9 DÍGITOS');
+insert into zorva_pcp.item_parametro_codigo_barras
+    (id_item_parametro_codigo_barras, id_parametro_codigo_barras, coluna_relacionada, posicao, qtd_digitos)
+values (9, 9, 'NUMERO_CAIXA', 1, 9);
+
 select setval('zorva_pcp.sq_quarteio', (select max(id_quarteio) from zorva_pcp.quarteio));
 select setval('zorva_pcp.sq_lote_entrada', (select max(id_lote_entrada) from zorva_pcp.lote_entrada));
 select setval('zorva_pcp.sq_numero_caixa', (select max(id_lote_entrada) from zorva_pcp.lote_entrada));

@@ -42,7 +42,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -52,6 +51,7 @@
 #include <memory>
 
 using bancada::Resultado;
+using bancada::contaPesagens;
 
 using bancada::tempoBanco;
 
@@ -64,13 +64,6 @@ constexpr int aquecimento = 3;
 constexpr double linhasTabelaCrescente = 1000;
 
 const QString produtoDigitado = QStringLiteral("101");
-
-int contaPesagens(int ordem)
-{
-    return Query::scalar(QStringLiteral("select count(*) from zorva_pec.pesagem_desossa where id_ordem_producao = :ordem"),
-                         {{QStringLiteral("ordem"), ordem}})
-        .toInt();
-}
 
 // The order's newest weighing row, by column.
 QVariantHash ultimaPesagem(int ordem)
@@ -128,15 +121,6 @@ private:
     QVariantHash m_valores;
 };
 
-// The machine is shared: the load average says how far the figures are the
-// station's alone.
-QString cargaMaquina()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 2)
-                                       : QStringLiteral("unknown");
-}
-
 void relata(const char *nome, const Resultado &r, int runs)
 {
     std::printf("%-30s median %7.2f ms, p99 %7.2f ms, max %7.2f ms (%d runs)\n", nome, r.mediana, r.p99, r.maximo, runs);
@@ -163,41 +147,17 @@ int main(int argc, char **argv)
 
     // No printing: no printing destination on the order's table, and its
     // line looks up no exit order by bar code.
-    const int destinosImpressao = Query::scalar(QStringLiteral(
-        "select count(*) from zorva_pcp.ordem_producao o "
-        "join zorva_pcp.item_tabela_pcp i on i.id_tabela_pcp = o.id_tabela_pcp "
-        "join zorva_ven.ordem_venda ov on ov.id_ordem_venda = i.id_ordem_venda "
-        "join zorva_pec.destino_abate d on d.id_destino_abate = ov.id_destino_abate "
-        "where o.id_ordem_producao = :ordem and d.imprime_etiqueta = 1"), {{QStringLiteral("ordem"), ordem}}).toInt();
-    if (destinosImpressao > 0) {
-        std::fprintf(stderr, "order %d has a destination that prints labels\n", ordem);
+    if (!bancada::semImpressao(ordem))
         return 2;
-    }
-    Query::exec(QStringLiteral("update zorva_pcp.linha_producao l set localiza_op_said_prod_codbarra = 0 "
-                               "from zorva_pcp.tabela_pcp t join zorva_pcp.ordem_producao o on o.id_tabela_pcp = t.id_tabela_pcp "
-                               "where o.id_ordem_producao = :ordem and l.id_linha_producao = t.id_linha_producao"),
-                {{QStringLiteral("ordem"), ordem}});
 
     const QHash<QString, double> linhasPorTabela = bancada::linhasPorTabela(Database::sessionHandle(Database::DefaultConnection));
     std::printf("about %.0f weighings, %.0f boxes; order %d with %d weighings\n", linhasPorTabela.value(QStringLiteral("pesagem_desossa")),
                 linhasPorTabela.value(QStringLiteral("lote_entrada")), ordem, contaPesagens(ordem));
 
     TF_PesagemDesossa lista;
-    F_PesagemDesossa = &lista;
-    lista.ensureCreated();
-    lista.show();
-    app.processEvents();
-    if (!lista.Q_PesagemDesossa->Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem)) {
-        std::fprintf(stderr, "order %d is not on the station list\n", ordem);
+    auto tela = bancada::abreTelaPesagem(lista, ordem);
+    if (!tela)
         return 2;
-    }
-    auto tela = std::make_unique<TF_PesagemDesossaDetalhe>();
-    tela->show();
-    app.processEvents();
-    if (tela->ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt() != ordem) {
-        std::fprintf(stderr, "the weighing screen did not open order %d\n", ordem);
-        return 2;
-    }
     tela->cxRadioGroup1->setItemIndex(TF_PesagemDesossaDetalhe::FormaManual);
     tela->cxRadioGroup1Click();
     tela->Edit3->setText(produtoDigitado);
@@ -310,13 +270,9 @@ int main(int argc, char **argv)
         std::printf("%-30s %.1f at the 99th percentile, %.1f at the median\n", "confirmation / bare insert", razao,
                     rInsercao.mediana > 0 ? rConfirma.mediana / rInsercao.mediana : 0);
         std::printf("\n-- a confirmation's statements (median time of one round trip, times sent per confirmation):\n");
-        for (const QByteArray &sql : std::as_const(tempoBanco.ordem)) {
-            const QList<double> &tempos = tempoBanco.porComando.value(sql);
-            std::printf("%7.2f ms  x%-3lld %s\n", bancada::resume(tempos).mediana, qlonglong(tempos.size() / runs),
-                        qPrintable(bancada::umaLinha(QString::fromUtf8(sql))));
-        }
+        tempoBanco.imprime(runs);
     }
-    std::printf("load average of the machine: %s\n", qPrintable(cargaMaquina()));
+    std::printf("load average of the machine: %s\n", qPrintable(bancada::cargaMaquina()));
 
     // The plans of one more confirmation.
     bancada::Planos planos(Database::sessionHandle(Database::DefaultConnection));

@@ -4,11 +4,14 @@
 #include "entry/Modulo.h"
 #include "entry/Query.h"
 #include "entry/U_Datamodule_Library.h"
+#include "station/U_PesagemDesossa.h"
+#include "station/U_PesagemDesossaDetalhe.h"
 #include "ui/framework/EventGuard.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSqlError>
@@ -108,6 +111,59 @@ bool Estacao::abre(int ordem)
     Query::exec(QStringLiteral("update zorva_pcp.ordem_producao set situacao = 'P' where id_ordem_producao = :ordem"),
                 {{QStringLiteral("ordem"), ordem}});
     return true;
+}
+
+bool semImpressao(int ordem)
+{
+    const int destinosImpressao = Query::scalar(QStringLiteral(
+        "select count(*) from zorva_pcp.ordem_producao o "
+        "join zorva_pcp.item_tabela_pcp i on i.id_tabela_pcp = o.id_tabela_pcp "
+        "join zorva_ven.ordem_venda ov on ov.id_ordem_venda = i.id_ordem_venda "
+        "join zorva_pec.destino_abate d on d.id_destino_abate = ov.id_destino_abate "
+        "where o.id_ordem_producao = :ordem and d.imprime_etiqueta = 1"), {{QStringLiteral("ordem"), ordem}}).toInt();
+    if (destinosImpressao > 0) {
+        std::fprintf(stderr, "order %d has a destination that prints labels\n", ordem);
+        return false;
+    }
+    Query::exec(QStringLiteral("update zorva_pcp.linha_producao l set localiza_op_said_prod_codbarra = 0 "
+                               "from zorva_pcp.tabela_pcp t join zorva_pcp.ordem_producao o on o.id_tabela_pcp = t.id_tabela_pcp "
+                               "where o.id_ordem_producao = :ordem and l.id_linha_producao = t.id_linha_producao"),
+                {{QStringLiteral("ordem"), ordem}});
+    return true;
+}
+
+std::unique_ptr<TF_PesagemDesossaDetalhe> abreTelaPesagem(TF_PesagemDesossa &lista, int ordem)
+{
+    F_PesagemDesossa = &lista;
+    lista.ensureCreated();
+    lista.show();
+    QApplication::processEvents();
+    if (!lista.Q_PesagemDesossa->Locate(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem)) {
+        std::fprintf(stderr, "order %d is not on the station list\n", ordem);
+        return nullptr;
+    }
+    auto tela = std::make_unique<TF_PesagemDesossaDetalhe>();
+    tela->show();
+    QApplication::processEvents();
+    if (tela->ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt() != ordem) {
+        std::fprintf(stderr, "the weighing screen did not open order %d\n", ordem);
+        return nullptr;
+    }
+    return tela;
+}
+
+int contaPesagens(int ordem)
+{
+    return Query::scalar(QStringLiteral("select count(*) from zorva_pec.pesagem_desossa where id_ordem_producao = :ordem"),
+                         {{QStringLiteral("ordem"), ordem}})
+        .toInt();
+}
+
+QString cargaMaquina()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 2)
+                                       : QStringLiteral("unknown");
 }
 
 Resultado resume(QList<double> ms)

@@ -14,6 +14,10 @@
 #include <QTimer>
 #include <functional>
 #include <libpq-fe.h>
+#include <memory>
+
+class TF_PesagemDesossa;
+class TF_PesagemDesossaDetalhe;
 
 namespace bancada {
 
@@ -41,6 +45,24 @@ struct Estacao
     // scale server cannot listen.
     bool abre(int ordem);
 };
+
+// The order's label printing off, as the screen benchmarks time no printer:
+// false (having said why) when a destination of its table prints labels;
+// otherwise its line no longer looks up an exit order by bar code.
+bool semImpressao(int ordem);
+
+// The weighing screen opened on the order from the station list (shown, as
+// the list's "Iniciar" opens it; F_PesagemDesossa points at the list). Null,
+// having said why, when the order is not on the list or the screen did not
+// open it.
+std::unique_ptr<TF_PesagemDesossaDetalhe> abreTelaPesagem(TF_PesagemDesossa &lista, int ordem);
+
+// How many weighings the order has.
+int contaPesagens(int ordem);
+
+// The machine's load average: the machine is shared, and it says how far
+// the figures are the station's alone.
+QString cargaMaquina();
 
 struct Resultado
 {

@@ -1,6 +1,8 @@
 #include "bench_tempo_banco.h"
+#include "bench_estacao.h"
 
 #include <QElapsedTimer>
+#include <cstdio>
 #include <dlfcn.h>
 #include <libpq-fe.h>
 
@@ -19,6 +21,15 @@ void TempoBanco::conta(const char *sql, qint64 decorrido)
         if (tempos.isEmpty())
             ordem << QByteArray(sql);
         tempos << decorrido / 1e6;
+    }
+}
+
+void TempoBanco::imprime(int runs) const
+{
+    for (const QByteArray &sql : ordem) {
+        const QList<double> &tempos = porComando.value(sql);
+        std::printf("%7.2f ms  x%-3lld %s\n", resume(tempos).mediana, qlonglong(tempos.size() / runs),
+                    qPrintable(umaLinha(QString::fromUtf8(sql))));
     }
 }
 

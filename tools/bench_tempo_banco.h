@@ -23,6 +23,9 @@ struct TempoBanco
     QList<QByteArray> ordem;
 
     void conta(const char *sql, qint64 decorrido);
+    // Each kept statement, in the order first sent: the median time of one
+    // round trip and how many times a run sent it.
+    void imprime(int runs) const;
 };
 
 extern TempoBanco tempoBanco;

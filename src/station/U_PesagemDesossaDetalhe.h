@@ -552,6 +552,9 @@ private:
     // The weight digits and the state's words grow with the screen.
     void ajustaFontesDoPainel();
     SituacaoBalanca m_situacaoBalanca = SituacaoBalanca::Desligada;
+    // An entry form without labels closed the serial reader ("Leitor e
+    // Balança" opens it again); opening the reader clears it.
+    bool m_leitorFechadoPelaForma = false;
     // Entering and leaving the fields with exit steps.
     bool eventoCampo(QObject *watched, QEvent *event);
     void criaControles();

@@ -796,8 +796,15 @@ void TF_PesagemDesossaDetalhe::cxRadioGroup1Click()
             Panel_Enderecamento->setVisible(B || M);
             if (!A) {
                 SuspendeLeitor();
-                if (ComPortLeitor->isOpen())
+                if (ComPortLeitor->isOpen()) {
                     FechaPorta(ComPortLeitor);
+                    m_leitorFechadoPelaForma = true;
+                }
+            } else if (m_leitorFechadoPelaForma) {
+                // Coming from a form that closed the serial reader: this
+                // form reads labels, so the reader is opened again.
+                IniciaLeitorSerial();
+                RetomaLeitor();
             }
             if (B || A) {
                 if (!arquivo_balanca.isEmpty()) {
@@ -1380,6 +1387,7 @@ void TF_PesagemDesossaDetalhe::AjustaComboBalanca()
 
 void TF_PesagemDesossaDetalhe::IniciaLeitorSerial()
 {
+    m_leitorFechadoPelaForma = false;
     if (parametroPeriferico.TipoLeitor != QLatin1String("S"))
         return;
     if (AbrePortaLeitor(ComPortLeitor, DataPacketLeitor, parametroPeriferico))
