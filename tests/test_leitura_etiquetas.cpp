@@ -440,7 +440,9 @@ private slots:
         // Label kinds this station does not read yet.
         QTest::newRow("hook rack") << "G1" << "Etiquetas de gancheira ainda não são lidas nesta estação.\nA etiqueta G1 não foi aceita."
                                    << false << 20;
-        QTest::newRow("pallet") << "P000123" << "Etiquetas de pallet ainda não são lidas nesta estação." << false << 20;
+        // A pallet without a box to weigh.
+        QTest::newRow("pallet") << "P000123" << "Não foi encontrado o Pallet 123, verifique se o mesmo foi desmontado!" << false
+                                << 16;
         QTest::newRow("traceability") << "R0000000000101A1"
                                       << "Etiquetas de rastreabilidade ainda não são lidas nesta estação." << false << 20;
         QTest::newRow("grouped lot, not reader and scale")
@@ -486,21 +488,17 @@ private slots:
     }
 
     // Boxes read through kinds of reading this station does not do yet: a
-    // composite product's box, a box whose pallet is taken apart as it is
-    // read. Refused with a message saying so; nothing written.
+    // composite product's box. Refused with a message saying so; nothing
+    // written.
     void caixasDeLeiturasNaoFeitas()
     {
         exec("insert into zorva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao) values (9501, 1, 'E')");
         exec("insert into zorva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, "
              "numero_caixa, codigo_almoxarifado, peso, sequencial_produto_origem) values (9511, 9501, 1, '00095011', 1, 25, 3)");
-        exec("insert into zorva_pcp.pallet (id_pallet, numero_pallet, codigo_empresa, desmontar_automatico) values (9601, '9601', 1, 1)");
-        exec("insert into zorva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, codigo_almoxarifado, "
-             "id_pallet, data_validade) values (90041, '00012041', 1, 30, 1, 9601, current_date + 5)");
         const int antes = totalPesagens();
         const int consumidas = caixasConsumidas();
         const QList<QPair<QString, QString>> casos = {
-            {"00095011", "Etiquetas de produto composto ainda não são lidas nesta estação.\nA etiqueta 00095011 não foi aceita."},
-            {"00012041", "Etiquetas de pallet ainda não são lidas nesta estação.\nA etiqueta 00012041 não foi aceita."}};
+            {"00095011", "Etiquetas de produto composto ainda não são lidas nesta estação.\nA etiqueta 00095011 não foi aceita."}};
         Estacao e(7001);
         for (const auto &caso : casos) {
             DialogScript script;
@@ -513,7 +511,6 @@ private slots:
         }
         QCOMPARE(totalPesagens(), antes);
         QCOMPARE(caixasConsumidas(), consumidas);
-        QCOMPARE(valor("select desmontado from zorva_pcp.pallet where id_pallet = 9601").toInt(), 0);
     }
 
     // In "Leitor e Balança" the box opens a weighing and waits for the

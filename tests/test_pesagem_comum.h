@@ -209,4 +209,20 @@ inline void respondeMensagem(DialogScript &script, const QString &texto, QString
     });
 }
 
+// Answers a refused label's message: its text (a part of it), on the message
+// screen with only OK (painel) or as the big message, and its font size.
+inline void respondeRecusa(DialogScript &script, const QString &texto, bool painel, int tamanho)
+{
+    script.expectWindow("F_Mensagem", [=](QWidget *w) {
+        auto *m = static_cast<TF_Mensagem *>(w);
+        const bool grande = m->lblPnlMsg->isVisible();
+        const QString mostrado = grande ? m->lblPnlMsg->text() : m->Panel1->Caption();
+        const int fonte = grande ? m->lblPnlMsg->font().pointSize() : m->Panel1->font().pointSize();
+        m->accept();
+        QVERIFY2(mostrado.contains(texto), qPrintable(mostrado));
+        QCOMPARE(!grande, painel);
+        QCOMPARE(fonte, tamanho);
+    });
+}
+
 } // namespace PesagemTeste

@@ -1397,10 +1397,6 @@ Motivo(s) :%2</translation>
         <translation>¡Operación no Permitida! ¡Lea la etiqueta antes de realizar el pesaje! </translation>
     </message>
     <message>
-        <source>A pesagem de pallets ainda não está disponível nesta estação.</source>
-        <translation>El pesaje de pallets aún no está disponible en esta estación.</translation>
-    </message>
-    <message>
         <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
         <translation>¡Es necesario informar el código de barras de trazabilidad para la forma de entrada Lector/Balanza!</translation>
     </message>
@@ -1579,6 +1575,46 @@ Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada "Le
     <message>
         <source>A pesagem foi gravada, mas a tela não pôde ser atualizada:</source>
         <translation>El pesaje fue grabado, pero la pantalla no pudo actualizarse:</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
+        <translation>¡Es necesario informar la forma de entrada Lector para la lectura de Pallet! </translation>
+    </message>
+    <message>
+        <source>Pallet não Encontrado!</source>
+        <translation>¡Pallet no encontrado!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
+        <translation>¡Es necesario informar Ignorar Pesaje en la materia prima de la O.P. para la lectura de Pallet! </translation>
+    </message>
+    <message>
+        <source>O(s) Produto(s) %1 não pertence à Família %2</source>
+        <translation>El/los producto(s) %1 no pertenece(n) a la familia %2</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!</source>
+        <translation>No se encontró el Pallet %1, ¡verifique si fue desmontado!</translation>
+    </message>
+    <message>
+        <source>A caixa %1 do Pallet %2 não foi gravada: nenhuma caixa do Pallet foi gravada!</source>
+        <translation>La caja %1 del Pallet %2 no fue grabada: ¡ninguna caja del Pallet fue grabada!</translation>
+    </message>
+    <message>
+        <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
+        <translation>No hay más etiquetas para leer en esta O.P. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>O Peso deve ser maior que zero!</source>
+        <translation>¡El peso debe ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
+        <translation>¡El peso de la etiqueta informada es menor que el peso informado en el pesaje!</translation>
+    </message>
+    <message>
+        <source>Falha na geração da nova pesagem!</source>
+        <translation>¡Falla en la generación del nuevo pesaje!</translation>
     </message>
 </context>
 <context>
@@ -2715,18 +2751,6 @@ O lote de Matéria-Prima %2, da Ordem de Produção %3 pertence ao SIF %4!</sour
         <source>Etiquetas de gancheira ainda não são lidas nesta estação.
 A etiqueta %1 não foi aceita.</source>
         <translation>Las etiquetas de percha aún no se leen en esta estación.
-La etiqueta %1 no fue aceptada.</translation>
-    </message>
-    <message>
-        <source>Etiquetas de pallet ainda não são lidas nesta estação.
-A etiqueta %1 não foi aceita.</source>
-        <translation>Las etiquetas de pallet aún no se leen en esta estación.
-La etiqueta %1 no fue aceptada.</translation>
-    </message>
-    <message>
-        <source>Etiquetas de produtos agrupados por lote ainda não são lidas nesta estação.
-A etiqueta %1 não foi aceita.</source>
-        <translation>Las etiquetas de productos agrupados por lote aún no se leen en esta estación.
 La etiqueta %1 no fue aceptada.</translation>
     </message>
     <message>

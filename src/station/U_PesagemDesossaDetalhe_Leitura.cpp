@@ -149,10 +149,10 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QSt
     });
     // A label that was not accepted leaves nothing a later confirmation could
     // record against: not its box, nor its text in the label field. What an
-    // accepted box left stays for its weighing.
+    // accepted box or a listed pallet left stays for its weighing.
     const auto esquece = aoFinal([this] {
         m_lendoEtiqueta = false;
-        if (m_caixaLida)
+        if (m_caixaLida || vLendoPalletTendal || vLendoPalletAgrupadoPorLote)
             return;
         Q_LoteEntrada->Close();
         id_lote_entrada = 0;
@@ -179,6 +179,8 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QSt
         id_endereco_almoxarifado = 0;
         banda = 0;
         m_caixaLida = false;
+        vLendoPalletTendal = false;
+        vLendoPalletAgrupadoPorLote = false;
         if (!leCodigoInteiro())
             return;
         ProcessaCodigoBarras();
@@ -289,8 +291,7 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigoBarras()
         return;
     case Tipo::Pallet:
         vLendoPallet = true;
-        aceitaLeitura(ValidacaoEtiqueta::naoLida(tipo, CodBarra));
-        vLendoPallet = false;
+        LeituraPallet();
         return;
     case Tipo::AgrupadoLote:
         if (forma != FormaLeitorBalanca) {
@@ -300,7 +301,7 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigoBarras()
                                                  20)});
             return;
         }
-        aceitaLeitura(ValidacaoEtiqueta::naoLida(tipo, CodBarra));
+        vLendoPalletAgrupadoPorLote = alimentarPalletAgrupadoPorLote();
         return;
     case Tipo::Rastreabilidade:
     case Tipo::Caixa:
@@ -334,12 +335,9 @@ void TF_PesagemDesossaDetalhe::caminhoNumeroCaixa()
     if (!aceitaLeitura(checks.verificaDespacho(*Q_LoteEntrada)))
         return;
     const bool caixa = temCaixaLida();
-    if (caixa && Q_LoteEntrada->FieldByName(QStringLiteral("DESMONTAR_AUTOMATICO")).toInt() == 1) {
-        // Its pallet is taken apart as the box is read: pallet feeding,
-        // which this station does not do yet.
-        aceitaLeitura(ValidacaoEtiqueta::naoLida(Tipo::Pallet, CodBarra));
-        return;
-    }
+    // Its pallet is taken apart as the box is read.
+    if (caixa && Q_LoteEntrada->FieldByName(QStringLiteral("DESMONTAR_AUTOMATICO")).toInt() == 1)
+        DesmontaPallet(Q_LoteEntrada->FieldByName(QStringLiteral("ID_PALLET")));
 
     if (versaoControleEstoque != 2) {
         const ValidacaoEtiqueta::Resultado produto = checks.verificaProduto(*Q_LoteEntrada);

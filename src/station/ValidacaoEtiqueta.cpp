@@ -395,18 +395,12 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::naoLida(Tipo tipo, const QString
         t = tr("Etiquetas de gancheira ainda não são lidas nesta estação.\nA etiqueta %1 não foi aceita.");
         id = "NG";
         break;
-    case Tipo::Pallet:
-        t = tr("Etiquetas de pallet ainda não são lidas nesta estação.\nA etiqueta %1 não foi aceita.");
-        id = "NP";
-        break;
-    case Tipo::AgrupadoLote:
-        t = tr("Etiquetas de produtos agrupados por lote ainda não são lidas nesta estação.\nA etiqueta %1 não foi aceita.");
-        id = "NOP";
-        break;
     case Tipo::Rastreabilidade:
         t = tr("Etiquetas de rastreabilidade ainda não são lidas nesta estação.\nA etiqueta %1 não foi aceita.");
         id = "NR";
         break;
+    case Tipo::Pallet:
+    case Tipo::AgrupadoLote:
     case Tipo::Caixa:
         return {};
     }
