@@ -332,7 +332,9 @@ void TF_PesagemDesossaDetalhe::LeituraPallet()
         abrePesagemDoPallet();
         return;
     }
-    if (CodBarra.trimmed().isEmpty()) {
+    // The pallet's product refused (already said), or the label emptied by
+    // a refusal: the reading ends here.
+    if (CodBarra.trimmed().isEmpty() || (v_erro && !Q_Pallet->IsEmpty())) {
         ValidandoPallet = false;
         return;
     }
