@@ -46,16 +46,24 @@ walk() {
         sleep 0.1
       done
       # The scale moves (a new load is one that follows a moving or empty
-      # scale), then settles with the load.
-      echo "remove 0.5" >"$work/balanca.in"
-      sleep 1
-      echo "place $load 0.5" >"$work/balanca.in"
+      # scale), then settles with the load; again while the station, busy
+      # connecting to the scale, has not recorded it.
+      for _ in $(seq 10); do
+        echo "remove 0.5" >"$work/balanca.in"
+        sleep 1
+        echo "place $load 0.5" >"$work/balanca.in"
+        sleep 3
+        [ "$(host_sql "select count(*) from zorva_pec.pesagem_desossa where id_ordem_producao = 7001")" -gt "$before" ] && break
+      done
     fi
   ) &
-  host_pids+=($!)
+  local feeder=$!
+  host_pids+=($feeder)
   "$host" --db "dbname=$db" --press btnIniciar --until "Edit1=$((before + 1 + pieces))" --wait 300 --print Edit1,Edit6 \
     --screenshot "$out/$name.png" >"$work/print_$name" 2>"$work/host_$name.log" || { cat "$work/host_$name.log" >&2; exit 1; }
   cat "$work/print_$name"
+  # Nothing of this walk reaches the next one.
+  wait "$feeder" || true
   if [ -n "$load" ]; then
     echo remove >"$work/balanca.in"
   fi
