@@ -1,11 +1,11 @@
 # Sourced by the host tests. host_plant NAME SIM LOAD makes database NAME_$$,
 # a clone of the demo plant, whose terminal DEMO works with simulated devices:
-# a network scale following the load script LOAD, the serial bar-code reader
-# (a line written to $work/leitor.in is read as a label) and a label printer
-# FIFO ($work/impressora, its jobs collected in $work/impressora.out). The
-# station runs in $work/station, the current folder afterwards, whose port
-# file sends the weighing screen's labels to that printer. Sets db and work;
-# everything goes on exit.
+# a network scale following the load script LOAD (and the commands written to
+# the FIFO $work/balanca.in), the serial bar-code reader
+# (a code written to the FIFO $work/leitor.in is read) and a label printer FIFO ($work/impressora, its jobs collected in
+# $work/impressora.out). The station runs in $work/station, the current folder
+# afterwards, whose port file sends the weighing screen's labels to that
+# printer. Sets db and work; everything goes on exit.
 host_plant() {
   local name=$1 sim=$2 load=$3 port
   db="${name}_$$"
@@ -14,7 +14,7 @@ host_plant() {
   trap host_plant_cleanup EXIT
   "$(dirname "${BASH_SOURCE[0]}")/clone_template.sh" "$db"
   python3 "$sim" scale --tcp 127.0.0.1:0 --format generic --decimals 3 --start 2 --stop 13 \
-    --stable-char E --motion-char O --interval 0.2 --load "$load" >"$work/scale.log" 2>&1 &
+    --stable-char E --motion-char O --interval 0.2 --load "$load" --input "$work/balanca.in" >"$work/scale.log" 2>&1 &
   host_pids+=($!)
   host_ready "$work/scale.log"
   port=$(sed -n 's/.*tcp=[^ ]*:\([0-9]*\).*/\1/p' "$work/scale.log")

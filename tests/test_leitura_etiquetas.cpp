@@ -431,9 +431,11 @@ private slots:
         QTest::newRow("malformed") << "0001200" << "Etiqueta não localizada no estoque!" << false << 27;
         QTest::newRow("malformed, quote") << "0001'; delete from zorva_pcp.lote_entrada; --"
                                           << "Etiqueta não localizada no estoque!" << false << 27;
-        // Label kinds this station does not read yet, and a hook rack it does not know.
+        // A hook rack it does not know.
         QTest::newRow("hook rack unknown") << "G99" << "A Etiqueta de Gancheira não Encontrada no Sistema! " << false << 20;
-        QTest::newRow("pallet") << "P000123" << "Etiquetas de pallet ainda não são lidas nesta estação." << false << 20;
+        // A pallet without a box to weigh.
+        QTest::newRow("pallet") << "P000123" << "Não foi encontrado o Pallet 123, verifique se o mesmo foi desmontado!" << false
+                                << 16;
         // A piece's label whose quartering left no box in stock.
         QTest::newRow("traceability") << "R0000000000101A1" << "Etiqueta não localizada no estoque!" << false << 20;
         QTest::newRow("grouped lot, not reader and scale")
@@ -479,21 +481,17 @@ private slots:
     }
 
     // Boxes read through kinds of reading this station does not do yet: a
-    // composite product's box, a box whose pallet is taken apart as it is
-    // read. Refused with a message saying so; nothing written.
+    // composite product's box. Refused with a message saying so; nothing
+    // written.
     void caixasDeLeiturasNaoFeitas()
     {
         exec("insert into zorva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao) values (9501, 1, 'E')");
         exec("insert into zorva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, "
              "numero_caixa, codigo_almoxarifado, peso, sequencial_produto_origem) values (9511, 9501, 1, '00095011', 1, 25, 3)");
-        exec("insert into zorva_pcp.pallet (id_pallet, numero_pallet, codigo_empresa, desmontar_automatico) values (9601, '9601', 1, 1)");
-        exec("insert into zorva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, codigo_almoxarifado, "
-             "id_pallet, data_validade) values (90041, '00012041', 1, 30, 1, 9601, current_date + 5)");
         const int antes = totalPesagens();
         const int consumidas = caixasConsumidas();
         const QList<QPair<QString, QString>> casos = {
-            {"00095011", "Etiquetas de produto composto ainda não são lidas nesta estação.\nA etiqueta 00095011 não foi aceita."},
-            {"00012041", "Etiquetas de pallet ainda não são lidas nesta estação.\nA etiqueta 00012041 não foi aceita."}};
+            {"00095011", "Etiquetas de produto composto ainda não são lidas nesta estação.\nA etiqueta 00095011 não foi aceita."}};
         Estacao e(7001);
         for (const auto &caso : casos) {
             DialogScript script;
@@ -506,7 +504,6 @@ private slots:
         }
         QCOMPARE(totalPesagens(), antes);
         QCOMPARE(caixasConsumidas(), consumidas);
-        QCOMPARE(valor("select desmontado from zorva_pcp.pallet where id_pallet = 9601").toInt(), 0);
     }
 
     // In "Leitor e Balança" the box opens a weighing and waits for the

@@ -627,7 +627,10 @@ private slots:
                                 "Agrupados por Lote!");
         e->btnOpClick();
         VERIFY_SCRIPT(script);
-        QCOMPARE(linhas, QStringList{"OP00000500100000101=50,000"});
+        // Today's boxes of the table, and the demo's grouped lots of yesterday
+        // (db/demo/094_pallets.sql); not the cancelled box.
+        linhas.sort();
+        QCOMPARE(linhas, (QStringList{"OP00000500100000101=105,000", "OP00000500100000101=50,000", "RP00000971500000101=95,000"}));
         QCOMPARE(lidas.count(), 1);
         QCOMPARE(lidas.first().first().toString(), QStringLiteral("OP00000500100000101"));
 

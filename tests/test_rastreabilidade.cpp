@@ -175,11 +175,11 @@ private slots:
             le(e, "R000000000010113");
             VERIFY_SCRIPT(script);
         }
-        QCOMPARE(pesagensDaCaixa(90061), 1);
+        QCOMPARE(pesagensDaCaixa(90081), 1);
         QCOMPARE(pesagens(7001), antes + 1);
-        QCOMPARE(cancelada(90061), 1);
+        QCOMPARE(cancelada(90081), 1);
         QCOMPARE(valor("select peso::text || '|' || forma_entrada || '|' || id_registro_abate || '|' || banda || '|' || "
-                       "etiqueta_rastreabilidade from zorva_pec.pesagem_desossa where id_lote_entrada = 90061")
+                       "etiqueta_rastreabilidade from zorva_pec.pesagem_desossa where id_lote_entrada = 90081")
                      .toString(),
                  QStringLiteral("48.350|L|101|1|R000000000010113"));
 
@@ -226,7 +226,7 @@ private slots:
                  false, 20);
         le(e, "R000000000010123");
         VERIFY_SCRIPT(script);
-        QCOMPARE(pesagensDaCaixa(90062), 0);
+        QCOMPARE(pesagensDaCaixa(90082), 0);
         QVERIFY(e->v_erro);
     }
 
@@ -249,13 +249,13 @@ private slots:
         QVERIFY(e->LeuEtiquetaRastreabilidade);
         QCOMPARE(e->id_registro_abate, 102.0);
         QCOMPARE(e->banda, 1.0);
-        QCOMPARE(pesagensDaCaixa(90063), 0);
+        QCOMPARE(pesagensDaCaixa(90083), 0);
         pesa(balanca, e, 98.0);
         QCOMPARE(valor("select forma_entrada || '|' || id_registro_abate || '|' || banda || '|' || etiqueta_rastreabilidade "
-                       "from zorva_pec.pesagem_desossa where id_lote_entrada = 90063")
+                       "from zorva_pec.pesagem_desossa where id_lote_entrada = 90083")
                      .toString(),
                  QStringLiteral("A|102|1|R000000000010213"));
-        QCOMPARE(cancelada(90063), 1);
+        QCOMPARE(cancelada(90083), 1);
         // The label is on a weighing of the order now.
         QCOMPARE(ValidacaoEtiqueta(contexto()).verificaLidaNaOrdem("R000000000010213", "R0000000000102A3").id,
                  QStringLiteral("traceWeighedOnOrder"));
@@ -319,7 +319,7 @@ private slots:
             script.ignore(e.tela.get());
             le(e, "R000000000010123");
             VERIFY_SCRIPT(script);
-            QCOMPARE(pesagensDaCaixa(90062), 1);
+            QCOMPARE(pesagensDaCaixa(90082), 1);
             QCOMPARE(e->Edit3->text(), QStringLiteral("101"));
         }
         // A box numbered like a piece of a carcass that was never slaughtered.
@@ -391,9 +391,9 @@ private slots:
         QCOMPARE(valor("select string_agg(id_registro_abate || '/' || banda || '/' || id_lote_entrada, ',' order by banda) "
                        "from zorva_pec.pesagem_desossa where id_registro_abate = 104")
                      .toString(),
-                 QStringLiteral("104/1/90067,104/2/90068"));
-        QCOMPARE(cancelada(90067), 1);
-        QCOMPARE(cancelada(90068), 1);
+                 QStringLiteral("104/1/90087,104/2/90088"));
+        QCOMPARE(cancelada(90087), 1);
+        QCOMPARE(cancelada(90088), 1);
     }
 
     // ---- a hook rack read by its own label -----------------------------------------------------------

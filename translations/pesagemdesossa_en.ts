@@ -1397,10 +1397,6 @@ Reason(s) :%2</translation>
         <translation>Operation not Allowed! Read the label before weighing! </translation>
     </message>
     <message>
-        <source>A pesagem de pallets ainda não está disponível nesta estação.</source>
-        <translation>Pallet weighing is not available at this station yet.</translation>
-    </message>
-    <message>
         <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
         <translation>The traceability bar code is required for the Reader/Scale entry form!</translation>
     </message>
@@ -1573,6 +1569,46 @@ Do you want to continue?</translation>
     <message>
         <source>A pesagem foi gravada, mas a tela não pôde ser atualizada:</source>
         <translation>The weighing was recorded, but the screen could not be brought up to date:</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
+        <translation>The entry form Reader is needed to read a pallet label! </translation>
+    </message>
+    <message>
+        <source>Pallet não Encontrado!</source>
+        <translation>Pallet not found!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
+        <translation>Ignore Weighing must be set on the production order's raw material to read a pallet label! </translation>
+    </message>
+    <message>
+        <source>O(s) Produto(s) %1 não pertence à Família %2</source>
+        <translation>Product(s) %1 do not belong to the family %2</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!</source>
+        <translation>Pallet %1 was not found, check whether it was taken apart!</translation>
+    </message>
+    <message>
+        <source>A caixa %1 do Pallet %2 não foi gravada: nenhuma caixa do Pallet foi gravada!</source>
+        <translation>Box %1 of pallet %2 was not recorded: no box of the pallet was recorded!</translation>
+    </message>
+    <message>
+        <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
+        <translation>There are no more labels to be read on this production order. Please check!</translation>
+    </message>
+    <message>
+        <source>O Peso deve ser maior que zero!</source>
+        <translation>The weight must be greater than zero!</translation>
+    </message>
+    <message>
+        <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
+        <translation>The weight of the label read is less than the weight weighed!</translation>
+    </message>
+    <message>
+        <source>Falha na geração da nova pesagem!</source>
+        <translation>The new weighing could not be made!</translation>
     </message>
     <message>
         <source>A Etiqueta de Gancheira não Encontrada no Sistema! </source>
@@ -2716,18 +2752,6 @@ Raw-material lot %2 of production order %3 belongs to SIF %4!</translation>
     <message>
         <source>Operação não permitida! A etiqueta lida é de sobra de produção e na OP %1 foi indicado que a Materia-Prima %2%3 deve ser de produção normal!</source>
         <translation>Operation not allowed! The label read is production leftover and production order %1 says raw material %2%3 must be normal production!</translation>
-    </message>
-    <message>
-        <source>Etiquetas de pallet ainda não são lidas nesta estação.
-A etiqueta %1 não foi aceita.</source>
-        <translation>Pallet labels are not read at this station yet.
-Label %1 was not accepted.</translation>
-    </message>
-    <message>
-        <source>Etiquetas de produtos agrupados por lote ainda não são lidas nesta estação.
-A etiqueta %1 não foi aceita.</source>
-        <translation>Labels of products grouped by lot are not read at this station yet.
-Label %1 was not accepted.</translation>
     </message>
     <message>
         <source>Etiquetas de produto composto ainda não são lidas nesta estação.

@@ -1397,10 +1397,6 @@ Motivo(s) :%2</translation>
         <translation>¡Operación no Permitida! ¡Lea la etiqueta antes de realizar el pesaje! </translation>
     </message>
     <message>
-        <source>A pesagem de pallets ainda não está disponível nesta estação.</source>
-        <translation>El pesaje de pallets aún no está disponible en esta estación.</translation>
-    </message>
-    <message>
         <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
         <translation>¡Es necesario informar el código de barras de trazabilidad para la forma de entrada Lector/Balanza!</translation>
     </message>
@@ -1573,6 +1569,46 @@ Deseja continuar?</source>
     <message>
         <source>A pesagem foi gravada, mas a tela não pôde ser atualizada:</source>
         <translation>El pesaje fue grabado, pero la pantalla no pudo actualizarse:</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
+        <translation>¡Es necesario informar la forma de entrada Lector para la lectura de Pallet! </translation>
+    </message>
+    <message>
+        <source>Pallet não Encontrado!</source>
+        <translation>¡Pallet no encontrado!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
+        <translation>¡Es necesario informar Ignorar Pesaje en la materia prima de la O.P. para la lectura de Pallet! </translation>
+    </message>
+    <message>
+        <source>O(s) Produto(s) %1 não pertence à Família %2</source>
+        <translation>El/los producto(s) %1 no pertenece(n) a la familia %2</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!</source>
+        <translation>No se encontró el Pallet %1, ¡verifique si fue desmontado!</translation>
+    </message>
+    <message>
+        <source>A caixa %1 do Pallet %2 não foi gravada: nenhuma caixa do Pallet foi gravada!</source>
+        <translation>La caja %1 del Pallet %2 no fue grabada: ¡ninguna caja del Pallet fue grabada!</translation>
+    </message>
+    <message>
+        <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
+        <translation>No hay más etiquetas para leer en esta O.P. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>O Peso deve ser maior que zero!</source>
+        <translation>¡El peso debe ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
+        <translation>¡El peso de la etiqueta informada es menor que el peso informado en el pesaje!</translation>
+    </message>
+    <message>
+        <source>Falha na geração da nova pesagem!</source>
+        <translation>¡Falla en la generación del nuevo pesaje!</translation>
     </message>
     <message>
         <source>A Etiqueta de Gancheira não Encontrada no Sistema! </source>
@@ -2716,18 +2752,6 @@ O lote de Matéria-Prima %2, da Ordem de Produção %3 pertence ao SIF %4!</sour
     <message>
         <source>Operação não permitida! A etiqueta lida é de sobra de produção e na OP %1 foi indicado que a Materia-Prima %2%3 deve ser de produção normal!</source>
         <translation>¡Operación no permitida! ¡La etiqueta leída es de sobrante de producción y en la OP %1 se indicó que la Materia Prima %2%3 debe ser de producción normal!</translation>
-    </message>
-    <message>
-        <source>Etiquetas de pallet ainda não são lidas nesta estação.
-A etiqueta %1 não foi aceita.</source>
-        <translation>Las etiquetas de pallet aún no se leen en esta estación.
-La etiqueta %1 no fue aceptada.</translation>
-    </message>
-    <message>
-        <source>Etiquetas de produtos agrupados por lote ainda não são lidas nesta estação.
-A etiqueta %1 não foi aceita.</source>
-        <translation>Las etiquetas de productos agrupados por lote aún no se leen en esta estación.
-La etiqueta %1 no fue aceptada.</translation>
     </message>
     <message>
         <source>Etiquetas de produto composto ainda não são lidas nesta estação.

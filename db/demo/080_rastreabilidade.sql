@@ -22,7 +22,7 @@ insert into zorva_pcp.lote_entrada
      tipo_embalagem, tara_total, tara_embalagem, tara_caixa, codigo_sif, codigo_almoxarifado,
      id_endereco_almoxarifado, id_linha_producao, liberado, bloqueado, expedido, cancelado, data_abate,
      nome_terminal, usuario_criacao)
-select 90060 + c.n, 'R' || lpad(c.registro::text, 13, '0') || c.banda || '3', 1, c.peso, 1, current_date - 1,
+select 90080 + c.n, 'R' || lpad(c.registro::text, 13, '0') || c.banda || '3', 1, c.peso, 1, current_date - 1,
        current_date + 5, 1, 0, 0, 0, 1234, 1, 1, 1, 1, 0, 0, 0, current_date - 1, 'QUARTEIO', 'DEMO'
   from (values (1, 101, 1, 48.350), (2, 101, 2, 47.900), (3, 102, 1, 46.800), (4, 102, 2, 47.150),
                (5, 103, 1, 51.200), (6, 103, 2, 50.750), (7, 104, 1, 45.600), (8, 104, 2, 45.950))
@@ -32,8 +32,8 @@ insert into zorva_pcp.quarteio
     (id_quarteio, codigo_almoxarifado, id_endereco_almoxarifado, sequencial_produto, id_carcaca_pesagem, peso,
      tara, usuario_criacao, id_linha_producao, forma_pesagem, tipo_peca, id_registro_abate, banda, origem,
      nome_terminal, id_lote_entrada)
-select 9100 + le.id_lote_entrada - 90060, 1, 1, 1, r.id_carcaca_pesagem, le.peso, 0, 'DEMO', 1, 'Q', 3,
+select 9100 + le.id_lote_entrada - 90080, 1, 1, 1, r.id_carcaca_pesagem, le.peso, 0, 'DEMO', 1, 'Q', 3,
        r.id_registro_abate, substr(le.numero_caixa, 15, 1)::integer, 'D', 'QUARTEIO', le.id_lote_entrada
   from zorva_pcp.lote_entrada le
   join zorva_pec.registro_abate r on r.id_registro_abate = substr(le.numero_caixa, 2, 13)::integer
- where le.id_lote_entrada between 90061 and 90068;
+ where le.id_lote_entrada between 90081 and 90088;

@@ -86,3 +86,21 @@ update zorva_pec.historico_abertura_camara
    set data_fechamento_camara = current_date - interval '30 hours',
        data_abertura_camara = current_date + interval '6 hours'
  where id_historico_abertura_camara = 1;
+
+-- The demo reception's boxes (grouped-lot label RP00000971500000101) were
+-- received yesterday and keep five days, like the boxes above.
+update zorva_ven.recepcao_produto set data_recepcao = current_date - 1 where id_recepcao_produto = 9715;
+
+update zorva_ven.item_recepcao_produto
+   set data_producao = current_date - 1,
+       data_abate = current_date - 1,
+       data_validade = current_date + 5
+ where id_recepcao_produto = 9715;
+
+update zorva_pcp.lote_entrada le
+   set data_producao = current_date - 1,
+       data_abate = current_date - 1,
+       data_validade = current_date + 5
+  from zorva_ven.item_recepcao_produto i
+ where i.id_item_recepcao_produto = le.id_item_recepcao_produto
+   and i.id_recepcao_produto = 9715;

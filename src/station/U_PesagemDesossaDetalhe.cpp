@@ -157,6 +157,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(QWidget *parent) : TCF_Pesage
     Q_AtualizaOrdemProducao = Registros->Q_AtualizaOrdemProducao;
 
     criaConsultas();
+    criaConsultasPallet();
     criaControles();
     ligaEventos();
     resize(1200, 800);

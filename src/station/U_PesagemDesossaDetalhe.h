@@ -22,6 +22,9 @@
 //   U_PesagemDesossaDetalhe_Estorno.cpp   reversal of the last weighing and by label
 //   U_PesagemDesossaDetalhe_Leitura.cpp   a label read: the reader event, the
 //                                         dispatcher by label kind, box labels
+//   U_PesagemDesossaDetalhe_Pallet.cpp    pallet and grouped-lot labels: their
+//                                         boxes listed or recorded one by one,
+//                                         and a listed set weighed as a whole
 
 #include "labels/U_ImprimeEtiquetaPesagem.h"
 #include "devices/Rotinas.h"
@@ -44,6 +47,7 @@ class QLabel;
 class QLineEdit;
 class QSerialPort;
 class QSpinBox;
+class QStandardItemModel;
 class QTableView;
 class QTcpSocket;
 class QTimer;
@@ -58,6 +62,9 @@ class TOnOffSwitch;
 class TRadioGroup;
 class TRegistrosPesagem;
 struct TTelaImpressaoEtiqueta;
+namespace ConfirmacaoPesagem {
+struct LimitesPeso;
+}
 
 // Layout ancestor ("Detalhes da Pesagem da Carcaça"): the detail dialog whose
 // new and save buttons the weighing screen does not use.
@@ -529,6 +536,38 @@ public:
     // empty) when there is none.
     TF_PesagemDesossaLeituraEtiqueta *telaLeituraEtiquetas();
 
+    // ---- pallets and grouped lots (U_PesagemDesossaDetalhe_Pallet.cpp) ----------------
+    // The boxes of a pallet not weighed yet (ID_FAMILIA, ID_PALLET); how many
+    // boxes the pallet has and how many come from the hanging line
+    // (ID_PALLET); the boxes in stock of a product of a production table
+    // ("OP") or of a reception ("RP") (TIPO, ID_CHAVE, CODIGO_PRODUTO,
+    // ID_RASTREIO_ORIGEM: 0 any traceability origin).
+    Query *Q_Pallet = nullptr;
+    Query *Q_ValidaPalletTendal = nullptr;
+    Query *Q_PalletAgrupadoPorLote = nullptr;
+    // The boxes waiting for the scale: a hanging-line pallet's, a grouped
+    // lot's (in memory only; columns by name, see ColunasPallet).
+    QStandardItemModel *cdsPalletTendal = nullptr;
+    QStandardItemModel *cdsPalletAgrupadoPorLote = nullptr;
+    static const QStringList &ColunasPallet(bool agrupado);
+    static QVariant ValorPallet(const QStandardItemModel *lista, int linha, const QString &coluna);
+    void criaConsultasPallet();
+    // A "P" label from the dispatcher: a hanging-line pallet waits for the
+    // scale in "Leitor e Balança"; any other pallet has its boxes recorded
+    // one by one through the box label path, all in one transaction.
+    void LeituraPallet();
+    // True when the "P" label is a hanging-line pallet read in "Leitor e
+    // Balança" and cdsPalletTendal holds its boxes.
+    bool alimentarPalletTendal();
+    // True when the "OP"/"RP" label found boxes and cdsPalletAgrupadoPorLote
+    // holds them.
+    bool alimentarPalletAgrupadoPorLote();
+    // Takes the boxes off the pallet (deboning entry).
+    void DesmontaPallet(const QVariant &id_pallet);
+    // The listed set weighed as a whole: all its weighings or none.
+    void GravaPesagemPalletTendal(const QString &etiqueta, double peso);
+    void GravaPesagemPalletAgrupado(const QString &etiqueta, double peso);
+
     // Texts of the station list's state that the screen reads.
     QVariant linha(const QString &campo) const;
     QVariant ordemEstacao(const QString &campo) const;
@@ -620,9 +659,19 @@ private:
 
     // The confirmation's steps (U_PesagemDesossaDetalhe_Confirmacao.cpp).
     enum class Verificacao { Encerra, Pronta, Grava };
+    // A refusal inside the recording loop: the pieces already written stay
+    // (a pallet's are undone with it), nothing more is recorded.
+    struct RecusaNaGravacao
+    {
+    };
+    // The product's weight limits (and PesoMinimo, PesoMedioProduto).
+    ConfirmacaoPesagem::LimitesPeso limitesDoProduto();
+    void recusaForaDosLimites(double pesoUnitario, const ConfirmacaoPesagem::LimitesPeso &limites);
     Verificacao verificaConfirmacao(QObject *Sender);
     void GravaConfirmacao();
     void GravaPeca(int indice, const QVariant &sequencial);
+    // The product in Edit3 as recorded (throws when there is none).
+    QVariant sequencialProdutoGravado();
     void verificaFamiliaNaGravacao(int forma, const QString &codigoProduto);
     // The carcass piece a recording is for: the label read, or one label of
     // a hook rack read piece by piece.
@@ -670,13 +719,46 @@ private:
     // A refusal's message: shown now, or, while a hook rack's boxes are
     // recorded in one transaction, when that transaction has ended.
     void mostraNaLeitura(std::function<void()> mensagem);
-    bool m_adiaLeitura = false;
-    std::vector<EtiquetaPronta> m_etiquetasDaLeitura; // labels of a hook rack, sent after its commit
     void mostraAvisosAdiados();
     std::vector<std::function<void()>> m_avisosAdiados;
     bool m_adiaAvisos = false;
     std::vector<EtiquetaPronta> *m_etiquetasProntas = nullptr; // labels kept until the commit
     bool m_confirmando = false;
+
+    // Pallets (U_PesagemDesossaDetalhe_Pallet.cpp). A pallet's recording or
+    // its boxes' run owns the transaction: its own, or a savepoint of one
+    // already open.
+    enum class TransacaoPallet { Nenhuma, Propria, PontoSalvo };
+    TransacaoPallet m_transacaoPallet = TransacaoPallet::Nenhuma;
+    void iniciaTransacaoPallet();
+    void encerraTransacaoPallet(bool grava);
+    // A refusal or failure is about to be shown while a pallet owns the
+    // transaction: the pallet is undone first (it would be anyway), so the
+    // order is not held while the operator reads.
+    void abandonaTransacaoPallet();
+    // Commits what was done when it is complete and nothing failed (a
+    // failing commit is a failure), else undoes it; true when committed.
+    bool terminaTransacaoPallet(bool completo, bool &falhou, QString &erro);
+    // While a hook rack's or a pallet's boxes are recorded one by one: their
+    // labels and messages wait for the end of its transaction.
+    std::vector<EtiquetaPronta> *m_etiquetasDaLeitura = nullptr;
+    std::vector<std::function<void()>> *m_avisosDaLeitura = nullptr;
+    // A pallet's boxes are recorded as they are (no quartering box).
+    bool m_gravandoPallet = false;
+    // The order selected when the pallet label was read.
+    QVariant m_ordemAntesDoPallet;
+    void execucaoPallet(qint64 idPallet);
+    void abrePallet(qint64 idPallet);
+    void restauraOrdemAntesDoPallet();
+    void abrePesagemDoPallet();
+    void recusaPallet(const char *id, const QString &texto);
+    // A listed set's recording starts: the screen stops offering the weight,
+    // messages wait for its end. One box recorded with the given weight.
+    void iniciaGravacaoPallet();
+    void gravaCaixaDoPallet(double peso);
+    // The end of a listed set's recording: committed or undone, its list
+    // emptied, the messages held shown, the screen ready.
+    void encerraGravacaoPallet(QStandardItemModel *lista, bool &lendo, bool falhou, const QString &erro);
     bool m_transacaoConfirmacao = false;
     bool m_esperandoPrix = false;
     bool m_pedidoPrix = false; // a Prix scale was asked for a weighing

@@ -40,12 +40,6 @@ using namespace ConfirmacaoPesagem;
 
 namespace {
 
-// A refusal inside the recording loop: the pieces already written stay,
-// nothing more is recorded.
-struct RecusaNaGravacao
-{
-};
-
 QVariant nuloSeZero(double v)
 {
     return v == 0 ? QVariant() : QVariant(v);
@@ -90,6 +84,7 @@ void TF_PesagemDesossaDetalhe::liberaEtiqueta()
 
 void TF_PesagemDesossaDetalhe::recusaConfirmacao(const QString &texto, int tamanhoFonte)
 {
+    abandonaTransacaoPallet();
     registraRecusa(texto);
     v_erro = true;
     mostraNaLeitura([this, texto, tamanhoFonte] {
@@ -100,8 +95,8 @@ void TF_PesagemDesossaDetalhe::recusaConfirmacao(const QString &texto, int taman
 
 void TF_PesagemDesossaDetalhe::mostraNaLeitura(std::function<void()> mensagem)
 {
-    if (m_adiaLeitura)
-        m_avisosAdiados.push_back(std::move(mensagem));
+    if (m_avisosDaLeitura)
+        m_avisosDaLeitura->push_back(std::move(mensagem));
     else
         mensagem();
 }
@@ -109,8 +104,11 @@ void TF_PesagemDesossaDetalhe::mostraNaLeitura(std::function<void()> mensagem)
 bool TF_PesagemDesossaDetalhe::AplicaRecusa(const RecusaEtiqueta &recusa)
 {
     using Forma = RecusaEtiqueta::Forma;
-    // While a hook rack's boxes are recorded in one transaction the message
-    // waits for its end: no other station is held by a dialog.
+    if (recusa.recusada())
+        abandonaTransacaoPallet();
+    // While a hook rack's or a pallet's boxes are recorded in one
+    // transaction the message waits for its end: no other station is held
+    // by a dialog.
     const QString texto = recusa.texto;
     const int tamanho = recusa.tamanho;
     switch (recusa.forma) {
@@ -186,6 +184,7 @@ void TF_PesagemDesossaDetalhe::registraRecusa(const QString &texto) const
 
 bool TF_PesagemDesossaDetalhe::MostraLiberacao(const QString &texto, int tamanhoFonte)
 {
+    abandonaTransacaoPallet();
     registraRecusa(texto);
     v_erro = true;
     TocarSom(1);
@@ -306,20 +305,24 @@ void TF_PesagemDesossaDetalhe::encerraTransacaoGravacao(bool grava)
 
 void TF_PesagemDesossaDetalhe::avisoAposGravacao(std::function<void()> aviso)
 {
-    if (m_adiaAvisos || m_adiaLeitura)
+    if (m_adiaAvisos)
         m_avisosAdiados.push_back(std::move(aviso));
     else
-        aviso();
+        mostraNaLeitura(std::move(aviso));
 }
 
 void TF_PesagemDesossaDetalhe::mostraAvisosAdiados()
 {
     m_adiaAvisos = false;
-    // A hook rack's run shows them when its own transaction has ended.
-    if (m_adiaLeitura)
-        return;
     std::vector<std::function<void()>> avisos;
     avisos.swap(m_avisosAdiados);
+    // A hook rack or a pallet whose boxes are recorded one by one owns the
+    // transaction: their messages wait for its end too.
+    if (m_avisosDaLeitura) {
+        for (auto &aviso : avisos)
+            m_avisosDaLeitura->push_back(std::move(aviso));
+        return;
+    }
     for (const auto &aviso : avisos)
         aviso();
 }
@@ -517,9 +520,11 @@ TF_PesagemDesossaDetalhe::Verificacao TF_PesagemDesossaDetalhe::verificaConfirma
         return Verificacao::Encerra;
     }
 
+    // A hanging-line pallet: the scale's weight is shared among its boxes.
     if (vLendoPalletTendal) {
-        MostraMensagem(tr("A pesagem de pallets ainda não está disponível nesta estação."), 20);
-        v_erro = true;
+        if (ChkPesagemManual->isChecked())
+            Peso_Gravar = Edit2->Value();
+        GravaPesagemPalletTendal(Edit6->text(), Peso_Gravar);
         return Verificacao::Encerra;
     }
 
@@ -590,9 +595,16 @@ TF_PesagemDesossaDetalhe::Verificacao TF_PesagemDesossaDetalhe::verificaConfirma
         return Verificacao::Encerra;
     }
 
+    // A grouped lot: the weight is taken from its boxes as one new box.
     if (vLendoPalletAgrupadoPorLote) {
-        MostraMensagem(tr("A pesagem de pallets ainda não está disponível nesta estação."), 20);
-        v_erro = true;
+        if (ChkPesagemManual->isChecked())
+            Peso_Gravar = Edit2->Value();
+        GravaPesagemPalletAgrupado(Edit6->text(), Peso_Gravar);
+        Edit6->clear();
+        if (CheckBox2->isChecked() && forma == FormaLeitorBalanca && parametroPeriferico.TipoLeitor == QLatin1String("L"))
+            leitor_usb = true;
+        if (Panel_Etiqueta->isVisibleTo(this) && podeFocar(Edit6))
+            Edit6->setFocus();
         return Verificacao::Encerra;
     }
 
@@ -621,6 +633,28 @@ TF_PesagemDesossaDetalhe::Verificacao TF_PesagemDesossaDetalhe::verificaConfirma
     }
 
     // The product's weight limits and the first weighing id.
+    const LimitesPeso limites = limitesDoProduto();
+    m_idPesagem = ProximoSequencial(QStringLiteral("ZORVA_PEC.SQ_PESAGEM_DESOSSA"));
+
+    const bool semLimites = forma == FormaManual || forma == FormaLeitor
+                            || ((forma == FormaBalanca || forma == FormaLeitorBalanca) && cbGancheira->isChecked()
+                                && m_qtd != 1);
+    if (semLimites) {
+        PermiteGravar = true;
+    } else if (!limites.aceita(pesoUnitario)) {
+        recusaForaDosLimites(pesoUnitario, limites);
+    }
+
+    // A typed weight is always a new one: "new load" speaks of the scale
+    // (switching the scale off on the manual form clears it).
+    const bool pesoNovo = Nova_Pesagem || ChkPesagemManual->isChecked() || forma == FormaManual;
+    if (!pesoNovo || !PermiteGravar || pesoUnitario <= 0)
+        return Verificacao::Pronta;
+    return Verificacao::Grava;
+}
+
+LimitesPeso TF_PesagemDesossaDetalhe::limitesDoProduto()
+{
     Q_PesoBruto->Close();
     Q_PesoBruto->setParam(QStringLiteral("PRODUTO"), codigoNumerico(Edit3->text()));
     Q_PesoBruto->Open();
@@ -630,33 +664,24 @@ TF_PesagemDesossaDetalhe::Verificacao TF_PesagemDesossaDetalhe::verificaConfirma
                                                Q_Parametros->FieldByName(QStringLiteral("LIMITE_PESO_MAXIMO")).toDouble());
     PesoMinimo = limites.minimo;
     PesoMinimoBalanca = limites.minimo;
-    m_idPesagem = ProximoSequencial(QStringLiteral("ZORVA_PEC.SQ_PESAGEM_DESOSSA"));
+    return limites;
+}
 
-    const bool semLimites = forma == FormaManual || forma == FormaLeitor
-                            || ((forma == FormaBalanca || forma == FormaLeitorBalanca) && cbGancheira->isChecked()
-                                && m_qtd != 1);
-    if (semLimites) {
-        PermiteGravar = true;
-    } else if (!limites.aceita(pesoUnitario)) {
-        DesligaBalanca();
-        Pesando = false;
-        const QString texto =
-            pesoUnitario > limites.maximo
-                ? tr("Peso Inválido !!! %1 acima do peso máximo %2")
-                      .arg(FormatoNumero::FormatFloat(pesoUnitario, 2, true), FormatoNumero::FormatFloat(limites.maximo, 2, true))
-                : tr("Peso Inválido !!! %1 abaixo do peso mínimo %2")
-                      .arg(FormatoNumero::FormatFloat(pesoUnitario, 2, true), FormatoNumero::FormatFloat(limites.minimo, 2, true));
-        Mensagem = MensagemLog(m_idPesagem, numero_carcaca, pesoUnitario, true);
-        bandeiraLeitor();
-        PermiteGravar = !MostraLiberacao(texto, 16);
-    }
-
-    // A typed weight is always a new one: "new load" speaks of the scale
-    // (switching the scale off on the manual form clears it).
-    const bool pesoNovo = Nova_Pesagem || ChkPesagemManual->isChecked() || forma == FormaManual;
-    if (!pesoNovo || !PermiteGravar || pesoUnitario <= 0)
-        return Verificacao::Pronta;
-    return Verificacao::Grava;
+// A piece weighing outside its product's limits: the scale closes and the
+// release screen says why; closing it leaves the piece unrecorded.
+void TF_PesagemDesossaDetalhe::recusaForaDosLimites(double pesoUnitario, const LimitesPeso &limites)
+{
+    DesligaBalanca();
+    Pesando = false;
+    const QString texto =
+        pesoUnitario > limites.maximo
+            ? tr("Peso Inválido !!! %1 acima do peso máximo %2")
+                  .arg(FormatoNumero::FormatFloat(pesoUnitario, 2, true), FormatoNumero::FormatFloat(limites.maximo, 2, true))
+            : tr("Peso Inválido !!! %1 abaixo do peso mínimo %2")
+                  .arg(FormatoNumero::FormatFloat(pesoUnitario, 2, true), FormatoNumero::FormatFloat(limites.minimo, 2, true));
+    Mensagem = MensagemLog(m_idPesagem, numero_carcaca, pesoUnitario, true);
+    bandeiraLeitor();
+    PermiteGravar = !MostraLiberacao(texto, 16);
 }
 
 bool TF_PesagemDesossaDetalhe::LoteDaEspecie(const QVariant &especie)
@@ -692,8 +717,7 @@ void TF_PesagemDesossaDetalhe::GravaConfirmacao()
         {
             tela->m_etiquetasProntas = nullptr;
             tela->m_adiaAvisos = false;
-            if (!tela->m_adiaLeitura)
-                tela->m_avisosAdiados.clear();
+            tela->m_avisosAdiados.clear();
         }
     } fim{this};
     const bool leituraEmCurso = lendo_gancheira || lendo_pallet;
@@ -703,12 +727,7 @@ void TF_PesagemDesossaDetalhe::GravaConfirmacao()
             Database::begin();
             m_transacaoConfirmacao = true;
         }
-        Q_ProdutoGrava->Close();
-        Q_ProdutoGrava->setParam(QStringLiteral("codigo_produto"), codigoNumerico(Edit3->text()));
-        Q_ProdutoGrava->Open();
-        if (Q_ProdutoGrava->IsEmpty())
-            throw std::runtime_error(tr("Produto %1 não cadastrado!").arg(Edit3->text().trimmed()).toStdString());
-        const QVariant sequencial = Q_ProdutoGrava->FieldByName(QStringLiteral("sequencial_produto"));
+        const QVariant sequencial = sequencialProdutoGravado();
 
         for (int i = 0; i < m_pesos.size(); ++i) {
             GravaPeca(i, sequencial);
@@ -734,10 +753,11 @@ void TF_PesagemDesossaDetalhe::GravaConfirmacao()
         // which would have the piece weighed again.
         try {
             mostraNumerosGravados();
-            if (m_adiaLeitura) {
-                // Sent when the hook rack's transaction is committed.
+            if (!etiquetas.empty() && m_etiquetasDaLeitura) {
+                // Recorded within a hook rack's or a pallet's transaction:
+                // the labels leave when it commits, or never.
                 for (auto &etiqueta : etiquetas)
-                    m_etiquetasDaLeitura.push_back(std::move(etiqueta));
+                    m_etiquetasDaLeitura->push_back(std::move(etiqueta));
             } else if (!etiquetas.empty()) {
                 TTelaImpressaoEtiqueta tela = telaImpressao();
                 EnviaEtiquetasProntas(tela, etiquetas);
@@ -776,6 +796,16 @@ void TF_PesagemDesossaDetalhe::GravaConfirmacao()
     }
 }
 
+QVariant TF_PesagemDesossaDetalhe::sequencialProdutoGravado()
+{
+    Q_ProdutoGrava->Close();
+    Q_ProdutoGrava->setParam(QStringLiteral("codigo_produto"), codigoNumerico(Edit3->text()));
+    Q_ProdutoGrava->Open();
+    if (Q_ProdutoGrava->IsEmpty())
+        throw std::runtime_error(tr("Produto %1 não cadastrado!").arg(Edit3->text().trimmed()).toStdString());
+    return Q_ProdutoGrava->FieldByName(QStringLiteral("sequencial_produto"));
+}
+
 void TF_PesagemDesossaDetalhe::falhaDepoisDaGravacao(const QString &erro)
 {
     qCWarning(lcConfirmation).noquote() << QStringLiteral("weighing recorded, the screen not brought up to date: order %1: %2")
@@ -798,7 +828,9 @@ void TF_PesagemDesossaDetalhe::falhaGravacao(const QString &erro)
                                                .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString(),
                                                     Edit3->text().trimmed(), erro);
     // Nothing of this confirmation remains, and none of its labels leaves:
-    // they are sent only after the commit.
+    // they are sent only after the commit. A pallet being read is undone
+    // before the message (its transaction would hold the order meanwhile).
+    abandonaTransacaoPallet();
     try {
         encerraTransacaoGravacao(false);
     } catch (const std::exception &) {
@@ -922,7 +954,8 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
             id_lote_entrada = Q_LoteEntrada->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toDouble();
         idLoteEntrada = id_lote_entrada;
     }
-    if (!temQuarteio && quarteioAutomatico && vFormaMovimentacao != QLatin1String("S")) {
+    // The boxes of a pallet are recorded as they are: no quartering box.
+    if (!temQuarteio && quarteioAutomatico && vFormaMovimentacao != QLatin1String("S") && !m_gravandoPallet) {
         Q_Tara->Close();
         Q_Tara->setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), sequencial);
         Q_Tara->Open();

@@ -150,10 +150,10 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QSt
     });
     // A label that was not accepted leaves nothing a later confirmation could
     // record against: not its box, nor its text in the label field. What an
-    // accepted box left stays for its weighing.
+    // accepted box or a listed pallet left stays for its weighing.
     const auto esquece = aoFinal([this] {
         m_lendoEtiqueta = false;
-        if (m_caixaLida || m_pecaLida)
+        if (m_caixaLida || m_pecaLida || vLendoPalletTendal || vLendoPalletAgrupadoPorLote)
             return;
         Q_LoteEntrada->Close();
         id_lote_entrada = 0;
@@ -185,6 +185,8 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QSt
         banda = 0;
         m_caixaLida = false;
         m_pecaLida = false;
+        vLendoPalletTendal = false;
+        vLendoPalletAgrupadoPorLote = false;
         if (!leCodigoInteiro())
             return;
         ProcessaCodigoBarras();
@@ -300,8 +302,7 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigoBarras()
         return;
     case Tipo::Pallet:
         vLendoPallet = true;
-        aceitaLeitura(ValidacaoEtiqueta::naoLida(tipo, CodBarra));
-        vLendoPallet = false;
+        LeituraPallet();
         return;
     case Tipo::AgrupadoLote:
         if (forma != FormaLeitorBalanca) {
@@ -311,7 +312,7 @@ void TF_PesagemDesossaDetalhe::ProcessaCodigoBarras()
                                                  20)});
             return;
         }
-        aceitaLeitura(ValidacaoEtiqueta::naoLida(tipo, CodBarra));
+        vLendoPalletAgrupadoPorLote = alimentarPalletAgrupadoPorLote();
         return;
     case Tipo::Rastreabilidade:
     case Tipo::Caixa:
@@ -345,12 +346,9 @@ void TF_PesagemDesossaDetalhe::caminhoNumeroCaixa()
     if (!aceitaLeitura(checks.verificaDespacho(*Q_LoteEntrada)))
         return;
     const bool caixa = temCaixaLida();
-    if (caixa && Q_LoteEntrada->FieldByName(QStringLiteral("DESMONTAR_AUTOMATICO")).toInt() == 1) {
-        // Its pallet is taken apart as the box is read: pallet feeding,
-        // which this station does not do yet.
-        aceitaLeitura(ValidacaoEtiqueta::naoLida(Tipo::Pallet, CodBarra));
-        return;
-    }
+    // Its pallet is taken apart as the box is read.
+    if (caixa && Q_LoteEntrada->FieldByName(QStringLiteral("DESMONTAR_AUTOMATICO")).toInt() == 1)
+        DesmontaPallet(Q_LoteEntrada->FieldByName(QStringLiteral("ID_PALLET")));
 
     if (versaoControleEstoque != 2) {
         const ValidacaoEtiqueta::Resultado produto = checks.verificaProduto(*Q_LoteEntrada);

@@ -21,6 +21,7 @@
 #include "station/ExigenciasDestino.h"
 #include "station/ValidacaoEtiqueta.h"
 #include "station/tasks/U_PesagemDesossaLeituraEtiqueta.h"
+#include "ui/framework/EventGuard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -408,7 +409,10 @@ void TF_PesagemDesossaDetalhe::LeGancheira()
         Database::begin();
     lendo_gancheira = true;
     erroEtqGancheira = false;
-    m_adiaLeitura = true;
+    std::vector<EtiquetaPronta> etiquetas;
+    std::vector<std::function<void()>> avisos;
+    m_etiquetasDaLeitura = &etiquetas;
+    m_avisosDaLeitura = &avisos;
     QString falha;
     try {
         for (const QString &numeroCaixa : caixas) {
@@ -421,6 +425,9 @@ void TF_PesagemDesossaDetalhe::LeGancheira()
         }
     } catch (const std::exception &e) {
         falha = QString::fromUtf8(e.what());
+        erroEtqGancheira = true;
+    } catch (const Abort &) {
+        // Silent: its message was shown (and waits in the list).
         erroEtqGancheira = true;
     }
     const bool grava = !erroEtqGancheira;
@@ -439,10 +446,9 @@ void TF_PesagemDesossaDetalhe::LeGancheira()
     }
     const bool gravada = grava && falha.isEmpty();
     lendo_gancheira = false;
-    m_adiaLeitura = false;
+    m_etiquetasDaLeitura = nullptr;
+    m_avisosDaLeitura = nullptr;
     m_caixaLida = false;
-    std::vector<EtiquetaPronta> etiquetas;
-    etiquetas.swap(m_etiquetasDaLeitura);
     qCInfo(lcConfirmation).noquote() << (gravada ? QStringLiteral("hook rack %1 recorded").arg(gancheira)
                                                  : QStringLiteral("hook rack %1 refused: nothing of it recorded").arg(gancheira));
     if (gravada) {
@@ -465,7 +471,8 @@ void TF_PesagemDesossaDetalhe::LeGancheira()
             // The screen is reset as far as the database lets it.
         }
     }
-    mostraAvisosAdiados();
+    for (const auto &aviso : avisos)
+        aviso();
     if (!falha.isEmpty()) {
         QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
                           falha + QLatin1Char('\n') + tr("Problemas ao confirmar processo. Processo cancelado!"), QMessageBox::Ok,

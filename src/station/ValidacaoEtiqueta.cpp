@@ -596,29 +596,7 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::lidaNaGancheira()
     return recusa("traceInRackList", RecusaEtiqueta::som(tr("Etiqueta já Lida!"), 30, false));
 }
 
-// ---- labels this station does not read yet -------------------------------------------------------
-
-ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::naoLida(Tipo tipo, const QString &codigo)
-{
-    const QString etiqueta = codigo.simplified().left(40);
-    QString t;
-    const char *id = "N";
-    switch (tipo) {
-    case Tipo::Pallet:
-        t = tr("Etiquetas de pallet ainda não são lidas nesta estação.\nA etiqueta %1 não foi aceita.");
-        id = "NP";
-        break;
-    case Tipo::AgrupadoLote:
-        t = tr("Etiquetas de produtos agrupados por lote ainda não são lidas nesta estação.\nA etiqueta %1 não foi aceita.");
-        id = "NOP";
-        break;
-    case Tipo::Gancheira:
-    case Tipo::Rastreabilidade:
-    case Tipo::Caixa:
-        return {};
-    }
-    return recusa(id, RecusaEtiqueta::campo(t.arg(etiqueta), 20, true));
-}
+// ---- boxes this station does not read yet -------------------------------------------------------
 
 ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::produtoComposto(const QString &codigo)
 {

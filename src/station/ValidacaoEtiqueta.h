@@ -161,8 +161,6 @@ public:
     // The label is already in the hook rack's list.
     static Resultado lidaNaGancheira();
 
-    // A label kind this station does not read yet.
-    static Resultado naoLida(Tipo tipo, const QString &codigo);
     // A composite product's box (its parts are weighed through a reading this
     // station does not do yet).
     static Resultado produtoComposto(const QString &codigo);
