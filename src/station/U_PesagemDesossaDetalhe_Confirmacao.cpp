@@ -336,7 +336,8 @@ bool TF_PesagemDesossaDetalhe::ValidaRecepcaoProduto(const QVariant &codigoProdu
                                                           idTabelaPcp);
     if (!recusa.recusado)
         return true;
-    MostraMensagem(recusa.titulo + QLatin1Char('\n') + recusa.texto, 18);
+    const QString texto = recusa.titulo + QLatin1Char('\n') + recusa.texto;
+    mostraNaLeitura([texto] { MostraMensagem(texto, 18); });
     return false;
 }
 
@@ -351,9 +352,9 @@ bool TF_PesagemDesossaDetalhe::ValidaFamiliaProduto(const QVariant &codigoProdut
     if (!comFamilia || ProdutoDaFamilia(codigoNumerico(codigoProduto.toString()), familia))
         return true;
     v_erro = true;
-    MostraMensagem(tr("O Produto %1 não pertence à Família %2")
-                       .arg(codigoProduto.toString(), ordemEstacao(QStringLiteral("DESC_FAMILIA")).toString()),
-                   27);
+    const QString texto = tr("O Produto %1 não pertence à Família %2")
+                              .arg(codigoProduto.toString(), ordemEstacao(QStringLiteral("DESC_FAMILIA")).toString());
+    mostraNaLeitura([texto] { MostraMensagem(texto, 27); });
     return false;
 }
 
@@ -407,12 +408,14 @@ bool TF_PesagemDesossaDetalhe::ValidaDataAbateCaixa()
     if (dataLote.isNull() || dataCaixa.isNull() || !CaixaSemQuarteio(CodBarra) || !ExigeDataAbateDestino()
         || dataLote.toDate() == dataCaixa.toDate())
         return true;
-    TocarSom(1);
     bandeiraLeitor();
     bandeiraGancheira();
-    ::MostraMensagemPainel(tr("Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!")
-                             .arg(dataCaixa.toDate().toString(QStringLiteral("dd/MM/yyyy"))),
-                         15);
+    const QString texto = tr("Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!")
+                              .arg(dataCaixa.toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    mostraNaLeitura([this, texto] {
+        TocarSom(1);
+        ::MostraMensagemPainel(texto, 15);
+    });
     if (CheckBox2->isChecked()) {
         liberaEtiqueta();
     }
