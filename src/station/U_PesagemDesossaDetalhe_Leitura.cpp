@@ -4,8 +4,9 @@
 // a box label is resolved to its box in stock and checked, and the screen is
 // left ready: in "Leitor" the weighing is recorded at once with the box's
 // weight, in "Leitor e Balança" a weighing is opened for the scale's weight.
-// The checks themselves live in ValidacaoEtiqueta; the kinds of label this
-// station does not read yet are refused with a message that says so.
+// The checks themselves live in ValidacaoEtiqueta; traceability labels and
+// hook racks continue in U_PesagemDesossaDetalhe_Rastreabilidade.cpp, pallets
+// and grouped lots in U_PesagemDesossaDetalhe_Pallet.cpp.
 
 #include "U_PesagemDesossaDetalhe.h"
 

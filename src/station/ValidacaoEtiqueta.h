@@ -3,7 +3,10 @@
 // box may be weighed and consumed: is reading allowed for the order, does the
 // box exist in the company's stock, is it free (not weighed, not blocked, not
 // expired, not in an open return), does it belong to the order's traceability
-// origin, SIF and reception, and does its piece count fit a hook rack.
+// origin, SIF and reception, and does its piece count fit a hook rack; for a
+// carcass piece's label, is the code well formed, was the piece read already
+// (on its carcass, on the order, in the hook rack's list) and does its
+// slaughter record fit the lot.
 //
 // The checks work on a plain description of the screen's state (Contexto),
 // on the box row the screen read (a Query over sqlLoteEntrada()) and on the
