@@ -465,8 +465,17 @@ private slots:
     // "Leitor": the newest return is chosen as the dialog opens and OK is
     // enabled at once; a label read switches to its return; OK deletes that
     // return's row and box and nothing else, and the screen lists the rest.
+    void estornoPeloLeitor_data()
+    {
+        QTest::addColumn<bool>("aberta");
+        QTest::newRow("weighing closed") << false;
+        // Closing the weighing opens the screen's reader again: the dialog's
+        // reader must still be the one reading.
+        QTest::newRow("weighing open") << true;
+    }
     void estornoPeloLeitor()
     {
+        QFETCH(bool, aberta);
         Pty leitor;
         QVERIFY(!leitor.path.isEmpty());
         exec("update zorva_pcp.parametro_balanca set tipo_leitor = 'S', porta_leitor = ?, string_inicio_leitor = null, "
@@ -477,6 +486,10 @@ private slots:
         const auto novo = RetornoMateriaPrima::GravaRetorno(7001, 95106, 6, 1, 0, "DEMO");
         Retorno r;
         QVERIFY(r->ComPortLeitor->isOpen());
+        if (aberta) {
+            r->btnAbrirPesagemClick();
+            QVERIFY(r->PesagemAberta());
+        }
         const int antes = caixas();
         bool portaDaTela = true;
         QString preEscolhido;
@@ -510,6 +523,7 @@ private slots:
         QCOMPARE(r->Q_PesagemRetorno->RecordCount(), 1);
         QVERIFY(r->ComPortLeitor->isOpen());
         QVERIFY(!r->Estorno);
+        QCOMPARE(r->PesagemAberta(), aberta);
     }
 
     // "Manual": a typed box that no return of this order created is refused

@@ -85,6 +85,10 @@ class TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe
 {
     Q_OBJECT
 public:
+    // A product code typed by the operator as the integer the product
+    // tables key on; anything else (not a number, beyond an integer)
+    // matches nothing. The returns screen binds its codes with it too.
+    static QVariant codigoNumerico(const QString &texto);
     // Positions of the entry forms in cxRadioGroup1.
     enum FormaEntrada { FormaBalanca = 0, FormaManual = 1, FormaLeitor = 2, FormaLeitorBalanca = 3 };
 
@@ -613,9 +617,6 @@ private:
     void reabrePrincipal();
     bool acrescentaPesagens(bool novas);
     void insereLayouts(int chave);
-    // A code typed by the operator as the number the product tables key on;
-    // anything that is not a number matches nothing.
-    static QVariant codigoNumerico(const QString &texto);
     void limpaRecusa();
     void corLiquido(const QColor &cor);
     void aplicaCorF1();

@@ -29,7 +29,7 @@ const char *const OrdensDaTabela =
 QVariant TF_PesagemDesossaDetalhe::codigoNumerico(const QString &texto)
 {
     bool ok = false;
-    const qlonglong v = texto.trimmed().toLongLong(&ok);
+    const int v = texto.trimmed().toInt(&ok);
     return ok ? QVariant(v) : QVariant(-1);
 }
 

@@ -46,21 +46,6 @@ QString tresDecimais(double valor)
     return QString::number(valor, 'f', 3);
 }
 
-// A product code typed by the operator as the number the product table keys
-// on; anything else matches nothing.
-QVariant codigoNumerico(const QString &texto)
-{
-    bool ok = false;
-    const qlonglong n = texto.trimmed().toLongLong(&ok);
-    return ok ? QVariant(n) : QVariant(QMetaType(QMetaType::LongLong));
-}
-
-// The file the hidden printer choice remembers its port in.
-QString arquivoPortaImpressora()
-{
-    return ArquivoPortaImpressora();
-}
-
 } // namespace
 
 TF_PesagemDesossaRetorno::TF_PesagemDesossaRetorno(TF_PesagemDesossaDetalhe *tela) : TF_Single_Form5(tela), m_tela(tela)
@@ -479,7 +464,7 @@ void TF_PesagemDesossaRetorno::FormShow()
     chkManualClick();
     AbreLeitor();
 
-    cmbPortaImpressora->setCurrentText(LePerfilIni(arquivoPortaImpressora(), objectName(), QStringLiteral("PORTIMPRESSORA"),
+    cmbPortaImpressora->setCurrentText(LePerfilIni(ArquivoPortaImpressora(), objectName(), QStringLiteral("PORTIMPRESSORA"),
                                                    cmbPortaImpressora->currentText()));
     PlayerOK->setFileName(soundFile(QStringLiteral("sucesso")));
     PlayerOKEnabled = QFileInfo::exists(PlayerOK->FileName());
@@ -622,7 +607,7 @@ void TF_PesagemDesossaRetorno::edtProdutoExit()
     }
     Q_Produto->Close();
     Q_Produto->setParam(QStringLiteral("id_tabela_pcp"), ordemEstacao(QStringLiteral("ID_TABELA_PCP")));
-    Q_Produto->setParam(QStringLiteral("codigo_produto"), codigoNumerico(codigo));
+    Q_Produto->setParam(QStringLiteral("codigo_produto"), TF_PesagemDesossaDetalhe::codigoNumerico(codigo));
     Q_Produto->setParam(QStringLiteral("id_ordem_producao"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO")));
     Q_Produto->Open();
     if (Q_Produto->IsEmpty()) {
@@ -668,7 +653,7 @@ void TF_PesagemDesossaRetorno::btnEtiquetaClick()
         return;
     }
     F_PesquisaGlobal5->Parametros = {{QStringLiteral("ID_ORDEM_PRODUCAO"), ordemEstacao(QStringLiteral("ID_ORDEM_PRODUCAO"))},
-                                     {QStringLiteral("CODIGO_PRODUTO"), codigoNumerico(edtProduto->text())}};
+                                     {QStringLiteral("CODIGO_PRODUTO"), TF_PesagemDesossaDetalhe::codigoNumerico(edtProduto->text())}};
     const QVariant escolhido = F_PesquisaGlobal5->Open(
         QStringLiteral("SELECT LE.NUMERO_CAIXA \"Serial\", LE.DATA_PRODUCAO \"Data Produção\", LE.DATA_VALIDADE \"Data Validade\",\n"
                        "       PD.PESO \"Peso\",\n"
@@ -817,7 +802,7 @@ bool TF_PesagemDesossaRetorno::ImprimirEtiqueta(const QVariant &codigo_produto)
 {
     return Query::scalar(QStringLiteral("SELECT IMPRIMIR_ETIQUETA_PRODUCAO FROM ZORVA_VEN.PRODUTO"
                                         " WHERE CODIGO_PRODUTO = CAST(:CODIGO_PRODUTO AS INTEGER)"),
-                         {{QStringLiteral("CODIGO_PRODUTO"), codigoNumerico(codigo_produto.toString())}})
+                         {{QStringLiteral("CODIGO_PRODUTO"), TF_PesagemDesossaDetalhe::codigoNumerico(codigo_produto.toString())}})
                .toInt()
            == 1;
 }

@@ -22,6 +22,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class PacketSplitter;
 class QCheckBox;
 class QComboBox;
@@ -174,6 +176,10 @@ private:
     bool usaPortas() const { return parametroPeriferico.TerminalSemPortaSerial == 0; }
     void AbreBalanca();
     void FechaBalanca();
+    // A dialog of this screen that reads labels itself (reversal, second
+    // copy): the weighing is closed and then the reader (closing the weighing
+    // opens the reader again); both come back when the returned guard goes.
+    std::shared_ptr<void> suspendeParaDialogo();
 
     TF_PesagemDesossaDetalhe *m_tela;
     bool m_aberta = false;

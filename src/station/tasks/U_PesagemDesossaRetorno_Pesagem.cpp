@@ -319,9 +319,28 @@ void TF_PesagemDesossaRetorno::gravaRetorno()
         qCWarning(lcConfirmation).noquote() << QStringLiteral("return not recorded: order %1, label %2: %3")
                                                    .arg(ordem.toString(), edtManualID->text().trimmed(),
                                                         QString::fromUtf8(e.what()));
+        // The caller makes the screen ready for the next label.
         MostraMensagemPadrao(QString::fromUtf8(e.what()), 12, true);
-        PreparaNovaLeitura();
     }
+}
+
+// ---- dialogs of the screen ----------------------------------------------------------------------
+
+std::shared_ptr<void> TF_PesagemDesossaRetorno::suspendeParaDialogo()
+{
+    const bool aberta = m_aberta;
+    if (aberta)
+        btnAbrirPesagemClick();
+    FechaLeitor();
+    // The deleter runs when the guard goes, also for the null it holds.
+    return std::shared_ptr<void>(nullptr, [this, aberta](void *) {
+        guardEvent([this, aberta] {
+            AbreLeitor();
+            PreparaNovaLeitura(); // the grid is read again there
+            if (aberta && !PesagemAberta())
+                btnAbrirPesagemClick();
+        });
+    });
 }
 
 // ---- reversal --------------------------------------------------------------------------------
@@ -334,24 +353,7 @@ void TF_PesagemDesossaRetorno::btnEstornoClick()
         MostraMensagemPadrao(tr("ATENÇÃO! Não existe(m) pesagem(s) para esta operação."), 24, true);
         return;
     }
-    FechaLeitor();
-    const bool aberta = m_aberta;
-    if (aberta)
-        btnAbrirPesagemClick();
-    struct Depois
-    {
-        TF_PesagemDesossaRetorno *tela;
-        bool aberta;
-        ~Depois()
-        {
-            guardEvent([this] {
-                tela->AbreLeitor();
-                tela->PreparaNovaLeitura();
-                if (aberta && !tela->PesagemAberta())
-                    tela->btnAbrirPesagemClick();
-            });
-        }
-    } depois{this, aberta};
+    const auto depois = suspendeParaDialogo();
     TF_PesagemDesossaRetornoEstorno dialogo(this);
     dialogo.exec();
 }
@@ -364,8 +366,6 @@ void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
         MostraMensagemPadrao(tr("ATENÇÃO! Não existe(m) pesagem(s) para esta operação."), 24, true);
         return;
     }
-    FechaLeitor();
-    const bool aberta = m_aberta;
     // The returned box whose label is asked for, before the weighing closes.
     const QVariantHash linhaRetorno = {
         {QStringLiteral("ID_LOTE_ENTRADA"), Q_PesagemRetorno->FieldByName(QStringLiteral("ID_LOTE_ENTRADA"))},
@@ -374,22 +374,7 @@ void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
         {QStringLiteral("ID_IDIOMA"), Q_PesagemRetorno->FieldByName(QStringLiteral("ID_IDIOMA"))},
         {QStringLiteral("ID_IDIOMA_PCP"), Q_PesagemRetorno->FieldByName(QStringLiteral("ID_IDIOMA_PCP"))},
         {QStringLiteral("CODIGO_PRODUTO"), Q_PesagemRetorno->FieldByName(QStringLiteral("CODIGO_PRODUTO"))}};
-    if (aberta)
-        btnAbrirPesagemClick();
-    struct Depois
-    {
-        TF_PesagemDesossaRetorno *tela;
-        bool aberta;
-        ~Depois()
-        {
-            guardEvent([this] {
-                tela->AbreLeitor();
-                tela->PreparaNovaLeitura(); // the grid is read again there
-                if (aberta && !tela->PesagemAberta())
-                    tela->btnAbrirPesagemClick();
-            });
-        }
-    } depois{this, aberta};
+    const auto depois = suspendeParaDialogo();
 
     TF_VerificaSenha senha(this);
     TF_Impressao2Via via(this);
