@@ -575,8 +575,13 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<bool>("outraEstacao");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("a box weighed meanwhile") << 9891 << true << "Etiqueta já lida na Desossa!";
-        QTest::newRow("a share under the minimum") << 9892 << false << "Peso Inválido !!! 10.00 abaixo do peso mínimo 47.50";
+        QTest::addColumn<double>("peso");
+        QTest::newRow("a box weighed meanwhile") << 9891 << true << "Etiqueta já lida na Desossa!" << 60.0;
+        QTest::newRow("a share under the minimum") << 9892 << false << "Peso Inválido !!! 10.00 abaixo do peso mínimo 47.50"
+                                                   << 60.0;
+        // No load at all: its shares are refused like any other, not passed
+        // over in silence with the pallet left waiting.
+        QTest::newRow("no load") << 9893 << false << "Peso Inválido !!! 0.00 abaixo do peso mínimo 47.50" << 0.0;
     }
 
     void tendalRecusado()
@@ -584,6 +589,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(bool, outraEstacao);
         QFETCH(QString, texto);
+        QFETCH(double, peso);
         const int primeira = id * 10 + 1;
         pallet(id, {{primeira, 10.0}, {primeira + 1, 20.0}, {primeira + 2, 30.0}});
         if (outraEstacao)
@@ -613,7 +619,7 @@ private slots:
                 m->B_CancelarClick();
             });
         }
-        confirmaPeso(e, 60.0);
+        confirmaPeso(e, peso);
         VERIFY_SCRIPT(script);
         if (!outraEstacao)
             QVERIFY2(liberacao.contains(texto), qPrintable(liberacao));

@@ -15,8 +15,3 @@ alter table zorva_ven.produto
     add column if not exists sequencial_linha integer references zorva_ven.linha;
 
 insert into zorva.tabela_configuracao (esquema, tabela) values ('zorva_ven', 'linha');
-
--- The boxes of a reception's product (grouped-lot labels "RP") are found
--- through the reception's items.
-create index if not exists item_recepcao_produto_recepcao_produto
-    on zorva_ven.item_recepcao_produto (id_recepcao_produto, sequencial_produto);

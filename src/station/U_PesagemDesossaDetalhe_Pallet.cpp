@@ -322,6 +322,13 @@ void TF_PesagemDesossaDetalhe::LeituraPallet()
         return;
     }
     ValidandoPallet = true;
+    // However the reading ends (a failure too), later labels select their
+    // order again.
+    struct FimValidacao
+    {
+        bool &validando;
+        ~FimValidacao() { validando = false; }
+    } fimValidacao{ValidandoPallet};
     vLendoPalletTendal = alimentarPalletTendal();
     vLendoPallet = true;
     if (vLendoPalletTendal) {
@@ -536,8 +543,14 @@ void TF_PesagemDesossaDetalhe::execucaoPallet(qint64 idPallet)
     if (gravado) {
         qCInfo(lcConfirmation).noquote() << QStringLiteral("pallet %1 recorded: %2 box(es)").arg(idPallet).arg(gravadas);
         if (!etiquetas.empty()) {
-            TTelaImpressaoEtiqueta tela = telaImpressao();
-            EnviaEtiquetasProntas(tela, etiquetas);
+            // Recorded: a label that cannot leave is told as such, never as
+            // a pallet not recorded.
+            try {
+                TTelaImpressaoEtiqueta tela = telaImpressao();
+                EnviaEtiquetasProntas(tela, etiquetas);
+            } catch (const std::exception &e) {
+                falhaDepoisDaGravacao(QString::fromUtf8(e.what()));
+            }
         }
         return;
     }
@@ -576,17 +589,14 @@ bool TF_PesagemDesossaDetalhe::alimentarPalletAgrupadoPorLote()
         return false;
     }
     const QString tipo = partes.captured(1);
-    const qint64 chave = partes.captured(2).toLongLong();
-    const qint64 produto = partes.captured(3).toLongLong();
-    if (chave > INT_MAX || produto > INT_MAX) {
-        aceitaLeitura({QStringLiteral("invalidGroupedLabel"), RecusaEtiqueta::campo(tr("Código de Barras Inválido!"), 20, true)});
-        return false;
-    }
+    // Nine and eight digits: both fit an integer key.
+    const int chave = partes.captured(2).toInt();
+    const int produto = partes.captured(3).toInt();
 
     Q_PalletAgrupadoPorLote->Close();
     Q_PalletAgrupadoPorLote->setParam(QStringLiteral("TIPO"), tipo);
-    Q_PalletAgrupadoPorLote->setParam(QStringLiteral("ID_CHAVE"), int(chave));
-    Q_PalletAgrupadoPorLote->setParam(QStringLiteral("CODIGO_PRODUTO"), int(produto));
+    Q_PalletAgrupadoPorLote->setParam(QStringLiteral("ID_CHAVE"), chave);
+    Q_PalletAgrupadoPorLote->setParam(QStringLiteral("CODIGO_PRODUTO"), produto);
     Q_PalletAgrupadoPorLote->setParam(QStringLiteral("ID_RASTREIO_ORIGEM"),
                                       ordemAtual(QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO")).toInt());
     Q_PalletAgrupadoPorLote->Open();
@@ -611,7 +621,7 @@ bool TF_PesagemDesossaDetalhe::alimentarPalletAgrupadoPorLote()
                         << QStringLiteral("                    WHERE OPT.ID_ORDEM_PRODUCAO = ORDP.ID_ORDEM_PRODUCAO AND PB.ESTACAO = :TERMINAL))")
                         << QStringLiteral(" ORDER BY ORDP.ID_ORDEM_PRODUCAO")
                         << QStringLiteral(" LIMIT 1");
-            ordem.setParam(QStringLiteral("ID_TABELA_PCP"), int(chave));
+            ordem.setParam(QStringLiteral("ID_TABELA_PCP"), chave);
             ordem.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), Q_LoteEntrada->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).toInt());
             ordem.setParam(QStringLiteral("DATA"), F_PesagemDesossa ? F_PesagemDesossa->dataDesossa() : QDate::currentDate());
             ordem.setParam(QStringLiteral("CONTROLA_PRODUCAO_TERMINAL"),
@@ -745,8 +755,9 @@ void TF_PesagemDesossaDetalhe::GravaPesagemPalletTendal(const QString &etiqueta,
     if (v_erro)
         return;
     const int linhas = cdsPalletTendal->rowCount();
-    // A load the scale did not bring anew is no new weighing of the pallet.
-    if ((!Nova_Pesagem && !ChkPesagemManual->isChecked()) || peso <= 0 || linhas == 0) {
+    // A load the scale did not bring anew is no new weighing of the pallet
+    // (no load at all is refused below, by the shares' limits).
+    if ((!Nova_Pesagem && !ChkPesagemManual->isChecked()) || linhas == 0) {
         AtualizaNumeroCarcaca();
         PassosProntos();
         return;
