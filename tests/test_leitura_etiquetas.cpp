@@ -490,18 +490,15 @@ private slots:
              "numero_caixa, codigo_almoxarifado, peso, sequencial_produto_origem) values (9511, 9501, 1, '00095011', 1, 25, 3)");
         const int antes = totalPesagens();
         const int consumidas = caixasConsumidas();
-        const QList<QPair<QString, QString>> casos = {
-            {"00095011", "Etiquetas de produto composto ainda não são lidas nesta estação.\nA etiqueta 00095011 não foi aceita."}};
         Estacao e(7001);
-        for (const auto &caso : casos) {
-            DialogScript script;
-            script.ignore(e.tela.get());
-            responde(script, caso.second, false, 20);
-            e->Edit6->setText(caso.first);
-            e->Edit6Exit();
-            VERIFY_SCRIPT(script);
-            QVERIFY(e->v_erro);
-        }
+        DialogScript script;
+        script.ignore(e.tela.get());
+        responde(script, "Etiquetas de produto composto ainda não são lidas nesta estação.\nA etiqueta 00095011 não foi aceita.",
+                 false, 20);
+        e->Edit6->setText("00095011");
+        e->Edit6Exit();
+        VERIFY_SCRIPT(script);
+        QVERIFY(e->v_erro);
         QCOMPARE(totalPesagens(), antes);
         QCOMPARE(caixasConsumidas(), consumidas);
     }

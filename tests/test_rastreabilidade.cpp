@@ -489,19 +489,22 @@ private slots:
         QTest::addColumn<QString>("etiqueta");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("forma");
-        QTest::newRow("unknown") << "G99" << "A Etiqueta de Gancheira não Encontrada no Sistema! " << 2;
-        QTest::newRow("not a number") << "G1'--" << "A Etiqueta de Gancheira não Encontrada no Sistema! " << 2;
-        QTest::newRow("no box") << "G4" << "Nenhuma caixa está na Gancheira 4! " << 2;
-        QTest::newRow("dismantled") << "G3" << "Etiqueta da Gancheira já foi desmontada em 01/12/2026 pelo usuário ANA! " << 2;
+        QTest::addColumn<int>("tamanho");
+        QTest::newRow("unknown") << "G99" << "A Etiqueta de Gancheira não Encontrada no Sistema! " << 2 << 20;
+        QTest::newRow("not a number") << "G1'--" << "A Etiqueta de Gancheira não Encontrada no Sistema! " << 2 << 20;
+        QTest::newRow("no box") << "G4" << "Nenhuma caixa está na Gancheira 4! " << 2 << 20;
+        QTest::newRow("dismantled") << "G3" << "Etiqueta da Gancheira já foi desmontada em 01/12/2026 pelo usuário ANA! " << 2
+                                    << 18;
         QTest::newRow("not reader") << "G1"
                                     << "É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! "
-                                    << 3;
+                                    << 3 << 20;
     }
     void gancheiraRecusas()
     {
         QFETCH(QString, etiqueta);
         QFETCH(QString, texto);
         QFETCH(int, forma);
+        QFETCH(int, tamanho);
         exec("insert into zorva_pcp.gancheira (id_gancheira, data_desmontagem, usuario_desmontagem) "
              "values (3, timestamp '2026-12-01 10:00', 'ANA') on conflict do nothing");
         exec("insert into zorva_pcp.gancheira (id_gancheira) values (4) on conflict do nothing");
@@ -514,7 +517,7 @@ private slots:
         const int antes = totalPesagens();
         DialogScript script;
         script.ignore(e.tela.get());
-        responde(script, texto, false, etiqueta == "G3" ? 18 : 20);
+        responde(script, texto, false, tamanho);
         le(e, etiqueta);
         VERIFY_SCRIPT(script);
         QCOMPARE(totalPesagens(), antes);

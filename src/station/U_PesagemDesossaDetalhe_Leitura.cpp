@@ -519,14 +519,7 @@ bool TF_PesagemDesossaDetalhe::resolveCaixa(bool revalidacao)
     if (Edit3->text().trimmed().isEmpty())
         return aceitaLeitura({QStringLiteral("productMissing"), RecusaEtiqueta::informa(tr("É necessário informar o produto!"))});
 
-    v_tipo_recepcao = Query::scalar(QStringLiteral("SELECT /*PRG #5107*/ RP.TIPO_RECEPCAO FROM ZORVA_PCP.LOTE_ENTRADA LE"
-                                                   "  JOIN ZORVA_VEN.ITEM_RECEPCAO_PRODUTO IRP"
-                                                   "    ON IRP.ID_ITEM_RECEPCAO_PRODUTO = LE.ID_ITEM_RECEPCAO_PRODUTO"
-                                                   "  JOIN ZORVA_VEN.RECEPCAO_PRODUTO RP ON RP.ID_RECEPCAO_PRODUTO = IRP.ID_RECEPCAO_PRODUTO"
-                                                   " WHERE LE.ID_LOTE_ENTRADA = :P_ID_LOTE_ENTRADA"),
-                                    {{QStringLiteral("P_ID_LOTE_ENTRADA"), int(id_lote_entrada)}})
-                          .toString()
-                          .trimmed();
+    v_tipo_recepcao = ValidacaoEtiqueta::tipoRecepcao(int(id_lote_entrada));
     const bool recebidaRastreada = v_tipo_recepcao == QLatin1String("R");
     if (recebidaRastreada)
         id_carcaca_pesagem = 1;
@@ -551,10 +544,7 @@ bool TF_PesagemDesossaDetalhe::resolveCaixa(bool revalidacao)
             const QVariant dataRegistro = Q_RegistroAbate->FieldByName(QStringLiteral("DATA_ABATE"));
             if (!dataLote.isNull() && !dataRegistro.isNull() && dataLote.toDate() != dataRegistro.toDate()
                 && ExigeDataAbateDestino())
-                return aceitaLeitura({QStringLiteral("slaughterDateDiffers"),
-                                      RecusaEtiqueta::som(tr("Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!")
-                                                              .arg(dataRegistro.toDate().toString(QStringLiteral("dd/MM/yyyy"))),
-                                                          15, true, true)});
+                return aceitaLeitura(ValidacaoEtiqueta::dataAbateDiferente(dataRegistro, "slaughterDateDiffers"));
         }
         if (recebidaRastreada)
             id_carcaca_pesagem = 0;

@@ -25,6 +25,7 @@
 #include "entry/StationLog.h"
 #include "entry/U_ZORVA.h"
 #include "labels/U_ImprimeEtiquetaPesagem.h"
+#include "station/ValidacaoEtiqueta.h"
 #include "ui/framework/EventGuard.h"
 #include "ui/framework/NumEdit.h"
 #include "ui/framework/U_Mensagem.h"
@@ -499,11 +500,7 @@ void TF_PesagemDesossaDetalhe::execucaoPallet(qint64 idPallet)
             if (caixa.numero.startsWith(QLatin1Char('R'))) {
                 // A quartered piece's box: its carcass meets the order's destinations.
                 abreLoteEntrada(caixa.numero);
-                const QChar b = caixa.numero.size() >= 15 ? caixa.numero.at(14) : QChar();
-                const QString bandaCaixa = b == QLatin1Char('A') ? QStringLiteral("1")
-                                           : b == QLatin1Char('B') ? QStringLiteral("2")
-                                                                   : QString(b);
-                if (!ValidaExigenciasDestino(bandaCaixa)) {
+                if (!ValidaExigenciasDestino(ValidacaoEtiqueta::bandaEmDigito(caixa.numero).mid(14, 1))) {
                     v_erro = true;
                     break;
                 }

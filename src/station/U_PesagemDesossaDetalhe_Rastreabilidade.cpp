@@ -37,12 +37,8 @@ namespace {
 
 double bandaDoCodigo(const QString &codigo)
 {
-    const QChar b = codigo.size() >= 15 ? codigo.at(14) : QChar();
-    if (b == QLatin1Char('A') || b == QLatin1Char('1'))
-        return 1;
-    if (b == QLatin1Char('B') || b == QLatin1Char('2'))
-        return 2;
-    return 0;
+    const QString b = ValidacaoEtiqueta::bandaEmDigito(codigo).mid(14, 1);
+    return b == QLatin1String("1") || b == QLatin1String("2") ? b.toDouble() : 0;
 }
 
 } // namespace
@@ -215,7 +211,7 @@ void TF_PesagemDesossaDetalhe::ProcessaEtiquetaRastreabilidade()
     if (leitor)
         tipo_peca = quint8(CodBarra.mid(15, 1).toUInt());
     ValidacaoEtiqueta checks(contextoLeitura());
-    if (temCaixaLida() && !aceitaLeitura(checks.verificaSif(*Q_LoteEntrada)))
+    if (!aceitaLeitura(checks.verificaSif(*Q_LoteEntrada)))
         return;
 
     if (!ProcessoEtiqueta && leitor) {
@@ -272,15 +268,9 @@ void TF_PesagemDesossaDetalhe::ProcessaEtiquetaRastreabilidade()
     // A piece received from another plant has no carcass weighing here.
     QString tipoRecepcao = QStringLiteral("X");
     if (temCaixaLida()) {
-        const QVariant tipo = Query::scalar(QStringLiteral("SELECT /*PRG #5107*/ RP.TIPO_RECEPCAO FROM ZORVA_PCP.LOTE_ENTRADA LE"
-                                                           "  JOIN ZORVA_VEN.ITEM_RECEPCAO_PRODUTO IRP"
-                                                           "    ON IRP.ID_ITEM_RECEPCAO_PRODUTO = LE.ID_ITEM_RECEPCAO_PRODUTO"
-                                                           "  JOIN ZORVA_VEN.RECEPCAO_PRODUTO RP ON RP.ID_RECEPCAO_PRODUTO = IRP.ID_RECEPCAO_PRODUTO"
-                                                           " WHERE LE.ID_LOTE_ENTRADA = :P_ID_LOTE_ENTRADA"),
-                                            {{QStringLiteral("P_ID_LOTE_ENTRADA"),
-                                              Q_LoteEntrada->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toInt()}});
-        if (!tipo.isNull())
-            tipoRecepcao = tipo.toString().trimmed();
+        const QString tipo = ValidacaoEtiqueta::tipoRecepcao(Q_LoteEntrada->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toInt());
+        if (!tipo.isEmpty())
+            tipoRecepcao = tipo;
     }
     const double carcaca = campo("ID_CARCACA_PESAGEM").toDouble();
     id_carcaca_pesagem = carcaca == 0 && (tipoRecepcao == QLatin1String("R") || tipoRecepcao == QLatin1String("E")

@@ -102,16 +102,16 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaLeitura(const Query &cai
                                                       "movimentação da produção com Etiqueta!")));
     if (soMovimentacao)
         return {};
-    const Resultado d = devolucao(caixa, true);
+    const Resultado d = devolucao(caixa);
     if (!d.aceita())
         return {QStringLiteral("returnNotReleasedAtEntry"), d.recusa};
-    const Resultado r = rastreio(caixa, true);
+    const Resultado r = rastreio(caixa);
     if (!r.aceita())
         return {r.id == QLatin1String("noTrace") ? QStringLiteral("noTraceAtEntry") : QStringLiteral("traceDiffersAtEntry"), r.recusa};
     return {};
 }
 
-ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::devolucao(const Query &caixa, bool) const
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::devolucao(const Query &caixa) const
 {
     if (campo(caixa, "ESPECIE_MOVIMENTO") == QLatin1String("DEV") && caixa.FieldByName(QStringLiteral("LIBERADO")).toInt() == 0)
         return recusa("returnNotReleased", RecusaEtiqueta::limpa(tr("Operação não permitida! Esta etiqueta é de origem \"Devolução\" e a "
@@ -122,7 +122,7 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::devolucao(const Query &caixa, bo
 
 // A box without origin for an order that consumes one is told so (before
 // the comparison, which would only say that they differ).
-ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::rastreio(const Query &caixa, bool) const
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::rastreio(const Query &caixa) const
 {
     if (!informado(c.idOrdemProducao) || !informado(c.idRecepcaoItemRastreado))
         return {};
@@ -317,11 +317,11 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaCaixa(const Query &caixa
 {
     const bool temCaixa = !caixa.IsEmpty();
     if (temCaixa) {
-        Resultado r = devolucao(caixa, true);
+        Resultado r = devolucao(caixa);
         if (!r.aceita())
             return r;
         if (!revalidacao) {
-            r = rastreio(caixa, true);
+            r = rastreio(caixa);
             if (!r.aceita())
                 return r;
         }
@@ -546,6 +546,18 @@ QString ValidacaoEtiqueta::sqlRegistroRastreabilidade()
         " WHERE R.ID_REGISTRO_ABATE = :ID_REGISTRO_ABATE");
 }
 
+QString ValidacaoEtiqueta::tipoRecepcao(int idLoteEntrada)
+{
+    return Query::scalar(QStringLiteral("SELECT /*PRG #5107*/ RP.TIPO_RECEPCAO FROM ZORVA_PCP.LOTE_ENTRADA LE"
+                                        "  JOIN ZORVA_VEN.ITEM_RECEPCAO_PRODUTO IRP"
+                                        "    ON IRP.ID_ITEM_RECEPCAO_PRODUTO = LE.ID_ITEM_RECEPCAO_PRODUTO"
+                                        "  JOIN ZORVA_VEN.RECEPCAO_PRODUTO RP ON RP.ID_RECEPCAO_PRODUTO = IRP.ID_RECEPCAO_PRODUTO"
+                                        " WHERE LE.ID_LOTE_ENTRADA = :P_ID_LOTE_ENTRADA"),
+                         {{QStringLiteral("P_ID_LOTE_ENTRADA"), idLoteEntrada}})
+        .toString()
+        .trimmed();
+}
+
 ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::registroNaoEncontrado(qint64 registro)
 {
     return recusa("recordNotFound", RecusaEtiqueta::som(tr("Registro Abate (%1) não encontrado!").arg(registro), 20, true));
@@ -568,9 +580,9 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::verificaDataAbate(const QVariant
                                       20, false));
 }
 
-ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::dataAbateDiferente(const QVariant &dataRegistro)
+ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::dataAbateDiferente(const QVariant &dataRegistro, const char *id)
 {
-    return recusa("slaughterDateDiffersAtEntry",
+    return recusa(id,
                   RecusaEtiqueta::som(tr("Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!").arg(data(dataRegistro)),
                                       15, true, true));
 }
@@ -600,7 +612,7 @@ ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::lidaNaGancheira()
 
 ValidacaoEtiqueta::Resultado ValidacaoEtiqueta::produtoComposto(const QString &codigo)
 {
-    return recusa("NC", RecusaEtiqueta::campo(tr("Etiquetas de produto composto ainda não são lidas nesta estação.\nA etiqueta "
+    return recusa("compositeProduct", RecusaEtiqueta::campo(tr("Etiquetas de produto composto ainda não são lidas nesta estação.\nA etiqueta "
                                                   "%1 não foi aceita.")
                                                    .arg(codigo.simplified().left(40)),
                                                20, true));

@@ -147,6 +147,9 @@ public:
     // A weighing of the order already carries the label (in either form of
     // its band).
     Resultado verificaLidaNaOrdem(const QString &codigo, const QString &lido) const;
+    // The reception type of the box's reception ("R", "E", "C" ...), empty
+    // when it came from no reception.
+    static QString tipoRecepcao(int idLoteEntrada);
     // The slaughter record and its age range (parameter ID_REGISTRO_ABATE).
     static QString sqlRegistroRastreabilidade();
     static Resultado registroNaoEncontrado(qint64 registro);
@@ -157,7 +160,7 @@ public:
     static Resultado verificaDataAbate(const QVariant &dataLote, const QVariant &dataRegistro);
     // The slaughter date of a traceability code against the lot's, and its
     // slaughter lot on no order of the day.
-    static Resultado dataAbateDiferente(const QVariant &dataRegistro);
+    static Resultado dataAbateDiferente(const QVariant &dataRegistro, const char *id = "slaughterDateDiffersAtEntry");
     Resultado loteForaDasOrdens(const QString &numeroLote, const QString &sequencia) const;
     // Every label a hook rack read piece by piece holds is read.
     static Resultado gancheiraCompleta(int lidas);
@@ -179,8 +182,8 @@ private:
     static Resultado recusa(const char *id, const RecusaEtiqueta &r) { return {QString::fromLatin1(id), r}; }
     Resultado validade(const Query &caixa, bool despacho) const;
     Resultado bloqueio(const Query &caixa, bool despacho) const;
-    Resultado devolucao(const Query &caixa, bool limpa) const;
-    Resultado rastreio(const Query &caixa, bool limpa) const;
+    Resultado devolucao(const Query &caixa) const;
+    Resultado rastreio(const Query &caixa) const;
 
     Contexto c;
 };
