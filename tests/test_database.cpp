@@ -8,6 +8,8 @@
 #include "entry/U_Datamodule_Library.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QThread>
@@ -184,6 +186,52 @@ private slots:
         }
         QCOMPARE(TestBench::hostScalar("select count(*) from pecas where id = 21").toInt(), 1);
         QVERIFY(!Database::inTransaction());
+    }
+
+    // After a failed statement the server answers COMMIT with success and
+    // the tag ROLLBACK: every way of committing reports it as a failure,
+    // nothing of the transaction is kept and the session is free again.
+    void commitDesfeitoPeloServidor_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::newRow("Database::commit") << 0;
+        QTest::newRow("Transaction::commit") << 1;
+        QTest::newRow("the connection's commit") << 2;
+    }
+    void commitDesfeitoPeloServidor()
+    {
+        QFETCH(int, forma);
+        auto trabalho = [] {
+            Query::exec("insert into pecas (id) values (30)");
+            // A failure the caller let pass (caught and forgotten).
+            try {
+                Query::exec("insert into pecas (id) values ('não é número')");
+            } catch (const DatabaseError &) {
+            }
+        };
+        if (forma == 0) {
+            Database::begin();
+            trabalho();
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, Database::commit());
+        } else if (forma == 1) {
+            Transaction t;
+            trabalho();
+            try {
+                t.commit();
+                QFAIL("a commit that rolled back was reported as kept");
+            } catch (const DatabaseError &e) {
+                QVERIFY2(e.message().contains("desfeita"), qPrintable(e.message()));
+            }
+        } else {
+            QSqlDatabase db = QSqlDatabase::database(QString(Database::DefaultConnection));
+            QVERIFY(db.transaction());
+            trabalho();
+            QVERIFY(!db.commit());
+            QVERIFY(db.driver()->lastError().isValid());
+        }
+        QVERIFY(!Database::inTransaction());
+        QCOMPARE(TestBench::hostScalar("select count(*) from pecas where id = 30").toInt(), 0);
+        QCOMPARE(Query::scalar("select 1").toInt(), 1);
     }
 
     // A worker thread may run statements on the shared connection while the

@@ -405,7 +405,28 @@ void commit(const QString &name)
         QMutexLocker lock(&registryMutex());
         transacoesAbertas().remove(chaveSessao(name));
     }
-    execSimple(conn, "COMMIT");
+    // After a statement failed inside the transaction the server answers
+    // COMMIT with success and the tag ROLLBACK: nothing was kept, and saying
+    // so is the only honest answer.
+    std::lock_guard lock(sessionMutex(conn));
+    PGresult *res = PQexec(conn, "COMMIT");
+    const ExecStatusType st = PQresultStatus(res);
+    if (st != PGRES_COMMAND_OK) {
+        const QString msg = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+        const QString state = QString::fromLatin1(PQresultErrorField(res, PG_DIAG_SQLSTATE));
+        PQclear(res);
+        throw DatabaseError(msg.isEmpty() ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : msg, state);
+    }
+    const bool desfeita = qstrcmp(PQcmdStatus(res), "ROLLBACK") == 0;
+    PQclear(res);
+    if (desfeita) {
+        qCWarning(lcDatabase).noquote()
+            << QStringLiteral("database session \"%1\": COMMIT rolled back by the server (a statement of the transaction had failed)")
+                   .arg(name.isEmpty() ? QString(DefaultConnection) : name);
+        throw DatabaseError(QStringLiteral("A gravação foi desfeita pelo banco de dados: um comando da transação falhou. "
+                                           "Nada foi gravado; repita a operação."),
+                            QStringLiteral("25P02"));
+    }
 }
 
 void rollback(const QString &name)

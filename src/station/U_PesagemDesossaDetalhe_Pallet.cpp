@@ -238,14 +238,7 @@ void TF_PesagemDesossaDetalhe::encerraTransacaoPallet(bool grava)
         Database::rollback();
         return;
     }
-    // A statement that failed inside leaves a transaction that can only roll
-    // back, and its COMMIT would roll back without a word.
-    try {
-        Query::scalar(QStringLiteral("SELECT 1"));
-    } catch (...) {
-        Database::rollback();
-        throw;
-    }
+    // A commit the server turned into a rollback raises here.
     Database::commit();
 }
 
