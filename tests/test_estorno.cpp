@@ -252,6 +252,80 @@ private slots:
             QCOMPARE(estadoCaixa(caixa), QStringLiteral("0|0|0"));
     }
 
+    // A rack with raw material returned from one of its boxes, by F10 and
+    // by its label in the dialog: the return refuses the whole rack and
+    // nothing of it is reversed (every box keeps its weighing, the return
+    // its weighing); once the return is reversed, the rack goes whole, each
+    // box with its own weighing.
+    void gancheiraComRetorno_data()
+    {
+        QTest::addColumn<int>("caixaDoRetorno");
+        QTest::addColumn<bool>("peloDialogo");
+        QTest::newRow("F10, return from the middle box") << 90022 << false;
+        QTest::newRow("F10, return from the rack's last weighing") << 90023 << false;
+        QTest::newRow("label dialog, return from the first box") << 90021 << true;
+    }
+    void gancheiraComRetorno()
+    {
+        QFETCH(int, caixaDoRetorno);
+        QFETCH(bool, peloDialogo);
+        Estacao e(7001);
+        const int antes = pesagens(7001);
+        for (int caixa : {90021, 90022, 90023})
+            pesaCaixa(e, caixa, QStringLiteral("000%1").arg(caixa - 90021 + 12021), 31);
+        const QStringList retorno = valor(QStringLiteral("select id_entrada_desossa_retorno || '|' || id_lote_entrada from "
+                                                         "pkg_entrada_desossa_retorno.grava_retorno(7001, %1, 5, 1, 0.5, 'OUTRA')")
+                                              .arg(caixaDoRetorno))
+                                        .toString()
+                                        .split('|');
+        QCOMPARE(retorno.size(), 2);
+        auto estornaGancheira = [&](bool recusado) {
+            DialogScript script;
+            if (peloDialogo) {
+                dialogo(e, script, [](TF_PesagemDesossaDetalheEstorno *d) {
+                    digita(d, "G1");
+                    d->SpeedButton2->click();
+                });
+            } else {
+                script.ignore(e.tela.get());
+                script.expectMessage("Deseja estornar a ultima pesagem?", "Yes");
+                script.expectMessage("Esta etiqueta está na gancheira 1.", "Yes");
+            }
+            if (recusado)
+                script.expectWindow("F_Erro", [](QWidget *w) {
+                    auto *erro = static_cast<TF_Erro *>(w);
+                    const QString texto = erro->Memo1->toPlainText();
+                    erro->SpeedButton1->click();
+                    QVERIFY2(texto.contains("retornos"), qPrintable(texto));
+                });
+            if (peloDialogo)
+                tecla(e, Qt::Key_F10, Qt::AltModifier);
+            else
+                tecla(e, Qt::Key_F10);
+            VERIFY_SCRIPT(script);
+        };
+        estornaGancheira(true);
+        QVERIFY(!Database::inTransaction());
+        QCOMPARE(pesagens(7001), antes + 3);
+        for (int caixa : {90021, 90022, 90023}) {
+            QCOMPARE(pesagensDaCaixa(caixa), 1);
+            QCOMPARE(estadoCaixa(caixa), QStringLiteral("1|1|1"));
+        }
+        QCOMPARE(valor("select count(*) from zorva_pec.entrada_desossa_retorno r join zorva_pec.pesagem_desossa p "
+                       "on p.id_lote_entrada = r.id_lote_entrada_lido where r.id_entrada_desossa_retorno = ?",
+                       {retorno.at(0).toInt()})
+                     .toInt(),
+                 1);
+
+        exec("select pkg_entrada_desossa_retorno.estorna_retorno(1, 7001, ?, ?)", {retorno.at(0).toInt(), retorno.at(1).toInt()});
+        estornaGancheira(false);
+        QCOMPARE(pesagens(7001), antes);
+        for (int caixa : {90021, 90022, 90023}) {
+            QCOMPARE(pesagensDaCaixa(caixa), 0);
+            QCOMPARE(estadoCaixa(caixa), QStringLiteral("0|0|0"));
+        }
+    }
+
     // A rack whose second box another order weighed: that order keeps its
     // weighing, this order's boxes go back to stock.
     void f10GancheiraComCaixaDeOutraOrdem()
@@ -694,8 +768,8 @@ private slots:
         QVERIFY(!e->Etiqueta.ConfimadoEstorno);
     }
 
-    // The rack's third box was weighed in another order: the first two are
-    // reversed, then the operator is told and the dialog stays open.
+    // The rack's third box was weighed in another order: the operator is
+    // told, the dialog stays open and nothing of the rack is reversed.
     void gancheiraComCaixaDeOutraOrdem()
     {
         Estacao e(7001);
@@ -717,7 +791,8 @@ private slots:
         tecla(e, Qt::Key_F10, Qt::AltModifier);
         VERIFY_SCRIPT(script);
         QVERIFY(aberto);
-        QCOMPARE(pesagensDaCaixa(90021) + pesagensDaCaixa(90022), 0);
+        QCOMPARE(pesagensDaCaixa(90021) + pesagensDaCaixa(90022), 2);
+        QCOMPARE(estadoCaixa(90021), QStringLiteral("1|1|1"));
         QCOMPARE(pesagensDaCaixa(90023), 1);
         QCOMPARE(estadoCaixa(90023).left(1), QStringLiteral("1"));
     }

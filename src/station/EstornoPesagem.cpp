@@ -72,18 +72,11 @@ QVariant textoOuNulo(const QString &texto)
 
 } // namespace
 
-int Estorna(const TEtiqueta &e, bool estornaQuarteio, const QDateTime &dataEstorno, const QString &usuarioEstorno)
+namespace {
+
+void preparaEstorno(Query &q, const TEtiqueta &e, bool estornaQuarteio, const QDateTime &dataEstorno,
+                    const QString &usuarioEstorno)
 {
-    Query q;
-    q.SQL() << QStringLiteral("SELECT /*PRG #5107*/ ZORVA_PEC.ESTORNAR_PESAGEM_DESOSSA(")
-            << QStringLiteral("  P_CODIGO_BARRAS => :CODIGO_BARRAS, P_PRODUTO_COMPOSTO => :PRODUTO_COMPOSTO,")
-            << QStringLiteral("  P_ID_LOTE_ENTRADA => :ID_LOTE_ENTRADA, P_ESPECIE_MOVIMENTO => :ESPECIE_MOVIMENTO,")
-            << QStringLiteral("  P_NUMERO_CAIXA => :NUMERO_CAIXA, P_TIPO_MOVIMENTO => :TIPO_MOVIMENTO, P_PESO => :PESO,")
-            << QStringLiteral("  P_ID_PARAMETRO_LOTE => :ID_PARAMETRO_LOTE, P_QUANTIDADE => :QUANTIDADE,")
-            << QStringLiteral("  P_ID_LINHA_PRODUCAO => :ID_LINHA_PRODUCAO, P_CODIGO_ALMOXARIFADO => :CODIGO_ALMOXARIFADO,")
-            << QStringLiteral("  P_SEQUENCIAL_PRODUTO => :SEQUENCIAL_PRODUTO, P_ID_PESAGEM_DESOSSA => :ID_PESAGEM_DESOSSA,")
-            << QStringLiteral("  P_ESTORNA_QUARTEIO => :ESTORNA_QUARTEIO, P_ID_QUARTEIO => :ID_QUARTEIO,")
-            << QStringLiteral("  P_DATA_ESTORNO => :DATA_ESTORNO, P_USUARIO_ESTORNO => :USUARIO_ESTORNO) REMOVIDAS");
     q.setParam(QStringLiteral("CODIGO_BARRAS"), e.CodigoBarras.trimmed());
     q.setParam(QStringLiteral("PRODUTO_COMPOSTO"), e.flagProdutoComposto);
     q.setParam(QStringLiteral("ID_LOTE_ENTRADA"), qint64(e.idLoteEntrada));
@@ -102,27 +95,59 @@ int Estorna(const TEtiqueta &e, bool estornaQuarteio, const QDateTime &dataEstor
     q.setParam(QStringLiteral("ID_QUARTEIO"), inteiroOuNulo(e.idQuarteio));
     q.setParam(QStringLiteral("DATA_ESTORNO"), dataEstorno);
     q.setParam(QStringLiteral("USUARIO_ESTORNO"), usuarioEstorno);
+}
+
+} // namespace
+
+int Estorna(const QList<Reversao> &reversoes, const QDateTime &dataEstorno, const QString &usuarioEstorno)
+{
+    Query q;
+    q.SQL() << QStringLiteral("SELECT /*PRG #5107*/ ZORVA_PEC.ESTORNAR_PESAGEM_DESOSSA(")
+            << QStringLiteral("  P_CODIGO_BARRAS => :CODIGO_BARRAS, P_PRODUTO_COMPOSTO => :PRODUTO_COMPOSTO,")
+            << QStringLiteral("  P_ID_LOTE_ENTRADA => :ID_LOTE_ENTRADA, P_ESPECIE_MOVIMENTO => :ESPECIE_MOVIMENTO,")
+            << QStringLiteral("  P_NUMERO_CAIXA => :NUMERO_CAIXA, P_TIPO_MOVIMENTO => :TIPO_MOVIMENTO, P_PESO => :PESO,")
+            << QStringLiteral("  P_ID_PARAMETRO_LOTE => :ID_PARAMETRO_LOTE, P_QUANTIDADE => :QUANTIDADE,")
+            << QStringLiteral("  P_ID_LINHA_PRODUCAO => :ID_LINHA_PRODUCAO, P_CODIGO_ALMOXARIFADO => :CODIGO_ALMOXARIFADO,")
+            << QStringLiteral("  P_SEQUENCIAL_PRODUTO => :SEQUENCIAL_PRODUTO, P_ID_PESAGEM_DESOSSA => :ID_PESAGEM_DESOSSA,")
+            << QStringLiteral("  P_ESTORNA_QUARTEIO => :ESTORNA_QUARTEIO, P_ID_QUARTEIO => :ID_QUARTEIO,")
+            << QStringLiteral("  P_DATA_ESTORNO => :DATA_ESTORNO, P_USUARIO_ESTORNO => :USUARIO_ESTORNO) REMOVIDAS");
+    auto todas = [&] {
+        int removidas = 0;
+        for (const Reversao &r : reversoes) {
+            q.Close();
+            preparaEstorno(q, r.etiqueta, r.estornaQuarteio, dataEstorno, usuarioEstorno);
+            q.Open();
+            removidas += q.FieldByName(QStringLiteral("REMOVIDAS")).toInt();
+        }
+        return removidas;
+    };
 
     Transaction transacao;
     if (!transacao.joined()) {
-        q.Open();
+        const int removidas = todas();
         transacao.commit();
-        return q.FieldByName(QStringLiteral("REMOVIDAS")).toInt();
+        return removidas;
     }
     // The reversal is all or nothing also inside someone else's transaction,
     // and it ends that transaction with its commit.
     Query ponto;
     ponto.setSQL(QStringLiteral("SAVEPOINT ESTORNO_PESAGEM"));
     ponto.ExecSQL();
+    int removidas = 0;
     try {
-        q.Open();
+        removidas = todas();
     } catch (...) {
         ponto.setSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ESTORNO_PESAGEM"));
         ponto.ExecSQL();
         throw;
     }
     Database::commit();
-    return q.FieldByName(QStringLiteral("REMOVIDAS")).toInt();
+    return removidas;
+}
+
+int Estorna(const TEtiqueta &e, bool estornaQuarteio, const QDateTime &dataEstorno, const QString &usuarioEstorno)
+{
+    return Estorna(QList<Reversao>{Reversao{e, estornaQuarteio}}, dataEstorno, usuarioEstorno);
 }
 
 } // namespace EstornoPesagem

@@ -6,6 +6,7 @@
 // one transaction of the shared connection.
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -68,11 +69,20 @@ namespace EstornoPesagem {
 bool EstornaQuarteio(const U_PesagemDesossaDetalhe::TEtiqueta &etiqueta, bool quarteioAutomatico,
                      int versaoControleEstoque);
 
-// Reverses the weighing of a confirmed record and commits; returns how many
-// weighing rows went. Inside a transaction someone else owns (a hook rack
-// being read) the reversal stands alone on a savepoint and then commits
-// that transaction with it. A failure leaves nothing of the reversal and
-// throws with the database's text.
+// One weighing to reverse: its record and whether its quartering goes too.
+struct Reversao
+{
+    U_PesagemDesossaDetalhe::TEtiqueta etiqueta;
+    bool estornaQuarteio = false;
+};
+
+// Reverses the weighings of confirmed records, all of them or none, in one
+// transaction, and commits; returns how many weighing rows went. Each record
+// carries its own weighing (a hook rack's boxes each their own). Inside a
+// transaction someone else owns (a hook rack being read) the reversal
+// stands alone on a savepoint and then commits that transaction with it. A
+// failure leaves nothing of any of them and throws with the database's text.
+int Estorna(const QList<Reversao> &reversoes, const QDateTime &dataEstorno, const QString &usuarioEstorno);
 int Estorna(const U_PesagemDesossaDetalhe::TEtiqueta &etiqueta, bool estornaQuarteio, const QDateTime &dataEstorno,
             const QString &usuarioEstorno);
 

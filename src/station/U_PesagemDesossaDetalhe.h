@@ -400,6 +400,8 @@ public:
     // and grid are read again; the screen's own record is emptied whatever
     // happened.
     void estornarEtiquetas(TEtiqueta etiqueta);
+    // Several weighings reversed together, all of them or none (a hook rack).
+    void estornarEtiquetas(const QList<TEtiqueta> &etiquetas);
     static void LimparEtiqueta(TEtiqueta &etiqueta) { U_PesagemDesossaDetalhe::LimparEtiqueta(etiqueta); }
     // ---- the scale's state in words (U_PesagemDesossaDetalhe_Captura.cpp) ---------
     enum class SituacaoBalanca { Desligada, Aguardando, EmMovimento, Estavel, AbaixoMinimo, AcimaMaximo, SemResposta };

@@ -54,10 +54,24 @@ void TF_PesagemDesossaDetalhe::criaConsultasEstorno()
         << QStringLiteral(" ORDER BY LE.ID_LOTE_ENTRADA DESC")
         << QStringLiteral(" LIMIT 1");
 
+    // The rack's boxes, each with its newest weighing of the order (none
+    // when this order did not weigh it) and how many weighings of other
+    // orders it has.
     Q_EtiquetasGancheira = cria(QStringLiteral("Q_EtiquetasGancheira"));
     Q_EtiquetasGancheira->SQL()
-        << QStringLiteral("SELECT /*PRG #5107*/ LE.NUMERO_CAIXA, LE.ID_LOTE_ENTRADA")
+        << QStringLiteral("SELECT /*PRG #5107*/ LE.NUMERO_CAIXA, LE.ID_LOTE_ENTRADA, P.ID_PESAGEM_DESOSSA,")
+        << QStringLiteral("       P.ETIQUETA_RASTREABILIDADE, Q.ID_QUARTEIO,")
+        << QStringLiteral("       (SELECT COUNT(*) FROM ZORVA_PEC.PESAGEM_DESOSSA O")
+        << QStringLiteral("         WHERE O.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA")
+        << QStringLiteral("           AND O.ID_ORDEM_PRODUCAO <> :ID_ORDEM_PRODUCAO) OUTRAS")
         << QStringLiteral("  FROM ZORVA_PCP.LOTE_ENTRADA LE")
+        << QStringLiteral("  LEFT JOIN LATERAL (SELECT PD.ID_PESAGEM_DESOSSA, PD.ETIQUETA_RASTREABILIDADE")
+        << QStringLiteral("                       FROM ZORVA_PEC.PESAGEM_DESOSSA PD")
+        << QStringLiteral("                      WHERE PD.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA")
+        << QStringLiteral("                        AND PD.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO")
+        << QStringLiteral("                      ORDER BY PD.NUMERO DESC LIMIT 1) P ON TRUE")
+        << QStringLiteral("  LEFT JOIN LATERAL (SELECT MAX(QQ.ID_QUARTEIO) ID_QUARTEIO FROM ZORVA_PCP.QUARTEIO QQ")
+        << QStringLiteral("                      WHERE QQ.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA) Q ON TRUE")
         << QStringLiteral(" WHERE LE.ID_GANCHEIRA = :ID_GANCHEIRA")
         << QStringLiteral(" ORDER BY LE.NUMERO_CAIXA, LE.ID_LOTE_ENTRADA");
 
@@ -108,25 +122,27 @@ void TF_PesagemDesossaDetalhe::SpeedButton11Click()
     const QString codigo = Q_UltimoPeso->FieldByName(QStringLiteral("ETIQUETA_RASTREABILIDADE")).toString();
     const qint64 caixaPesada = Q_UltimoPeso->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong();
 
-    // The record of one box of the last weighing: the box's values, the
-    // weighing's id, traceability code and quartering.
-    auto estornaCaixa = [&](qint64 idLoteEntrada) {
-        LimparEtiqueta(Etiqueta);
+    // The record of one box and of its own weighing: the box's values, the
+    // weighing's id, traceability code and the box's quartering.
+    auto registroDaCaixa = [&](qint64 idLoteEntrada, const QVariant &idPesagem, const QString &codigoPesagem,
+                               const QVariant &idQuarteio) {
+        TEtiqueta registro;
         if (idLoteEntrada != 0) {
             Q_CaixaEstorno->Close();
             Q_CaixaEstorno->setParam(QStringLiteral("ID_LOTE_ENTRADA"), idLoteEntrada);
             Q_CaixaEstorno->Open();
             if (!Q_CaixaEstorno->IsEmpty())
-                U_PesagemDesossaDetalhe::PreencheEtiqueta(Etiqueta, *Q_CaixaEstorno);
+                U_PesagemDesossaDetalhe::PreencheEtiqueta(registro, *Q_CaixaEstorno);
         }
-        Etiqueta.tipoEstorno.Estono = U_PesagemDesossaDetalhe::TTipoEstorno::ULTIMA_PESAGEM;
-        Etiqueta.CodigoBarras = codigo;
-        Etiqueta.idQuarteio = Q_UltimoPeso->FieldByName(QStringLiteral("ID_QUARTEIO")).toDouble();
-        Etiqueta.idPesagemDesossa = Q_UltimoPeso->FieldByName(QStringLiteral("ID_PESAGEM_DESOSSA")).toDouble();
-        Etiqueta.ConfimadoEstorno = true;
-        estornarEtiquetas(Etiqueta);
+        registro.tipoEstorno.Estono = U_PesagemDesossaDetalhe::TTipoEstorno::ULTIMA_PESAGEM;
+        registro.CodigoBarras = codigoPesagem;
+        registro.idQuarteio = idQuarteio.toDouble();
+        registro.idPesagemDesossa = idPesagem.toDouble();
+        registro.ConfimadoEstorno = true;
+        return registro;
     };
 
+    QList<TEtiqueta> registros;
     Q_VerificaEtqGancheira->Close();
     Q_VerificaEtqGancheira->setParam(QStringLiteral("NUMERO_CAIXA"), codigo);
     Q_VerificaEtqGancheira->setParam(QStringLiteral("ID_LOTE_ENTRADA"), caixaPesada);
@@ -138,37 +154,35 @@ void TF_PesagemDesossaDetalhe::SpeedButton11Click()
                                      "gancheira.\nDeseja continuar?")
                                       .arg(gancheira.toString()),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            == QMessageBox::Yes) {
-            Q_EtiquetasGancheira->Close();
-            Q_EtiquetasGancheira->setParam(QStringLiteral("ID_GANCHEIRA"), gancheira);
-            Q_EtiquetasGancheira->Open();
-            // Read before the first reversal, which may read them again.
-            QList<qint64> caixas;
-            for (Q_EtiquetasGancheira->First(); !Q_EtiquetasGancheira->Eof(); Q_EtiquetasGancheira->Next())
-                caixas << Q_EtiquetasGancheira->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong();
-            // Only the rack's boxes this order weighed: a box another order
-            // weighed is that order's, and a box nobody weighed has nothing
-            // to undo. (The weighed box's own row goes with the first box.)
-            const QVariant ordem = ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO"));
-            Query pesagensCaixa;
-            pesagensCaixa.SQL()
-                << QStringLiteral("SELECT /*PRG #5107*/ COUNT(*) FILTER (WHERE ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO) DESTA,")
-                << QStringLiteral("       COUNT(*) FILTER (WHERE ID_ORDEM_PRODUCAO <> :ID_ORDEM_PRODUCAO) OUTRAS")
-                << QStringLiteral("  FROM ZORVA_PEC.PESAGEM_DESOSSA")
-                << QStringLiteral(" WHERE ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA");
-            pesagensCaixa.setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem);
-            for (qint64 caixa : std::as_const(caixas)) {
-                pesagensCaixa.Close();
-                pesagensCaixa.setParam(QStringLiteral("ID_LOTE_ENTRADA"), caixa);
-                pesagensCaixa.Open();
-                const bool desta = pesagensCaixa.FieldByName(QStringLiteral("DESTA")).toInt() > 0 || caixa == caixaPesada;
-                if (desta && pesagensCaixa.FieldByName(QStringLiteral("OUTRAS")).toInt() == 0)
-                    estornaCaixa(caixa);
-            }
-        }
+            != QMessageBox::Yes)
+            return;
+        // Only the rack's boxes this order weighed, each with its own
+        // weighing: a box another order weighed is that order's, and a box
+        // nobody weighed has nothing to undo.
+        Q_EtiquetasGancheira->Close();
+        Q_EtiquetasGancheira->setParam(QStringLiteral("ID_GANCHEIRA"), gancheira);
+        Q_EtiquetasGancheira->setParam(QStringLiteral("ID_ORDEM_PRODUCAO"), ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
+        Q_EtiquetasGancheira->Open();
+        struct Caixa
+        {
+            qint64 id;
+            QVariant pesagem, codigo, quarteio;
+        };
+        QList<Caixa> caixas;
+        for (Q_EtiquetasGancheira->First(); !Q_EtiquetasGancheira->Eof(); Q_EtiquetasGancheira->Next())
+            if (!Q_EtiquetasGancheira->FieldByName(QStringLiteral("ID_PESAGEM_DESOSSA")).isNull()
+                && Q_EtiquetasGancheira->FieldByName(QStringLiteral("OUTRAS")).toInt() == 0)
+                caixas.append({Q_EtiquetasGancheira->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toLongLong(),
+                               Q_EtiquetasGancheira->FieldByName(QStringLiteral("ID_PESAGEM_DESOSSA")),
+                               Q_EtiquetasGancheira->FieldByName(QStringLiteral("ETIQUETA_RASTREABILIDADE")),
+                               Q_EtiquetasGancheira->FieldByName(QStringLiteral("ID_QUARTEIO"))});
+        for (const Caixa &c : std::as_const(caixas))
+            registros << registroDaCaixa(c.id, c.pesagem, c.codigo.toString(), c.quarteio);
     } else {
-        estornaCaixa(caixaPesada);
+        registros << registroDaCaixa(caixaPesada, Q_UltimoPeso->FieldByName(QStringLiteral("ID_PESAGEM_DESOSSA")), codigo,
+                                     Q_UltimoPeso->FieldByName(QStringLiteral("ID_QUARTEIO")));
     }
+    estornarEtiquetas(registros);
     AtualizaNumeroCarcaca();
     Edit1->setText(QString::number(qint64(numero_carcaca)));
 }
@@ -199,45 +213,62 @@ void TF_PesagemDesossaDetalhe::btnEstornarEtiquetasClick()
 
 void TF_PesagemDesossaDetalhe::estornarEtiquetas(TEtiqueta etiqueta)
 {
+    estornarEtiquetas(QList<TEtiqueta>{etiqueta});
+}
+
+void TF_PesagemDesossaDetalhe::estornarEtiquetas(const QList<TEtiqueta> &etiquetas)
+{
     // Whatever happens, a confirmed record is used once.
     struct Limpa
     {
         TEtiqueta &registro;
         ~Limpa() { LimparEtiqueta(registro); }
     } limpa{Etiqueta};
-    if (!etiqueta.ConfimadoEstorno)
+    QList<EstornoPesagem::Reversao> reversoes;
+    for (const TEtiqueta &etiqueta : etiquetas)
+        if (etiqueta.ConfimadoEstorno)
+            reversoes.append({etiqueta, false});
+    if (reversoes.isEmpty())
         return;
 
     // A piece of a product quartered automatically: the screen goes back to
     // that product, and its quartering may have to be reversed too.
-    bool quarteioAutomatico = false;
-    {
-        Query q;
-        q.SQL() << QStringLiteral("SELECT /*PRG #5107*/ P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO,")
-                << QStringLiteral("       PKG_REGRA_QUARTEIO_AUTOMATICO.PRODUTO_QUARTEIO_AUTOMATICO(P.SEQUENCIAL_PRODUTO) QUARTEIO_AUTOMATICO")
-                << QStringLiteral("  FROM ZORVA_VEN.PRODUTO P")
-                << QStringLiteral(" WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO")
-                << QStringLiteral("   AND EXISTS (SELECT 1 FROM ZORVA.CONFIG_ZORVA C WHERE C.GERAR_ESTOQUE_ABATE = 'X')");
-        q.setParam(QStringLiteral("CODIGO_PRODUTO"), codigoNumerico(etiqueta.codigoProduto));
-        q.Open();
-        quarteioAutomatico = !q.IsEmpty() && q.FieldByName(QStringLiteral("QUARTEIO_AUTOMATICO")).toInt() == 1;
-        if (quarteioAutomatico) {
-            const QString produto = q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).toString();
-            if (Edit3->text().trimmed() != produto) {
-                Edit3->setText(produto);
-                Edit3Exit();
-            }
+    Query q;
+    q.SQL() << QStringLiteral("SELECT /*PRG #5107*/ P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO,")
+            << QStringLiteral("       PKG_REGRA_QUARTEIO_AUTOMATICO.PRODUTO_QUARTEIO_AUTOMATICO(P.SEQUENCIAL_PRODUTO) QUARTEIO_AUTOMATICO")
+            << QStringLiteral("  FROM ZORVA_VEN.PRODUTO P")
+            << QStringLiteral(" WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO")
+            << QStringLiteral("   AND EXISTS (SELECT 1 FROM ZORVA.CONFIG_ZORVA C WHERE C.GERAR_ESTOQUE_ABATE = 'X')");
+    QHash<QString, bool> automaticoPorProduto;
+    QString produtoDaTela;
+    for (EstornoPesagem::Reversao &r : reversoes) {
+        const QString codigoProduto = r.etiqueta.codigoProduto.trimmed();
+        if (!automaticoPorProduto.contains(codigoProduto)) {
+            q.Close();
+            q.setParam(QStringLiteral("CODIGO_PRODUTO"), codigoNumerico(codigoProduto));
+            q.Open();
+            const bool automatico = !q.IsEmpty() && q.FieldByName(QStringLiteral("QUARTEIO_AUTOMATICO")).toInt() == 1;
+            automaticoPorProduto.insert(codigoProduto, automatico);
+            if (automatico && produtoDaTela.isEmpty())
+                produtoDaTela = q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).toString();
         }
+        r.estornaQuarteio =
+            EstornoPesagem::EstornaQuarteio(r.etiqueta, automaticoPorProduto.value(codigoProduto), versaoControleEstoque);
     }
-    const int removidas =
-        EstornoPesagem::Estorna(etiqueta, EstornoPesagem::EstornaQuarteio(etiqueta, quarteioAutomatico, versaoControleEstoque),
-                                DataHoraServidor(), UsuarioBanco());
-    qCInfo(lcConfirmation).noquote()
-        << QStringLiteral("weighing reversed: order %1, weighing id %2, box %3, %4 row(s) removed")
-               .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString(),
-                    QString::number(qlonglong(etiqueta.idPesagemDesossa)),
-                    etiqueta.numeroCaixa.trimmed().isEmpty() ? QStringLiteral("-") : etiqueta.numeroCaixa.trimmed(),
-                    QString::number(removidas));
+    if (!produtoDaTela.isEmpty() && Edit3->text().trimmed() != produtoDaTela) {
+        Edit3->setText(produtoDaTela);
+        Edit3Exit();
+    }
+    const int removidas = EstornoPesagem::Estorna(reversoes, DataHoraServidor(), UsuarioBanco());
+    for (const EstornoPesagem::Reversao &r : std::as_const(reversoes))
+        qCInfo(lcConfirmation).noquote()
+            << QStringLiteral("weighing reversed: order %1, weighing id %2, box %3")
+                   .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString(),
+                        QString::number(qlonglong(r.etiqueta.idPesagemDesossa)),
+                        r.etiqueta.numeroCaixa.trimmed().isEmpty() ? QStringLiteral("-") : r.etiqueta.numeroCaixa.trimmed());
+    qCInfo(lcConfirmation).noquote() << QStringLiteral("reversal committed: %1 weighing(s), %2 row(s) removed")
+                                            .arg(reversoes.size())
+                                            .arg(removidas);
     // The numbers shown as recorded may be the ones that went.
     lblNumeroGravado->hide();
     // What went may be anywhere in the grid and in every total.

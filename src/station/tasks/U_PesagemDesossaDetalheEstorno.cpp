@@ -475,8 +475,8 @@ void TF_PesagemDesossaDetalheEstorno::SpeedButton2Click()
         done(mrOk);
         return;
     }
-    // Every box of the rack, one reversal each; a box weighed elsewhere stops
-    // the rest (those already reversed stay so).
+    // Every box of the rack with its own weighing, reversed together or not
+    // at all: a box that is not this weighing's refuses the whole rack.
     m_tela->criaConsultasEstorno();
     Query *caixas = m_tela->Q_EtiquetasGancheira;
     caixas->Close();
@@ -485,16 +485,19 @@ void TF_PesagemDesossaDetalheEstorno::SpeedButton2Click()
     QStringList numeros;
     for (caixas->First(); !caixas->Eof(); caixas->Next())
         numeros << caixas->FieldByName(QStringLiteral("NUMERO_CAIXA")).toString();
+    QList<TF_PesagemDesossaDetalhe::TEtiqueta> registros;
     for (const QString &numero : std::as_const(numeros)) {
         if (!abreEtiqueta(QStringLiteral("C"), numero)) {
             m_tela->TocarSom(1);
             MostraMensagem(tr("Etiqueta de Gancheira não encontrada nessa Pesagem !"), 27);
             return;
         }
-        U_PesagemDesossaDetalhe::PreencheEtiqueta(m_tela->Etiqueta, *Q_Etiqueta);
-        m_tela->Etiqueta.ConfimadoEstorno = true;
-        m_tela->estornarEtiquetas(m_tela->Etiqueta);
+        TF_PesagemDesossaDetalhe::TEtiqueta registro;
+        U_PesagemDesossaDetalhe::PreencheEtiqueta(registro, *Q_Etiqueta);
+        registro.ConfimadoEstorno = true;
+        registros << registro;
     }
+    m_tela->estornarEtiquetas(registros);
     m_tela->Etiqueta.ConfimadoEstorno = false;
     done(mrOk);
 }
