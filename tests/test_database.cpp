@@ -261,6 +261,70 @@ private slots:
         QCOMPARE(mine, 200);
     }
 
+    // A session beside the station's: its own server process and
+    // transactions, the station's role, company and date style; a failure
+    // there leaves the station's transaction alone, and a lost one comes
+    // back with the same settings.
+    void sessaoAoLado()
+    {
+        QVERIFY(TestBench::hostExec(QStringLiteral("create table public.ao_lado (id integer)")));
+        QVERIFY(TestBench::hostExec(QStringLiteral("grant select, insert on public.ao_lado to zorva_user")));
+        const QString lado = Database::ownSessionBeside(QString(Database::DefaultConnection), QStringLiteral("teste"));
+        QCOMPARE(Database::ownSessionBeside(QString(Database::DefaultConnection), QStringLiteral("teste")), lado);
+        const QString estado = QStringLiteral("select concat_ws('|', current_user, pkg_zorva.get_empresa(), "
+                                              "current_setting('DateStyle'))");
+        QCOMPARE(Query::scalar(estado, {}, lado).toString(), Query::scalar(estado).toString());
+        const int pidLado = Query::scalar(QStringLiteral("select pg_backend_pid()"), {}, lado).toInt();
+        QVERIFY(pidLado != Query::scalar(QStringLiteral("select pg_backend_pid()")).toInt());
+
+        Database::begin();
+        Query::exec(QStringLiteral("insert into public.ao_lado values (1)"));
+        QCOMPARE(Query::scalar(QStringLiteral("select count(*) from public.ao_lado"), {}, lado).toInt(), 0);
+        Query::exec(QStringLiteral("insert into public.ao_lado values (2)"), {}, lado);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, Query::exec(QStringLiteral("select 1/0"), {}, lado));
+        QVERIFY(!Database::inTransaction(lado));
+        Database::commit();
+        QCOMPARE(TestBench::hostScalar("select string_agg(id::text, ',' order by id) from public.ao_lado").toString(),
+                 QStringLiteral("1,2"));
+
+        QVERIFY(TestBench::hostExec(QStringLiteral("reset role; select pg_terminate_backend(%1); set role zorva_user")
+                                        .arg(pidLado)));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, Query::scalar(QStringLiteral("select 1"), {}, lado));
+        QCOMPARE(Query::scalar(estado, {}, lado).toString(), Query::scalar(estado).toString());
+        QVERIFY(Query::scalar(QStringLiteral("select pg_backend_pid()"), {}, lado).toInt() != pidLado);
+    }
+
+    // A station logged in with a password (symbols, quotes, mixed case): the
+    // session beside it logs in as the same login with the same password.
+    void sessaoAoLadoComSenha()
+    {
+        const QString servidor = TestBench::passwordServer();
+        if (servidor.isEmpty())
+            QSKIP("no password-checked port in this run");
+        const QString senha = QStringLiteral("Pa's w\\or;d=\"Ção\" 9");
+        const QString login = TestBench::createLogin(QStringLiteral("lado"), senha);
+        {
+            QSqlDatabase estacao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("estacao_senha"));
+            estacao.setConnectOptions(servidor);
+            estacao.setUserName(login);
+            estacao.setPassword(senha);
+            QVERIFY2(estacao.open(), qPrintable(estacao.lastError().text()));
+            Database::ensureConnection(QStringLiteral("Estacao_Senha"))->attach(estacao.driver());
+            const QString lado = Database::ownSessionBeside(QStringLiteral("Estacao_Senha"), QStringLiteral("etiquetas"));
+            QCOMPARE(Query::scalar(QStringLiteral("select session_user"), {}, lado).toString(), login);
+            QCOMPARE(Query::scalar(QStringLiteral("select application_name from pg_stat_activity "
+                                                  "where pid = pg_backend_pid()"),
+                                   {}, lado)
+                         .toString()
+                         .section(QLatin1Char('/'), -1),
+                     QStringLiteral("etiquetas"));
+            Database::removeConnection(QStringLiteral("Estacao_Senha"));
+            QVERIFY(!Database::sessionDriver(lado));
+            estacao.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("estacao_senha"));
+    }
+
     // Dropping the adopted session leaves the host's own connection open.
     void detachLeavesHostOpen()
     {

@@ -5,6 +5,8 @@
 
 #include "LeitorFifo.h"
 #include "TestBench.h"
+#include "entry/Database.h"
+#include "entry/Query.h"
 #include "entry/U_ZORVA.h"
 #include "labels/U_GeraEtiquetaProducao.h"
 
@@ -185,6 +187,50 @@ private slots:
                  0);
         QCOMPARE(
             TestBench::hostScalar("select count(*) from zorva_pcp.segunda_via where id_lote_entrada = 994002").toInt(), 1);
+    }
+
+    // The screen's transaction is open while a second copy prints (a
+    // recording under way): the copy is recorded on the worker's own session
+    // and stays when the screen rolls back; a statement failing in the
+    // worker leaves the screen's transaction whole.
+    void segundaViaDuranteTransacaoDaTela()
+    {
+        LeitorFifo impressora(m_dir.filePath("transacao.fifo"));
+        QVERIFY(impressora.ok());
+        TestBench::hostExec("insert into zorva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, "
+                            "data_producao, data_validade) values (994003, '00994003', 4, 10, '2024-03-05', '2024-03-08')");
+        criaLayoutZPL(9403, "select :NUMERO_CAIXA::text caixa, 1 / (length(:NUMERO_CAIXA) - 8) x", "^XA^FD<<CAIXA>>^FS^XZ");
+
+        // The screen writes another box (the same box's row would keep the
+        // worker waiting for the screen's commit).
+        Database::begin();
+        Query::exec("update zorva_pcp.lote_entrada set peso = 11 where id_lote_entrada = 994001");
+        TEtiqueta copia = etiqueta(impressora.caminho(), "00994003", 1);
+        copia.seta2ViaImpressa = true;
+        copia.idLoteEntrada = 994003;
+        copia.idMotivoSegundaVia = 2;
+        copia.nomeTerminal = "TESTE_GERA";
+        QCOMPARE(roda(copia).value(0).toBool(), true);
+        QTRY_VERIFY(impressora.recebido().contains("^XA^FD00994003^FS"));
+
+        TEtiqueta falha = etiqueta(impressora.caminho(), "00994003", 1);
+        falha.idLayoutImpressao = 9403;
+        DialogScript script;
+        QStringList mensagens;
+        respondeMensagens(script, mensagens, 1);
+        QCOMPARE(roda(falha).value(0).toBool(), false);
+        VERIFY_SCRIPT(script);
+        QVERIFY2(mensagens.value(0).contains("division by zero") || mensagens.value(0).contains("divisão por zero"),
+                 qPrintable(mensagens.value(0)));
+        // The screen's transaction still works and is still its own.
+        QCOMPARE(Query::scalar("select peso from zorva_pcp.lote_entrada where id_lote_entrada = 994001").toDouble(), 11.0);
+        Database::rollback();
+
+        QCOMPARE(TestBench::hostScalar("select peso from zorva_pcp.lote_entrada where id_lote_entrada = 994001").toDouble(),
+                 10.0);
+        QCOMPARE(TestBench::hostScalar("select segunda_via from zorva_pcp.lote_entrada where id_lote_entrada = 994003").toInt(),
+                 1);
+        QCOMPARE(TestBench::hostScalar("select count(*) from zorva_pcp.segunda_via where id_lote_entrada = 994003").toInt(), 1);
     }
 
     // A layout that does not exist stops the whole run after its message;

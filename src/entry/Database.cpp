@@ -2,6 +2,7 @@
 
 #include "StationLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMutex>
 #include <QSet>
@@ -127,8 +128,77 @@ bool SessionDriver::open(const QString &, const QString &, const QString &, cons
     }
 }
 
+namespace {
+
+// Keywords of a second login on a session's server: every option the
+// session was opened with, but for those that make it another kind of
+// session or that only tell what it was.
+QList<QPair<QString, QString>> keywordsOf(PGconn *conn)
+{
+    QList<QPair<QString, QString>> keywords;
+    std::lock_guard lock(Database::sessionMutex(conn));
+    PQconninfoOption *options = PQconninfo(conn);
+    if (!options)
+        return keywords;
+    for (PQconninfoOption *o = options; o->keyword; ++o) {
+        if (!o->val || !*o->val || qstrcmp(o->keyword, "replication") == 0)
+            continue;
+        keywords.append({QString::fromUtf8(o->keyword), QString::fromUtf8(o->val)});
+    }
+    PQconninfoFree(options);
+    return keywords;
+}
+
+// A value as libpq reads it in a connection string.
+QString quotedValue(const QString &value)
+{
+    QString v = value;
+    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + v + QLatin1Char('\'');
+}
+
+} // namespace
+
 void SessionDriver::openOwnSession()
 {
+    if (!m_keywords.isEmpty()) {
+        m_ownConnectionName = m_connectionName + QStringLiteral("#own#") + QUuid::createUuid().toString(QUuid::Id128);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_ownConnectionName);
+        // The driver quotes what its own setters carry; the rest goes into
+        // its options, quoted here.
+        QStringList opcoes;
+        for (const auto &[k, v] : std::as_const(m_keywords)) {
+            if (k == QLatin1String("host"))
+                db.setHostName(v);
+            else if (k == QLatin1String("port"))
+                db.setPort(v.toInt());
+            else if (k == QLatin1String("dbname"))
+                db.setDatabaseName(v);
+            else if (k == QLatin1String("user"))
+                db.setUserName(v);
+            else if (k == QLatin1String("password"))
+                db.setPassword(v);
+            else
+                opcoes << k + QLatin1Char('=') + quotedValue(v);
+        }
+        db.setConnectOptions(opcoes.join(QLatin1Char(' ')));
+        if (!db.open()) {
+            const QString msg = db.lastError().databaseText().trimmed();
+            qCWarning(lcDatabase).noquote() << QStringLiteral("database session \"%1\" could not be opened: %2")
+                                                   .arg(m_connectionName, msg);
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_ownConnectionName);
+            m_ownConnectionName.clear();
+            throw DatabaseError(msg.isEmpty() ? QStringLiteral("connection failed") : msg, QStringLiteral("08001"));
+        }
+        m_target = db.driver();
+        m_own = true;
+        setOpen(true);
+        setOpenError(false);
+        if (m_afterConnect)
+            m_afterConnect(m_connectionName);
+        return;
+    }
     const QString server = Database::parameterValue(m_parameters, QStringLiteral("SERVER NAME"));
     QString user = Database::parameterValue(m_parameters, QStringLiteral("USER NAME"));
     QString password = Database::parameterValue(m_parameters, QStringLiteral("PASSWORD"));
@@ -292,12 +362,110 @@ SessionDriver *sessionDriver(const QString &name)
 void removeConnection(const QString &name)
 {
     QMutexLocker lock(&registryMutex());
+    // The sessions opened beside it go with it.
+    const QString beside = name.toLower() + QLatin1Char('#');
+    QStringList sides;
+    for (const auto &[key, driver] : registry())
+        if (key.startsWith(beside))
+            sides << key;
+    for (const QString &side : std::as_const(sides))
+        removeConnection(side);
     auto it = registry().find(name.toLower());
     if (it == registry().end())
         return;
     it->second->detach();
     registry().erase(it);
     QSqlDatabase::removeDatabase(name);
+}
+
+namespace {
+void removeOwnSessionsBeside()
+{
+    QMutexLocker lock(&registryMutex());
+    QStringList sides;
+    for (const auto &[key, driver] : registry())
+        if (key.contains(QLatin1Char('#')))
+            sides << key;
+    for (const QString &side : std::as_const(sides))
+        removeConnection(side);
+}
+} // namespace
+
+QString ownSessionBeside(const QString &base, const QString &purpose)
+{
+    const QString baseName = base.isEmpty() ? QString(DefaultConnection) : base;
+    const QString name = baseName + QLatin1Char('#') + purpose;
+    QMutexLocker lock(&registryMutex());
+    SessionDriver *driver = sessionDriver(name);
+    if (!driver || !driver->isAttached()) {
+        PGconn *conn = sessionHandle(baseName);
+        // What the station set on its session, for the new one to be set the same.
+        QString role, empresa, datestyle, application;
+        {
+            std::lock_guard sessao(sessionMutex(conn));
+            PGresult *res = PQexec(conn, "select case when current_user <> session_user then current_user end, "
+                                         "current_setting('pkg_zorva.empresa', true), current_setting('DateStyle'), "
+                                         "current_setting('application_name')");
+            if (PQresultStatus(res) != PGRES_TUPLES_OK || PQntuples(res) != 1) {
+                const QString msg = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+                PQclear(res);
+                throw DatabaseError(msg, QStringLiteral("08003"));
+            }
+            auto campo = [res](int i) { return PQgetisnull(res, 0, i) ? QString() : QString::fromUtf8(PQgetvalue(res, 0, i)); };
+            role = campo(0);
+            empresa = campo(1);
+            datestyle = campo(2);
+            application = campo(3);
+            PQclear(res);
+        }
+        QList<QPair<QString, QString>> keywords;
+        for (const auto &kv : keywordsOf(conn))
+            if (kv.first != QLatin1String("application_name") && kv.first != QLatin1String("fallback_application_name"))
+                keywords << kv;
+        keywords << qMakePair(QStringLiteral("application_name"),
+                              (application.isEmpty() ? QStringLiteral("zorva") : application).left(40) + QLatin1Char('/')
+                                  + purpose);
+        if (!driver) {
+            // Gone before the SQL module tears its connections down at exit
+            // (post routines run last added first): a session of our own
+            // closed during that teardown would wait on the module forever.
+            static bool limpeza = false;
+            if (!limpeza) {
+                limpeza = true;
+                qAddPostRoutine(removeOwnSessionsBeside);
+            }
+        }
+        driver = ensureConnection(name);
+        driver->setKeywords(keywords);
+        driver->setAfterConnect([role, empresa, datestyle](const QString &connection) {
+            PGconn *proprio = sessionHandle(connection);
+            std::lock_guard sessao(sessionMutex(proprio));
+            // A company never set stays unset.
+            const QByteArray sql = empresa.isNull()
+                                       ? QByteArray("select set_config('DateStyle', $1, false), $2::text")
+                                       : QByteArray("select set_config('DateStyle', $1, false), "
+                                                    "set_config('pkg_zorva.empresa', $2, false)");
+            if (!role.isEmpty()) {
+                const QByteArray raw = role.toUtf8();
+                char *quoted = PQescapeIdentifier(proprio, raw.constData(), size_t(raw.size()));
+                if (!quoted)
+                    throw DatabaseError(QStringLiteral("invalid role name"));
+                execSimple(proprio, (QByteArrayLiteral("SET ROLE ") + quoted).constData());
+                PQfreemem(quoted);
+            }
+            const QByteArray d = datestyle.toUtf8(), e = empresa.toUtf8();
+            const char *valores[2] = {d.constData(), e.constData()};
+            PGresult *res = PQexecParams(proprio, sql.constData(), 2, nullptr, valores, nullptr, nullptr, 0);
+            const bool ok = PQresultStatus(res) == PGRES_TUPLES_OK;
+            const QString msg = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+            PQclear(res);
+            if (!ok)
+                throw DatabaseError(msg);
+        });
+        sessionHandle(name);
+        qCInfo(lcDatabase).noquote() << QStringLiteral("database session \"%1\" opened beside \"%2\"").arg(name, baseName);
+    }
+    return name;
 }
 
 namespace {

@@ -64,6 +64,9 @@ public:
 
     // Parameter list used when this driver has to log in on its own.
     void setParameters(const QStringList &lines) { m_parameters = lines; }
+    // Or the libpq keywords and values of its own login, taken as they are
+    // (a second session on another session's server and login).
+    void setKeywords(const QList<QPair<QString, QString>> &keywords) { m_keywords = keywords; }
     QStringList parameters() const { return m_parameters; }
     void setAfterConnect(AfterConnect fn) { m_afterConnect = std::move(fn); }
     // The session was lost and opened again: its settings are made again.
@@ -93,6 +96,7 @@ private:
     bool m_own = false;
     QString m_ownConnectionName;
     QStringList m_parameters;
+    QList<QPair<QString, QString>> m_keywords;
     AfterConnect m_afterConnect;
 };
 
@@ -111,6 +115,15 @@ QString parameterValue(const QStringList &lines, const QString &name);
 SessionDriver *ensureConnection(const QString &name);
 SessionDriver *sessionDriver(const QString &name);
 void removeConnection(const QString &name);
+
+// A server session of its own beside the session behind base: the same
+// server, database and login, the same role, company and date style, but
+// its own transactions, so that a worker's statements neither join nor
+// abort a transaction the interface thread holds open on base. Opened (on
+// the calling thread, which should be the interface thread) the first time
+// and kept until base is removed; opened again after a loss like any other.
+// Returns its connection name; throws when it cannot be opened.
+QString ownSessionBeside(const QString &base, const QString &purpose);
 
 // The open server session behind a connection name, opening an own session
 // when the connection is closed. Usable from any thread; hold the lock of

@@ -1,5 +1,7 @@
 #include "U_GeraEtiquetaProducao.h"
 
+#include "entry/Database.h"
+
 #include "entry/Query.h"
 #include "entry/U_ZORVA.h"
 #include "ui/framework/U_MensagemPadrao.h"
@@ -67,9 +69,15 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta &etq, bool etqInter
         etiqueta.atualizarQuantidadeEtiquetasInternasImpressas = false;
         etiqueta.etiquetaInterna = false;
     }
-    dataBaseNameThread = etiqueta.dataBaseName.trimmed();
-    if (dataBaseNameThread.isEmpty())
-        dataBaseNameThread = QStringLiteral("data_base");
+    QString base = etiqueta.dataBaseName.trimmed();
+    if (base.isEmpty())
+        base = QString(Database::DefaultConnection);
+    dataBaseNameThread = base;
+    try {
+        dataBaseNameThread = Database::ownSessionBeside(base, QStringLiteral("etiquetas"));
+    } catch (const std::exception &e) {
+        m_erroSessao = QString::fromUtf8(e.what());
+    }
 }
 
 TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira()
@@ -298,6 +306,13 @@ void TGeraEtiquetaTesteira::executa()
     sincroniza([this] { IniciaBarraProgresso(); });
     if (passosRecusados())
         return;
+    if (!m_erroSessao.isEmpty()) {
+        mensagem(U_GeraEtiquetaProducao::tr("Etiqueta não impressa: não foi possível abrir a conexão da impressão com o "
+                                            "banco de dados (%1).")
+                     .arg(m_erroSessao),
+                 20, true);
+        return;
+    }
     if (etiqueta.etiquetaInterna)
         sincroniza([this] { LeParametrosAdicionais(); });
 

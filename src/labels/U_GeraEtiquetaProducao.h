@@ -154,7 +154,11 @@ public:
     bool disparaSomErro = false;
     int quantidadeEtiquetasInternas = 0;
     TEtiqueta etiqueta;
+    // The worker's own database session (beside the connection it was
+    // given), so that its statements are never part of a transaction the
+    // interface thread holds open there; the reason when it could not open.
     QString dataBaseNameThread;
+    QString m_erroSessao;
     TLoteAbate loteAbate;
 
     bool processoTerminado() const { return FprocessoTerminado.load(); }

@@ -76,6 +76,7 @@ bool TImpressaoLayout::imprimeZPL(double idLayout, const QString &sqlLayout)
     try {
         const QString sqlDados = etiqueta.sqlFixaImpressao.isEmpty() ? sqlLayout : etiqueta.sqlFixaImpressao;
         TParametrosEtiquetaList parametros;
+        parametros.conexao = m_conexao;
         DeclaraParametrosEtiqueta(etiqueta, Query(m_conexao, sqlDados).paramNames(), parametros, m_consultas);
         return parametros.ImprimirZPL(etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, QString(), idLayout);
     } catch (const std::exception &e) {

@@ -99,7 +99,7 @@ void preparaEstorno(Query &q, const TEtiqueta &e, bool estornaQuarteio, const QD
 
 } // namespace
 
-int Estorna(const QList<Reversao> &reversoes, const QDateTime &dataEstorno, const QString &usuarioEstorno)
+int Estorna(QList<Reversao> &reversoes, const QDateTime &dataEstorno, const QString &usuarioEstorno)
 {
     Query q;
     q.SQL() << QStringLiteral("SELECT /*PRG #5107*/ ZORVA_PEC.ESTORNAR_PESAGEM_DESOSSA(")
@@ -113,11 +113,12 @@ int Estorna(const QList<Reversao> &reversoes, const QDateTime &dataEstorno, cons
             << QStringLiteral("  P_DATA_ESTORNO => :DATA_ESTORNO, P_USUARIO_ESTORNO => :USUARIO_ESTORNO) REMOVIDAS");
     auto todas = [&] {
         int removidas = 0;
-        for (const Reversao &r : reversoes) {
+        for (Reversao &r : reversoes) {
             q.Close();
             preparaEstorno(q, r.etiqueta, r.estornaQuarteio, dataEstorno, usuarioEstorno);
             q.Open();
-            removidas += q.FieldByName(QStringLiteral("REMOVIDAS")).toInt();
+            r.removidas = q.FieldByName(QStringLiteral("REMOVIDAS")).toInt();
+            removidas += r.removidas;
         }
         return removidas;
     };
@@ -147,7 +148,8 @@ int Estorna(const QList<Reversao> &reversoes, const QDateTime &dataEstorno, cons
 
 int Estorna(const TEtiqueta &e, bool estornaQuarteio, const QDateTime &dataEstorno, const QString &usuarioEstorno)
 {
-    return Estorna(QList<Reversao>{Reversao{e, estornaQuarteio}}, dataEstorno, usuarioEstorno);
+    QList<Reversao> uma{Reversao{e, estornaQuarteio}};
+    return Estorna(uma, dataEstorno, usuarioEstorno);
 }
 
 } // namespace EstornoPesagem

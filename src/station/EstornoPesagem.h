@@ -74,6 +74,7 @@ struct Reversao
 {
     U_PesagemDesossaDetalhe::TEtiqueta etiqueta;
     bool estornaQuarteio = false;
+    int removidas = 0; // weighing rows that went with it, once committed
 };
 
 // Reverses the weighings of confirmed records, all of them or none, in one
@@ -82,7 +83,7 @@ struct Reversao
 // transaction someone else owns (a hook rack being read) the reversal
 // stands alone on a savepoint and then commits that transaction with it. A
 // failure leaves nothing of any of them and throws with the database's text.
-int Estorna(const QList<Reversao> &reversoes, const QDateTime &dataEstorno, const QString &usuarioEstorno);
+int Estorna(QList<Reversao> &reversoes, const QDateTime &dataEstorno, const QString &usuarioEstorno);
 int Estorna(const U_PesagemDesossaDetalhe::TEtiqueta &etiqueta, bool estornaQuarteio, const QDateTime &dataEstorno,
             const QString &usuarioEstorno);
 

@@ -259,16 +259,14 @@ void TF_PesagemDesossaDetalhe::estornarEtiquetas(const QList<TEtiqueta> &etiquet
         Edit3->setText(produtoDaTela);
         Edit3Exit();
     }
-    const int removidas = EstornoPesagem::Estorna(reversoes, DataHoraServidor(), UsuarioBanco());
+    EstornoPesagem::Estorna(reversoes, DataHoraServidor(), UsuarioBanco());
     for (const EstornoPesagem::Reversao &r : std::as_const(reversoes))
         qCInfo(lcConfirmation).noquote()
-            << QStringLiteral("weighing reversed: order %1, weighing id %2, box %3")
+            << QStringLiteral("weighing reversed: order %1, weighing id %2, box %3, %4 row(s) removed")
                    .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString(),
                         QString::number(qlonglong(r.etiqueta.idPesagemDesossa)),
-                        r.etiqueta.numeroCaixa.trimmed().isEmpty() ? QStringLiteral("-") : r.etiqueta.numeroCaixa.trimmed());
-    qCInfo(lcConfirmation).noquote() << QStringLiteral("reversal committed: %1 weighing(s), %2 row(s) removed")
-                                            .arg(reversoes.size())
-                                            .arg(removidas);
+                        r.etiqueta.numeroCaixa.trimmed().isEmpty() ? QStringLiteral("-") : r.etiqueta.numeroCaixa.trimmed(),
+                        QString::number(r.removidas));
     // The numbers shown as recorded may be the ones that went.
     lblNumeroGravado->hide();
     // What went may be anywhere in the grid and in every total.
