@@ -1,5 +1,7 @@
 #include "U_VisualizaZPL.h"
 
+#include "U_DadosZPL.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -277,7 +279,7 @@ private:
     int m_largura = 0;
     int m_comprimento = 0;
     bool m_reversoEtiqueta = false;
-    bool m_utf8 = false; // the printer's default code page until ^CI28
+    CodificacaoZPL m_codificacao = CodificacaoZPL::CP850; // the printer's default until ^CI
     QChar m_fontePadrao = QLatin1Char('A');
     double m_alturaPadrao = 9;
     double m_larguraPadrao = 5;
@@ -347,7 +349,7 @@ void Interpretador::fimDeCampo()
 
 QString Interpretador::decodifica(const QByteArray &bytes) const
 {
-    return m_utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    return DecodificaZPL(bytes, m_codificacao);
 }
 
 void Interpretador::desconhecido(const QByteArray &original)
@@ -634,7 +636,7 @@ void Interpretador::comando(const QByteArray &nome, const QByteArray &parametros
         return;
     }
     if (nome == "CI") {
-        m_utf8 = inteiro(p, 0, 0) == 28;
+        m_codificacao = CodificacaoPorCI(inteiro(p, 0, 0));
         return;
     }
     if (!m_dentro) {
