@@ -8,11 +8,13 @@
 #include "labels/U_EtiquetaZPL.h"
 #include "labels/U_VisualizaZPL.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
 
 namespace {
 
@@ -165,6 +167,92 @@ private slots:
         // The list is written on the band under the label.
         const QImage &img = v.first().imagem;
         QVERIFY(escuros(img, QRect(0, 200, 400, img.height() - 200)) > 0);
+    }
+
+    // Jobs far beyond what a printer prints are refused (or the part that
+    // lies beyond it left out) quickly, with their reason, and the picture
+    // stays within the printer's size.
+    void limites_data()
+    {
+        QTest::addColumn<QByteArray>("zpl");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QSize>("tamanho"); // of the picture, at 8 dots/mm
+        QTest::newRow("field far away") << QByteArray("^XA^FO30000,30000^A0N,50,50^FDLONGE^FS^XZ")
+                                        << "Campo em 30000,30000 fora do que a impressora imprime: não impresso."
+                                        << QSize(400, 200);
+        QTest::newRow("huge label") << QByteArray("^XA^PW32000^LL32000^FO10,10^A0N,50,50^FDX^FS^XZ")
+                                    << "Etiqueta de 4000 x 4000 mm maior que a impressora imprime (168 x 991 mm, 24 "
+                                       "milhões de pontos): não desenhada."
+                                    << QSize(400, 200);
+        QTest::newRow("long label") << QByteArray("^XA^PW800^LL9000^FO10,10^GB780,8900,4^FS^XZ")
+                                    << "Etiqueta de 100 x 1125 mm maior que a impressora imprime (168 x 991 mm, 24 "
+                                       "milhões de pontos): não desenhada."
+                                    << QSize(400, 200);
+        QTest::newRow("huge graphic") << QByteArray("~DGR:G.GRF,2000000000,20000,:^XA^FO0,0^XGR:G.GRF,10,10^FS^XZ")
+                                      << "Gráfico de 2000000000 bytes, 20000 por linha, maior que a impressora "
+                                         "imprime (168 x 991 mm): não desenhado."
+                                      << QSize(400, 200);
+        QTest::newRow("huge field graphic") << QByteArray("^XA^FO0,0^GFA,900000000,900000000,30000,:^FS^XZ")
+                                            << "Gráfico de 900000000 bytes, 30000 por linha, maior que a impressora "
+                                               "imprime (168 x 991 mm): não desenhado."
+                                            << QSize(400, 200);
+        QTest::newRow("largest graphic, magnified")
+            << "~DGR:M.GRF,1331904,168,!" + QByteArray(7927, ':') + "^XA^FO0,0^XGR:M.GRF,10,10^FS^XZ" << QString()
+            << QSize(1344, 7928);
+        QTest::newRow("huge font and box") << QByteArray("^XA^FO0,0^A0N,32000,32000^FDW^FS^FO0,0^GB32000,32000,32000^FS"
+                                                         "^FO0,0^GC4095,4095^FS^FO0,0^BY100^BCN,32000^FD12345^FS^XZ")
+                                           << QString() << QSize(1344, 7928);
+        QTest::newRow("too much field data") << "^XA^FO0,0^A0N,20,20^FD" + QByteArray(200000, 'A') + "^FS^XZ"
+                                             << "Campo com mais de 3072 bytes de dados: o resto não é impresso."
+                                             << QSize(1344, 200);
+    }
+    void limites()
+    {
+        QFETCH(QByteArray, zpl);
+        QFETCH(QString, aviso);
+        QFETCH(QSize, tamanho);
+        rusage antes {};
+        getrusage(RUSAGE_SELF, &antes);
+        QElapsedTimer relogio;
+        relogio.start();
+        TVisualizadorZPL visualizador;
+        const QList<TVisualizacaoZPL> v = visualizador.Renderiza(zpl);
+        const qint64 ms = relogio.elapsed();
+        rusage depois {};
+        getrusage(RUSAGE_SELF, &depois);
+        QVERIFY2(ms < 700, qPrintable(QString::number(ms) + " ms"));
+        // The peak of the process grew by no more than a few pictures.
+        QVERIFY2(depois.ru_maxrss - antes.ru_maxrss < 300 * 1024,
+                 qPrintable(QString::number((depois.ru_maxrss - antes.ru_maxrss) / 1024) + " MB"));
+        QCOMPARE(v.size(), 1);
+        QCOMPARE(v.first().etiqueta.size(), tamanho);
+        if (aviso.isEmpty())
+            QCOMPARE(v.first().avisos, QStringList());
+        else
+            QCOMPARE(v.first().avisos.value(0), aviso);
+    }
+
+    // What a job holds outside its labels is reported: a command before the
+    // first label and a graphic download that fails there with that label,
+    // a command after the last label with the last one, and a job without a
+    // label still tells it.
+    void foraDaEtiqueta()
+    {
+        TVisualizadorZPL visualizador;
+        QList<TVisualizacaoZPL> v = visualizador.Renderiza(
+            "^ZZ1~DGR:X.GRF,4,1^XA^FDA^FS^XZ^XA^FDB^FS^XZ^YY2~DGR:Y.GRF,999999999,99999,0");
+        QCOMPARE(v.size(), 2);
+        QCOMPARE(v.at(0).desconhecidos, (QStringList{"^ZZ1", "~DGR:X.GRF,4,1"}));
+        QCOMPARE(v.at(0).avisos, QStringList());
+        QCOMPARE(v.at(1).desconhecidos, QStringList{"^YY2"});
+        QCOMPARE(v.at(1).avisos, QStringList{"Gráfico de 999999999 bytes, 99999 por linha, maior que a impressora "
+                                             "imprime (168 x 991 mm): não desenhado."});
+        QVERIFY(v.at(1).imagem.height() > v.at(1).etiqueta.height());
+        v = visualizador.Renderiza("~DGR:Z.GRF,2,1,");
+        QCOMPARE(v.size(), 1);
+        QCOMPARE(v.first().avisos, QStringList{"Gráfico R:Z.GRF sem dados."});
+        QVERIFY(v.first().etiqueta.isNull());
+        QVERIFY(!v.first().imagem.isNull());
     }
 
     void pecasDaLinguagem()
