@@ -169,6 +169,57 @@ private slots:
         QVERIFY(escuros(img, QRect(0, 200, 400, img.height() - 200)) > 0);
     }
 
+    // Bar codes as the printer encodes them, read back by a bar-code reader:
+    // Code 128 in its default subset B, the subsets and FNC1 the data asks
+    // for with its invocation codes, the UCC case mode with its check digit,
+    // GS1-128 from (AI) data, the automatic mode; EAN-13 from 12 digits, from
+    // 13 with a wrong check digit (the printer computes its own) and from 7
+    // (padded with zeros). The width follows from the modules the printer
+    // draws (11 a character, 13 the stop) at the module width of ^BY.
+    void codigosDeBarras_data()
+    {
+        QTest::addColumn<QByteArray>("campo");
+        QTest::addColumn<QString>("lido");
+        QTest::addColumn<int>("largura"); // in dots, 0: not checked
+        QTest::newRow("numeric, subset B") << QByteArray("^BY2^BCN,80,Y,N,N^FD00012001") << "CODE-128:00012001"
+                                           << 2 * (11 * 10 + 13);
+        QTest::newRow("subset C") << QByteArray("^BY2^BCN,80,Y,N,N^FD>;00012001") << "CODE-128:00012001"
+                                  << 2 * (11 * 6 + 13);
+        QTest::newRow("GS1 by invocation codes")
+            << QByteArray("^BY2^BCN,80,Y,N,N^FD>;>8011789123456789031020012341324030510>6LOTE42")
+            << "CODE-128:0117891234567890310200123413240305" "10LOTE42" << 2 * (11 * (1 + 1 + 18 + 1 + 6 + 1) + 13);
+        QTest::newRow("GS1-128, mode D")
+            << QByteArray("^BY2^BCN,80,Y,N,N,D^FD(01)17891234567890(3102)001234(13)240305(10)LOTE42")
+            << "CODE-128:0117891234567890310200123413240305" "10LOTE42" << 0;
+        QTest::newRow("UCC case mode") << QByteArray("^BY2^BCN,80,Y,N,N,U^FD0012345678901234567")
+                                       << "CODE-128:00123456789012345675" << 2 * (11 * (1 + 1 + 10 + 1) + 13);
+        QTest::newRow("automatic mode") << QByteArray("^BY2^BCN,80,Y,N,N,A^FD123456ABC") << "CODE-128:123456ABC" << 0;
+        QTest::newRow("escaped characters") << QByteArray("^BY2^BCN,80,Y,N,N^FDA>0B><C>=D") << "CODE-128:A>B^C~D"
+                                            << 2 * (11 * (1 + 7 + 1) + 13);
+        QTest::newRow("EAN-13, 12 digits") << QByteArray("^BY2^BEN,80,Y,N^FD789000000012")
+                                           << "EAN-13:" + ean13("789000000012") << 2 * 95;
+        QTest::newRow("EAN-13, wrong check digit") << QByteArray("^BY2^BEN,80,Y,N^FD7890000000120")
+                                                   << "EAN-13:" + ean13("789000000012") << 2 * 95;
+        QTest::newRow("EAN-13, 7 digits") << QByteArray("^BY2^BEN,80,Y,N^FD1234567")
+                                          << "EAN-13:" + ean13("000001234567") << 2 * 95;
+    }
+    void codigosDeBarras()
+    {
+        QFETCH(QByteArray, campo);
+        QFETCH(QString, lido);
+        QFETCH(int, largura);
+        TVisualizadorZPL visualizador;
+        const QList<TVisualizacaoZPL> v = visualizador.Renderiza("^XA^PW1000^LL240^FO60,40" + campo + "^FS^XZ");
+        QCOMPARE(v.size(), 1);
+        QCOMPARE(v.first().avisos + v.first().desconhecidos, QStringList());
+        QCOMPARE(v.first().elementos.size(), 1);
+        if (largura > 0)
+            QCOMPARE(v.first().elementos.first().area.width(), largura);
+        const QStringList png = SalvaVisualizacoesPNG(v, m_dir.filePath(QTest::currentDataTag()));
+        QCOMPARE(png.size(), 1);
+        QCOMPARE(lidos(png.first()), QStringList{lido});
+    }
+
     // Jobs far beyond what a printer prints are refused (or the part that
     // lies beyond it left out) quickly, with their reason, and the picture
     // stays within the printer's size.

@@ -1,5 +1,6 @@
 #include "U_VisualizaZPL.h"
 
+#include "U_Code128ZPL.h"
 #include "U_DadosZPL.h"
 
 #include <QCoreApplication>
@@ -213,7 +214,8 @@ struct Modulos
 };
 
 // The modules of a bar code as libzint encodes it; erro receives its reason.
-bool codifica(int simbologia, const QByteArray &dados, int opcao1, int opcao2, Modulos &m, QString &erro)
+bool codifica(int simbologia, const QByteArray &dados, int opcao1, int opcao2, Modulos &m, QString &erro,
+              int modoEntrada = DATA_MODE)
 {
     std::unique_ptr<zint_symbol, void (*)(zint_symbol *)> simbolo(ZBarcode_Create(), ZBarcode_Delete);
     if (!simbolo) {
@@ -221,7 +223,7 @@ bool codifica(int simbologia, const QByteArray &dados, int opcao1, int opcao2, M
         return false;
     }
     simbolo->symbology = simbologia;
-    simbolo->input_mode = DATA_MODE;
+    simbolo->input_mode = modoEntrada;
     if (opcao1 >= 0)
         simbolo->option_1 = opcao1;
     if (opcao2 >= 0)
@@ -511,24 +513,55 @@ void Interpretador::codigoDeBarras(const QByteArray &dadosBrutos)
         acima = letra(p, 3, QLatin1Char('N')) == QLatin1Char('Y');
         int simbolo = BARCODE_CODE128;
         int opcao2 = -1;
+        int modoEntrada = DATA_MODE;
+        bool codificado = false;
         if (tipo == "BC") {
             simbologia = QStringLiteral("CODE128");
+            const QChar modo = letra(p, 5, QLatin1Char('N'));
+            if (modo == QLatin1Char('D')) {
+                // UCC/EAN mode: (AI) data, FNC1 where the printer puts them.
+                simbolo = BARCODE_GS1_128;
+                modoEntrada = DATA_MODE | GS1PARENS_MODE | GS1NOCHECK_MODE;
+            } else if (modo != QLatin1Char('A')) {
+                // The subsets the data asks for, as the printer reads them.
+                TCode128ZPL c;
+                if (!CodificaCode128ZPL(dados, modo == QLatin1Char('U') ? 'U' : 'N', c, erro)) {
+                    m_avisos << U_VisualizaZPL::tr("Código de barras %1 não desenhado (%2): %3")
+                                    .arg(simbologia, decodifica(dados), erro);
+                    return;
+                }
+                if (!erro.isEmpty())
+                    m_avisos << U_VisualizaZPL::tr("Código de barras %1 (%2): %3").arg(simbologia, decodifica(dados), erro);
+                m.linhas = 1;
+                m.colunas = int(c.modulos.size());
+                m.texto = c.texto;
+                m.marcados = {c.modulos};
+                codificado = true;
+            }
         } else if (tipo == "BE") {
             simbologia = QStringLiteral("EAN13");
             simbolo = BARCODE_EANX;
+            // The printer takes 12 digits (zeros on the left, a 13th dropped)
+            // and adds its own check digit.
+            QByteArray digitos;
+            for (const char c : dados)
+                if (c >= '0' && c <= '9')
+                    digitos += c;
+            if (!digitos.isEmpty() && digitos.size() == dados.size())
+                dados = digitos.left(12).rightJustified(12, '0');
         } else {
             simbologia = QStringLiteral("I2OF5");
             simbolo = BARCODE_C25INTER;
             if (letra(p, 4, QLatin1Char('N')) == QLatin1Char('Y'))
                 opcao2 = 1;
         }
-        if (!codifica(simbolo, dados, -1, opcao2, m, erro)) {
+        if (!codificado && !codifica(simbolo, dados, -1, opcao2, m, erro, modoEntrada)) {
             m_avisos << U_VisualizaZPL::tr("Código de barras %1 não desenhado (%2): %3")
                             .arg(simbologia, decodifica(dados), erro);
             return;
         }
     }
-    const QString legenda = simbologia == QLatin1String("CODE128") ? decodifica(dados) : m.texto;
+    const QString legenda = m.texto;
     const double alturaTexto = interpretacao ? qMax(12.0, 9.0 * modulo) : 0;
     const double alturaBarras = simbologia == QLatin1String("QRCODE") ? m.linhas * modulo : altura;
     Desenho d;
