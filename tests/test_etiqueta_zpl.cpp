@@ -8,6 +8,7 @@
 #include "entry/U_ZORVA.h"
 #include "labels/U_EtiquetaZPL.h"
 #include "labels/U_ImprimirLayout.h"
+#include "labels/U_VisualizaZPL.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,6 +40,22 @@ QByteArray conteudo(const QString &arquivo)
 {
     QFile f(arquivo);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// The texts and bar codes the preview reads in a job, in the label's order;
+// labels: how many labels the job holds.
+QStringList campos(const QByteArray &job, int &labels, QStringList &naoEntendidos)
+{
+    TVisualizadorZPL visualizador;
+    const QList<TVisualizacaoZPL> v = visualizador.Renderiza(job);
+    labels = int(v.size());
+    QStringList textos;
+    for (const TVisualizacaoZPL &etiqueta : v) {
+        naoEntendidos += etiqueta.desconhecidos + etiqueta.avisos;
+        for (const TElementoZPL &e : etiqueta.elementos)
+            textos << e.dados;
+    }
+    return textos;
 }
 
 // The error text ImprimirZPL raises ("" when it printed).
@@ -196,6 +213,93 @@ private slots:
         QCOMPARE(erroDe(lista, porta("marcadores.prn"), 9303), QString());
         QCOMPARE(QString::fromUtf8(conteudo(porta("marcadores.prn"))),
                  QString::fromUtf8("^XA^CI28^FD12.5|12.5|x' or '1'='1 <<PESO_LIQUIDO>>|牛肉 ÇÃO|牛肉 ÇÃO^FS^XZ\n"));
+    }
+
+    // How a value is written into the template: unchanged when it holds
+    // nothing the printer would read as a command; otherwise the field gets
+    // a ^FH (and the template's own underscores in it are escaped) or uses
+    // the template's own indicator; outside field data the command
+    // characters are left out; characters outside ASCII go in the label's
+    // code page unless it is UTF-8.
+    void escritaDosValores_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QStringList>("valores"); // of the columns A and B
+        QTest::addColumn<QString>("enviado");
+        QTest::newRow("plain value") << "^XA^FD<<A>>^FS^XZ" << QStringList{"CX_01 A-B"} << "^XA^FDCX_01 A-B^FS^XZ";
+        QTest::newRow("caret and tilde") << "^XA^FO1,1^FDLOTE_A <<A>> KG_^FS^FO2,2^FDX_Y^FS^XZ" << QStringList{"A^B~C_D"}
+                                         << "^XA^FO1,1^FH^FDLOTE_5FA A_5EB_7EC_5FD KG_5F^FS^FO2,2^FDX_Y^FS^XZ";
+        QTest::newRow("template's own indicator") << "^XA^FH\\^FD\\41<<A>>^FS^XZ" << QStringList{"\\^_"}
+                                                  << "^XA^FH\\^FD\\41\\5C\\5E_^FS^XZ";
+        QTest::newRow("earlier value of the field") << "^XA^FD<<A>>_<<B>>^FS^XZ" << QStringList{"1_2", "^"}
+                                                    << "^XA^FH^FD1_5F2_5F_5E^FS^XZ";
+        QTest::newRow("default code page") << "^XA^FD<<A>>^FS^XZ" << QStringList{"AÇÚ€"} << "^XA^FH^FDA_80_E9_3F^FS^XZ";
+        QTest::newRow("windows-1252") << "^XA^CI27^FD<<A>>^FS^XZ" << QStringList{"AÇ€"} << "^XA^CI27^FH^FDA_C7_80^FS^XZ";
+        QTest::newRow("utf-8 as it is") << "^XA^CI28^FD<<A>>^FS^XZ" << QStringList{"AÇ牛"} << "^XA^CI28^FDAÇ牛^FS^XZ";
+        QTest::newRow("utf-8 with a caret") << "^XA^CI28^FD<<A>>^FS^XZ" << QStringList{"Ç^"}
+                                            << "^XA^CI28^FH^FDÇ_5E^FS^XZ";
+        QTest::newRow("bar code") << "^XA^BCN,50^FD<<A>>^FS^XZ" << QStringList{"78^XZ"} << "^XA^BCN,50^FH^FD78_5EXZ^FS^XZ";
+        QTest::newRow("command parameter") << "^XA^FO<<A>>,10^FDX^FS^PQ<<A>>^XZ" << QStringList{"5^XZ~JA"}
+                                           << "^XA^FO5XZJA,10^FDX^FS^PQ5XZJA^XZ";
+        QTest::newRow("changed prefix") << "^XA^CC!!FD<<A>>!FS!XZ" << QStringList{"a^!"} << "^XA^CC!!FH!FDa^_21!FS!XZ";
+    }
+    void escritaDosValores()
+    {
+        QFETCH(QString, modelo);
+        QFETCH(QStringList, valores);
+        QFETCH(QString, enviado);
+        QVariantList v;
+        for (const QString &t : valores)
+            v << t;
+        QCOMPARE(PreencheEtiquetaZPL(modelo, {"A", "B"}, v), enviado);
+    }
+
+    // Data that holds printer commands, a queue cancel, escapes and accents:
+    // one data row prints one label, and each field prints what was typed,
+    // as the printer reads the job (the preview decodes it the same way),
+    // in the default code page and in UTF-8.
+    void dadosImpressosComoDigitados_data()
+    {
+        QTest::addColumn<QString>("codificacao");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<QString>("lote");
+        QTest::addColumn<QString>("codigo");
+        const QString falsa = "DIANTEIRO^FS^XZ^XA^FO0,0^FDETIQUETA FALSA^FS^XZ^XA^FD";
+        for (const QString &ci : {QString(), QString("^CI28")}) {
+            const QString nome = ci.isEmpty() ? "cp850 " : "utf-8 ";
+            QTest::newRow(qPrintable(nome + "second label")) << ci << falsa << "L1" << "7891";
+            QTest::newRow(qPrintable(nome + "queue cancel")) << ci << "PA ^XZ~JA^XA" << "L2~JA" << "78~JA^XZ";
+            QTest::newRow(qPrintable(nome + "escapes")) << ci << "_41 _5E ^FH" << "_7E_" << "12_3";
+            QTest::newRow(qPrintable(nome + "accents")) << ci << "AÇÚCAR ½ ÃO" << "Ñ°" << "0001";
+        }
+    }
+    void dadosImpressosComoDigitados()
+    {
+        QFETCH(QString, codificacao);
+        QFETCH(QString, descricao);
+        QFETCH(QString, lote);
+        QFETCH(QString, codigo);
+        criaLayoutZPL(9309, "select :DESCRICAO::text descricao, :LOTE::text lote, :CODIGO::text codigo",
+                      "^XA" + codificacao + "^FO10,10^A0N,30,30^FD<<DESCRICAO>>^FS"
+                      "^FO10,50^A0N,30,30^FDLOTE_A <<LOTE>>^FS^FO10,90^BY2^BCN,60,N^FD<<CODIGO>>^FS^PQ1^XZ");
+        TParametrosEtiquetaList lista;
+        lista.Add("DESCRICAO", TTipoDadosEtiqueta::Texto, descricao);
+        lista.Add("LOTE", TTipoDadosEtiqueta::Texto, lote);
+        lista.Add("CODIGO", TTipoDadosEtiqueta::Texto, codigo);
+        LeitorFifo impressora(porta("injecao.fifo"));
+        QVERIFY(impressora.ok());
+        const qlonglong antes = usos(9309);
+        QCOMPARE(erroDe(lista, impressora.caminho(), 9309), QString());
+        QTRY_VERIFY(impressora.recebido().endsWith("^XZ\n"));
+        int labels = 0;
+        QStringList naoEntendidos;
+        QCOMPARE(campos(impressora.recebido(), labels, naoEntendidos),
+                 (QStringList{descricao, "LOTE_A " + lote, codigo}));
+        QCOMPARE(labels, 1);
+        QCOMPARE(naoEntendidos, QStringList());
+        // Never a command of the data's own on the wire.
+        QVERIFY(!impressora.recebido().contains("~JA"));
+        QCOMPARE(usos(9309), antes + 1);
     }
 
     // Values go in their declared types; the first of two equal names is

@@ -8,6 +8,7 @@
 #include "labels/U_ImprimeEtiquetaPesagem.h"
 #include "labels/U_ImprimirLayout.h"
 #include "labels/U_LayoutEtiqueta.h"
+#include "labels/U_VisualizaZPL.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,20 +153,20 @@ private slots:
         QTest::newRow("fixed text, fixed line") << 1 << "F" << "LOTE:" << 0 << tela << "RPAD('LOTE:', 6) AS X3";
         QTest::newRow("fixed text, free line") << 0 << "F" << "LOTE:" << 0 << tela << "'LOTE:' AS X3";
         QTest::newRow("quote doubled") << 0 << "F" << "D'ÁGUA" << 0 << tela << "'D''ÁGUA' AS X3";
-        QTest::newRow("number, fixed") << 1 << "V" << "NUMERO" << 0 << tela << "RPAD(TRIM(" + num + "), 6) AS X3";
-        QTest::newRow("number, free") << 0 << "V" << "numero" << 0 << tela << num + " AS X3";
+        QTest::newRow("number, fixed") << 1 << "V" << "NUMERO" << 0 << tela << "RPAD(TRIM(" + num + "), 6) AS X3_DADO";
+        QTest::newRow("number, free") << 0 << "V" << "numero" << 0 << tela << num + " AS X3_DADO";
         QTest::newRow("date-time, fixed") << 1 << "V"
-                                          << "QUANDO" << 0 << tela << "RPAD(TO_CHAR(\"quando\", '0000'), 6) AS X3";
-        QTest::newRow("text, fixed") << 1 << "V" << "TEXTO" << 0 << tela << "RPAD(\"texto\", 6) AS X3";
-        QTest::newRow("text, free") << 0 << "V" << "TEXTO" << 0 << tela << "\"texto\" AS X3";
+                                          << "QUANDO" << 0 << tela << "RPAD(TO_CHAR(\"quando\", '0000'), 6) AS X3_DADO";
+        QTest::newRow("text, fixed") << 1 << "V" << "TEXTO" << 0 << tela << "RPAD(\"texto\", 6) AS X3_DADO";
+        QTest::newRow("text, free") << 0 << "V" << "TEXTO" << 0 << tela << "\"texto\" AS X3_DADO";
         QTest::newRow("date only adds nothing") << 1 << "V" << "DIA" << 0 << tela << "";
         QTest::newRow("small integer adds nothing") << 0 << "V" << "PEQUENO" << 0 << tela << "";
-        QTest::newRow("embedded double quote") << 0 << "V" << "a\"b" << 0 << tela << "\"a\"\"b\" AS X3";
-        QTest::newRow("screen ignores trimming") << 1 << "V" << "TEXTO" << 1 << tela << "RPAD(\"texto\", 6) AS X3";
-        QTest::newRow("worker trims text") << 1 << "V" << "TEXTO" << 1 << trabalho << "TRIM(\"texto\") AS X3";
-        QTest::newRow("worker trims number") << 0 << "V" << "NUMERO" << 1 << trabalho << "TRIM(" + num + ") AS X3";
+        QTest::newRow("embedded double quote") << 0 << "V" << "a\"b" << 0 << tela << "\"a\"\"b\" AS X3_DADO";
+        QTest::newRow("screen ignores trimming") << 1 << "V" << "TEXTO" << 1 << tela << "RPAD(\"texto\", 6) AS X3_DADO";
+        QTest::newRow("worker trims text") << 1 << "V" << "TEXTO" << 1 << trabalho << "TRIM(\"texto\") AS X3_DADO";
+        QTest::newRow("worker trims number") << 0 << "V" << "NUMERO" << 1 << trabalho << "TRIM(" + num + ") AS X3_DADO";
         QTest::newRow("worker trims fixed text") << 1 << "F" << "A" << 1 << trabalho << "TRIM('A') AS X3";
-        QTest::newRow("unicode field") << 0 << "U" << "TEXTO" << 0 << trabalho << "\"texto\" AS X3UNICODE";
+        QTest::newRow("unicode field") << 0 << "U" << "TEXTO" << 0 << trabalho << "\"texto\" AS X3UNICODE_DADO";
         QTest::newRow("unicode is fixed text on the screen") << 0 << "U" << "TEXTO" << 0 << tela << "'TEXTO' AS X3";
     }
     void itens()
@@ -446,6 +447,74 @@ private slots:
                                 "PESAGEM %1 09:41 PRODUCAO %1\nLOTE - DIA - ABATE -\n")
                      .arg(dia));
         TestBench::hostExec("delete from zorva_pec.pesagem_desossa where id_ordem_producao = 7002 and numero = 91");
+    }
+
+    // A ZPL label made of text records, its column values holding printer
+    // commands, a queue cancel, escapes and accents: printed by the weighing
+    // screen, by the label worker to a work file and by the worker as one
+    // text (a unicode field), one data row gives one label whose fields
+    // print what was typed, as the printer reads the job.
+    void dadosZPLImpressosComoDigitados_data()
+    {
+        QTest::addColumn<QString>("codificacao");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<QString>("lote");
+        for (const QString &ci : {QString(), QString("^CI28")}) {
+            const QString nome = ci.isEmpty() ? "cp850 " : "utf-8 ";
+            QTest::newRow(qPrintable(nome + "second label"))
+                << ci << "DIANTEIRO^FS^XZ^XA^FO0,0^FDETIQUETA FALSA^FS^XZ^XA^FD" << "L1";
+            QTest::newRow(qPrintable(nome + "queue cancel")) << ci << "PA ^XZ~JA^XA" << "L2~JA";
+            QTest::newRow(qPrintable(nome + "escapes")) << ci << "_41 _5E ^FH" << "_7E_";
+            QTest::newRow(qPrintable(nome + "accents")) << ci << "AÇÚCAR ½ ÃO" << "Ñ°";
+        }
+    }
+    void dadosZPLImpressosComoDigitados()
+    {
+        QFETCH(QString, codificacao);
+        QFETCH(QString, descricao);
+        QFETCH(QString, lote);
+        const QString valores = "select " + LiteralSql(descricao) + "::text descricao, " + LiteralSql(lote)
+                                + "::text lote, pkg_layout_exp.hex_utf16(" + LiteralSql(descricao) + ") nome";
+        const QList<Registro> registros = {
+            {1, 0, {{"F", "^XA" + codificacao + "^FO10,10^A0N,30,30^FD"}, {"V", "DESCRICAO"}, {"F", "^FS"}}},
+            {2, 0, {{"F", "^FO10,50^A0N,30,30^FDLOTE_A "}, {"V", "LOTE"}, {"F", "^FS^XZ"}}}};
+        QList<Registro> comUnicode = registros;
+        comUnicode.insert(1, {2, 0, {{"F", "^FO10,90^A0N,30,30^FD"}, {"U", "NOME"}, {"F", "^FS"}}});
+        comUnicode[2].ordem = 3;
+        const auto confere = [&](const QString &arquivo, const QStringList &esperados) {
+            TVisualizadorZPL visualizador;
+            const QList<TVisualizacaoZPL> v = visualizador.Renderiza(conteudo(arquivo));
+            QCOMPARE(v.size(), 1);
+            QStringList textos;
+            for (const TElementoZPL &e : v.first().elementos)
+                textos << e.dados;
+            QCOMPARE(textos, esperados);
+            QCOMPARE(v.first().desconhecidos + v.first().avisos, QStringList());
+            QVERIFY(!conteudo(arquivo).contains("~JA"));
+        };
+
+        criaLayout(9004, valores + " where :ID_ORDEM_PRODUCAO::integer > 0", registros);
+        QFile::remove(porta("injecao-tela.prn"));
+        Tela t(porta("injecao-tela.prn"));
+        ImprimeEtiquetaLinhaProducao(t.tela, linha(9004));
+        QVERIFY(t.mensagens.isEmpty());
+        confere(porta("injecao-tela.prn"), {descricao, "LOTE_A " + lote});
+
+        for (const bool unicode : {false, true}) {
+            criaLayout(9104, valores + " where :NUMERO_CAIXA::text is not null", unicode ? comUnicode : registros);
+            TImpressaoLayout impressao("data_base");
+            QStringList mensagens;
+            impressao.mensagem = [&](const QString &texto, int, bool) { mensagens << texto; };
+            impressao.pastaTrabalho = m_dir.filePath("injecao");
+            impressao.etiqueta.idLayoutImpressao = 9104;
+            impressao.etiqueta.numeroCaixa = "1";
+            impressao.etiqueta.portaImpressora = porta("injecao-trabalho.prn");
+            QFile::remove(impressao.etiqueta.portaImpressora);
+            QVERIFY2(impressao.ImprimirLayout(false), qPrintable(mensagens.join('|')));
+            confere(impressao.etiqueta.portaImpressora,
+                    unicode ? QStringList{descricao, descricao, "LOTE_A " + lote}
+                            : QStringList{descricao, "LOTE_A " + lote});
+        }
     }
 
     // -- the label worker's rendering ---------------------------------------------------

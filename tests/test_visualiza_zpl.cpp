@@ -8,11 +8,13 @@
 #include "labels/U_EtiquetaZPL.h"
 #include "labels/U_VisualizaZPL.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
 
 namespace {
 
@@ -165,6 +167,143 @@ private slots:
         // The list is written on the band under the label.
         const QImage &img = v.first().imagem;
         QVERIFY(escuros(img, QRect(0, 200, 400, img.height() - 200)) > 0);
+    }
+
+    // Bar codes as the printer encodes them, read back by a bar-code reader:
+    // Code 128 in its default subset B, the subsets and FNC1 the data asks
+    // for with its invocation codes, the UCC case mode with its check digit,
+    // GS1-128 from (AI) data, the automatic mode; EAN-13 from 12 digits, from
+    // 13 with a wrong check digit (the printer computes its own) and from 7
+    // (padded with zeros). The width follows from the modules the printer
+    // draws (11 a character, 13 the stop) at the module width of ^BY.
+    void codigosDeBarras_data()
+    {
+        QTest::addColumn<QByteArray>("campo");
+        QTest::addColumn<QString>("lido");
+        QTest::addColumn<int>("largura"); // in dots, 0: not checked
+        QTest::newRow("numeric, subset B") << QByteArray("^BY2^BCN,80,Y,N,N^FD00012001") << "CODE-128:00012001"
+                                           << 2 * (11 * 10 + 13);
+        QTest::newRow("subset C") << QByteArray("^BY2^BCN,80,Y,N,N^FD>;00012001") << "CODE-128:00012001"
+                                  << 2 * (11 * 6 + 13);
+        QTest::newRow("GS1 by invocation codes")
+            << QByteArray("^BY2^BCN,80,Y,N,N^FD>;>8011789123456789031020012341324030510>6LOTE42")
+            << "CODE-128:0117891234567890310200123413240305" "10LOTE42" << 2 * (11 * (1 + 1 + 18 + 1 + 6 + 1) + 13);
+        QTest::newRow("GS1-128, mode D")
+            << QByteArray("^BY2^BCN,80,Y,N,N,D^FD(01)17891234567890(3102)001234(13)240305(10)LOTE42")
+            << "CODE-128:0117891234567890310200123413240305" "10LOTE42" << 0;
+        QTest::newRow("UCC case mode") << QByteArray("^BY2^BCN,80,Y,N,N,U^FD0012345678901234567")
+                                       << "CODE-128:00123456789012345675" << 2 * (11 * (1 + 1 + 10 + 1) + 13);
+        QTest::newRow("automatic mode") << QByteArray("^BY2^BCN,80,Y,N,N,A^FD123456ABC") << "CODE-128:123456ABC" << 0;
+        QTest::newRow("escaped characters") << QByteArray("^BY2^BCN,80,Y,N,N^FDA>0B><C>=D") << "CODE-128:A>B^C~D"
+                                            << 2 * (11 * (1 + 7 + 1) + 13);
+        QTest::newRow("EAN-13, 12 digits") << QByteArray("^BY2^BEN,80,Y,N^FD789000000012")
+                                           << "EAN-13:" + ean13("789000000012") << 2 * 95;
+        QTest::newRow("EAN-13, wrong check digit") << QByteArray("^BY2^BEN,80,Y,N^FD7890000000120")
+                                                   << "EAN-13:" + ean13("789000000012") << 2 * 95;
+        QTest::newRow("EAN-13, 7 digits") << QByteArray("^BY2^BEN,80,Y,N^FD1234567")
+                                          << "EAN-13:" + ean13("000001234567") << 2 * 95;
+    }
+    void codigosDeBarras()
+    {
+        QFETCH(QByteArray, campo);
+        QFETCH(QString, lido);
+        QFETCH(int, largura);
+        TVisualizadorZPL visualizador;
+        const QList<TVisualizacaoZPL> v = visualizador.Renderiza("^XA^PW1000^LL240^FO60,40" + campo + "^FS^XZ");
+        QCOMPARE(v.size(), 1);
+        QCOMPARE(v.first().avisos + v.first().desconhecidos, QStringList());
+        QCOMPARE(v.first().elementos.size(), 1);
+        if (largura > 0)
+            QCOMPARE(v.first().elementos.first().area.width(), largura);
+        const QStringList png = SalvaVisualizacoesPNG(v, m_dir.filePath(QTest::currentDataTag()));
+        QCOMPARE(png.size(), 1);
+        QCOMPARE(lidos(png.first()), QStringList{lido});
+    }
+
+    // Jobs far beyond what a printer prints are refused (or the part that
+    // lies beyond it left out) quickly, with their reason, and the picture
+    // stays within the printer's size.
+    void limites_data()
+    {
+        QTest::addColumn<QByteArray>("zpl");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QSize>("tamanho"); // of the picture, at 8 dots/mm
+        QTest::newRow("field far away") << QByteArray("^XA^FO30000,30000^A0N,50,50^FDLONGE^FS^XZ")
+                                        << "Campo em 30000,30000 fora do que a impressora imprime: não impresso."
+                                        << QSize(400, 200);
+        QTest::newRow("huge label") << QByteArray("^XA^PW32000^LL32000^FO10,10^A0N,50,50^FDX^FS^XZ")
+                                    << "Etiqueta de 4000 x 4000 mm maior que a impressora imprime (168 x 991 mm, 24 "
+                                       "milhões de pontos): não desenhada."
+                                    << QSize(400, 200);
+        QTest::newRow("long label") << QByteArray("^XA^PW800^LL9000^FO10,10^GB780,8900,4^FS^XZ")
+                                    << "Etiqueta de 100 x 1125 mm maior que a impressora imprime (168 x 991 mm, 24 "
+                                       "milhões de pontos): não desenhada."
+                                    << QSize(400, 200);
+        QTest::newRow("huge graphic") << QByteArray("~DGR:G.GRF,2000000000,20000,:^XA^FO0,0^XGR:G.GRF,10,10^FS^XZ")
+                                      << "Gráfico de 2000000000 bytes, 20000 por linha, maior que a impressora "
+                                         "imprime (168 x 991 mm): não desenhado."
+                                      << QSize(400, 200);
+        QTest::newRow("huge field graphic") << QByteArray("^XA^FO0,0^GFA,900000000,900000000,30000,:^FS^XZ")
+                                            << "Gráfico de 900000000 bytes, 30000 por linha, maior que a impressora "
+                                               "imprime (168 x 991 mm): não desenhado."
+                                            << QSize(400, 200);
+        QTest::newRow("largest graphic, magnified")
+            << "~DGR:M.GRF,1331904,168,!" + QByteArray(7927, ':') + "^XA^FO0,0^XGR:M.GRF,10,10^FS^XZ" << QString()
+            << QSize(1344, 7928);
+        QTest::newRow("huge font and box") << QByteArray("^XA^FO0,0^A0N,32000,32000^FDW^FS^FO0,0^GB32000,32000,32000^FS"
+                                                         "^FO0,0^GC4095,4095^FS^FO0,0^BY100^BCN,32000^FD12345^FS^XZ")
+                                           << QString() << QSize(1344, 7928);
+        QTest::newRow("too much field data") << "^XA^FO0,0^A0N,20,20^FD" + QByteArray(200000, 'A') + "^FS^XZ"
+                                             << "Campo com mais de 3072 bytes de dados: o resto não é impresso."
+                                             << QSize(1344, 200);
+    }
+    void limites()
+    {
+        QFETCH(QByteArray, zpl);
+        QFETCH(QString, aviso);
+        QFETCH(QSize, tamanho);
+        rusage antes {};
+        getrusage(RUSAGE_SELF, &antes);
+        QElapsedTimer relogio;
+        relogio.start();
+        TVisualizadorZPL visualizador;
+        const QList<TVisualizacaoZPL> v = visualizador.Renderiza(zpl);
+        const qint64 ms = relogio.elapsed();
+        rusage depois {};
+        getrusage(RUSAGE_SELF, &depois);
+        QVERIFY2(ms < 700, qPrintable(QString::number(ms) + " ms"));
+        // The peak of the process grew by no more than a few pictures.
+        QVERIFY2(depois.ru_maxrss - antes.ru_maxrss < 300 * 1024,
+                 qPrintable(QString::number((depois.ru_maxrss - antes.ru_maxrss) / 1024) + " MB"));
+        QCOMPARE(v.size(), 1);
+        QCOMPARE(v.first().etiqueta.size(), tamanho);
+        if (aviso.isEmpty())
+            QCOMPARE(v.first().avisos, QStringList());
+        else
+            QCOMPARE(v.first().avisos.value(0), aviso);
+    }
+
+    // What a job holds outside its labels is reported: a command before the
+    // first label and a graphic download that fails there with that label,
+    // a command after the last label with the last one, and a job without a
+    // label still tells it.
+    void foraDaEtiqueta()
+    {
+        TVisualizadorZPL visualizador;
+        QList<TVisualizacaoZPL> v = visualizador.Renderiza(
+            "^ZZ1~DGR:X.GRF,4,1^XA^FDA^FS^XZ^XA^FDB^FS^XZ^YY2~DGR:Y.GRF,999999999,99999,0");
+        QCOMPARE(v.size(), 2);
+        QCOMPARE(v.at(0).desconhecidos, (QStringList{"^ZZ1", "~DGR:X.GRF,4,1"}));
+        QCOMPARE(v.at(0).avisos, QStringList());
+        QCOMPARE(v.at(1).desconhecidos, QStringList{"^YY2"});
+        QCOMPARE(v.at(1).avisos, QStringList{"Gráfico de 999999999 bytes, 99999 por linha, maior que a impressora "
+                                             "imprime (168 x 991 mm): não desenhado."});
+        QVERIFY(v.at(1).imagem.height() > v.at(1).etiqueta.height());
+        v = visualizador.Renderiza("~DGR:Z.GRF,2,1,");
+        QCOMPARE(v.size(), 1);
+        QCOMPARE(v.first().avisos, QStringList{"Gráfico R:Z.GRF sem dados."});
+        QVERIFY(v.first().etiqueta.isNull());
+        QVERIFY(!v.first().imagem.isNull());
     }
 
     void pecasDaLinguagem()

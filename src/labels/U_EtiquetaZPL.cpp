@@ -1,5 +1,6 @@
 #include "U_EtiquetaZPL.h"
 
+#include "U_DadosZPL.h"
 #include "U_Impressora.h"
 #include "U_ImprimirLayout.h"
 #include "entry/Database.h"
@@ -304,26 +305,26 @@ QString PreencheEtiquetaZPL(const QString &modelo, const QStringList &colunas, c
                 return c;
         return -1;
     };
-    QString saida;
-    saida.reserve(modelo.size());
+    // The template is the layout's commands; the values are field data.
+    TMontadorZPL saida(true);
     qsizetype feito = 0;
     QRegularExpressionMatchIterator it = expressaoMarcador().globalMatch(modelo);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        saida += QStringView(modelo).mid(feito, m.capturedStart() - feito);
+        saida.Comandos(modelo.mid(feito, m.capturedStart() - feito));
         feito = m.capturedEnd();
         const int c = coluna(m.captured(2));
         if (c < 0) {
-            saida += m.captured();
+            saida.Comandos(m.captured());
             if (faltando && !faltando->contains(m.captured(), Qt::CaseInsensitive))
                 faltando->append(m.captured());
             continue;
         }
         const QString texto = VariantParaTexto(valores.value(c));
-        saida += m.captured(1).isEmpty() ? texto : HexParaTexto(texto);
+        saida.Dados(m.captured(1).isEmpty() ? texto : HexParaTexto(texto));
     }
-    saida += QStringView(modelo).mid(feito);
-    return saida;
+    saida.Comandos(modelo.mid(feito));
+    return saida.Texto();
 }
 
 TEtiquetasZPL TParametrosEtiquetaList::MontaEtiquetasZPL(const QString &sqlFixa, const QString &resolucao,

@@ -79,8 +79,9 @@ QString ResolucaoImpressoraTerminal(const QString &conexao);
 int PontosPorMilimetro(const QString &resolucao);
 
 // Fills the placeholders of a template with one row: columns are matched by
-// name ignoring case; a value is inserted as it is and never read again as
-// a placeholder. faltando receives the placeholders no column fills.
+// name ignoring case; a value is inserted as field data (U_DadosZPL: it
+// prints its characters and never acts as a command) and never read again
+// as a placeholder. faltando receives the placeholders no column fills.
 QString PreencheEtiquetaZPL(const QString &modelo, const QStringList &colunas, const QVariantList &valores,
                             QStringList *faltando = nullptr);
 

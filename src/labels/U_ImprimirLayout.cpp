@@ -1,5 +1,6 @@
 #include "U_ImprimirLayout.h"
 
+#include "U_DadosZPL.h"
 #include "U_LayoutEtiqueta.h"
 #include "entry/Query.h"
 #include "entry/U_ZORVA.h"
@@ -171,13 +172,20 @@ bool TImpressaoLayout::imprimeTexto(double idLayout, const QVariantHash &layout)
         } else if (Impressaodll) {
             QString texto;
             const QStringList colunasResultado = resultado.FieldNames();
-            for (int r = 0; r < resultado.RecordCount(); ++r)
+            for (int r = 0; r < resultado.RecordCount(); ++r) {
+                TMontadorZPL etiquetaLinha(false);
                 for (int c = 0; c < colunasResultado.size(); ++c) {
                     const QString valor = resultado.value(r, c).toString();
-                    texto += colunasResultado.at(c).contains(QLatin1String("UNICODE"), Qt::CaseInsensitive)
-                                 ? HexParaTexto(valor)
-                                 : valor;
+                    const QString &coluna = colunasResultado.at(c);
+                    if (!ColunaDeDadosLayout(coluna))
+                        etiquetaLinha.Comandos(valor);
+                    else
+                        etiquetaLinha.Dados(coluna.contains(QLatin1String("UNICODE"), Qt::CaseInsensitive)
+                                                ? HexParaTexto(valor)
+                                                : valor);
                 }
+                texto += etiquetaLinha.Texto();
+            }
             try {
                 EnviaTextoImpressora(texto, etiqueta.portaImpressora);
                 impresso = true;

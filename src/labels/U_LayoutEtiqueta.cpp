@@ -1,5 +1,6 @@
 #include "U_LayoutEtiqueta.h"
 
+#include "U_DadosZPL.h"
 #include "entry/Database.h"
 #include "entry/Query.h"
 #include "entry/U_ZORVA.h"
@@ -32,7 +33,16 @@ const ColunaDadosLayout *procuraColuna(const QList<ColunaDadosLayout> &colunas, 
     return nullptr;
 }
 
+// After the line's name (the part before the first "_"), so lines group as
+// before.
+const QString SufixoColunaDados = QStringLiteral("_DADO");
+
 } // namespace
+
+bool ColunaDeDadosLayout(const QString &nome)
+{
+    return nome.endsWith(SufixoColunaDados, Qt::CaseInsensitive);
+}
 
 CampoLayout CampoLayout::DaConsulta(const Query &campos)
 {
@@ -138,6 +148,9 @@ QString ItemCampoLayout(const CampoLayout &campo, const QList<ColunaDadosLayout>
         if (unicode)
             *unicode = true;
     }
+    // The result column says that it holds data, not the layout's commands.
+    if (ehColuna)
+        alias += SufixoColunaDados;
 
     // plain: the field's value as text; fixed lines pad it, the worker's
     // ELIMINA_ESPACO_VAZIO trims it instead.
@@ -213,19 +226,21 @@ QStringList LinhasLayout(const Query &resultado)
     // Each row starts afresh, so a query returning several rows prints
     // each row's lines once.
     for (int r = 0; r < resultado.RecordCount(); ++r) {
-        QString linha;
+        TMontadorZPL linha(false);
         QString nome = nomesLinha.first();
         for (int c = 0; c < campos.size(); ++c) {
-            const QString texto = resultado.value(r, c).toString();
             if (nomesLinha.at(c) != nome) {
-                linhas << linha.trimmed();
-                linha = texto;
+                linha.QuebraLinha();
                 nome = nomesLinha.at(c);
-            } else {
-                linha += texto;
             }
+            const QString texto = resultado.value(r, c).toString();
+            if (ColunaDeDadosLayout(campos.at(c)))
+                linha.Dados(texto);
+            else
+                linha.Comandos(texto);
         }
-        linhas << linha.trimmed();
+        for (const QString &l : linha.Linhas())
+            linhas << l.trimmed();
     }
     return linhas;
 }

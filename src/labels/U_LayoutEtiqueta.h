@@ -7,8 +7,11 @@
 // (layout_exp_registro, FIXO = 1 pads every field to its size), and fields
 // (layout_exp_campo): TIPO 'V' names a column of the data query, 'U' (label
 // worker only) a column holding hex UTF-16 text, anything else is fixed text.
-// Every field becomes one select item aliased X<record order>; the result
-// columns of one record therefore share a name, which identifies the line.
+// Every field becomes one select item aliased X<record order>, with the
+// suffix _DADO for a column's value; the result columns of one record
+// therefore share a name up to the first "_", which identifies the line.
+// A ZPL layout's column values go to the printer as field data
+// (U_DadosZPL), its fixed texts as they are.
 
 #include <QList>
 #include <QString>
@@ -83,9 +86,14 @@ void MontaCampoLayoutEtiqueta(const Query &campos, const QList<ColunaDadosLayout
 // column when no field produced one.
 QString MontaComandoLayout(const QString &itens, const QString &sqlDados);
 
+// Whether a result column of the statement holds a column's value (data)
+// rather than the layout's fixed text.
+bool ColunaDeDadosLayout(const QString &nome);
+
 // The printer lines of an opened statement: for each row, its columns in
 // order; a column whose line (its name up to the first "_") differs from the
-// previous one's starts a new line. Lines are trimmed.
+// previous one's starts a new line. Values are written as field data. Lines
+// are trimmed.
 QStringList LinhasLayout(const Query &resultado);
 
 // Whether a layout's active flag says inactive: 0, 'N' (the form

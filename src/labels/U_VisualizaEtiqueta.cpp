@@ -1,5 +1,6 @@
 #include "U_VisualizaEtiqueta.h"
 
+#include "U_DadosZPL.h"
 #include "U_EtiquetaZPL.h"
 #include "entry/Query.h"
 #include "entry/U_ZORVA.h"
@@ -134,16 +135,13 @@ QList<TVisualizacaoZPL> VisualizaGraficos(const QList<QPair<QString, QByteArray>
         for (const QString &g : visualizador.graficos.keys())
             if (!antes.contains(g))
                 novos << g;
-        // The file's name is field data: its command and escape characters
-        // go as hex escapes, so a name can never end the field or start a
-        // command of its own.
-        QByteArray titulo;
-        for (const char c : nome.toUtf8())
-            if (c == '^' || c == '~' || c == '_')
-                titulo += '_' + QByteArray::number(uchar(c), 16).toUpper();
-            else
-                titulo += c;
-        QByteArray zpl = "^XA^CI28^FO16,16^A0N,24,24^FH^FD" + titulo + "^FS";
+        // The file's name is field data: it can never end the field or
+        // start a command of its own.
+        TMontadorZPL titulo(true);
+        titulo.Comandos(QStringLiteral("^XA^CI28^FO16,16^A0N,24,24^FD"));
+        titulo.Dados(nome);
+        titulo.Comandos(QStringLiteral("^FS"));
+        QByteArray zpl = titulo.Texto().toUtf8();
         int y = 56;
         for (const QString &g : std::as_const(novos)) {
             zpl += "^FO16," + QByteArray::number(y) + "^XG" + g.toUtf8() + ",1,1^FS";

@@ -1,5 +1,8 @@
 #include "U_VisualizaZPL.h"
 
+#include "U_Code128ZPL.h"
+#include "U_DadosZPL.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -25,6 +28,15 @@ const QStringList SemEfeitoNaImagem = {
     QStringLiteral("MM"), QStringLiteral("MN"), QStringLiteral("MT"), QStringLiteral("JM"), QStringLiteral("JU"),
     QStringLiteral("JA"), QStringLiteral("XB"),
 };
+
+// What a printer of this kind prints at the most: 168 mm across (the widest
+// industrial label printers), 991 mm along the media; and the points a
+// picture may hold (about 96 MB), so that no job can freeze the station.
+constexpr int LarguraMaximaMm = 168;
+constexpr int ComprimentoMaximoMm = 991;
+constexpr qint64 PontosMaximos = 24'000'000;
+// The data a field holds at the most; the printer drops what comes after.
+constexpr qsizetype DadosMaximosCampo = 3072;
 
 QStringList separa(const QByteArray &parametros)
 {
@@ -144,6 +156,14 @@ QByteArray dadosGrafico(const QByteArray &dados, int total, int porLinha)
     return hexComprimidoParaBytes(d, total, porLinha);
 }
 
+// Whether a graphic of total bytes, porLinha a row, fits what the printer
+// prints (checked before its data is decoded).
+bool graficoCabe(qint64 total, qint64 porLinha, int pontosPorMm)
+{
+    return porLinha > 0 && total >= 0 && porLinha * 8 <= qint64(LarguraMaximaMm) * pontosPorMm
+           && total / porLinha <= qint64(ComprimentoMaximoMm) * pontosPorMm;
+}
+
 QImage imagemGrafico(const QByteArray &bytes, int porLinha)
 {
     if (porLinha <= 0 || bytes.isEmpty())
@@ -194,7 +214,8 @@ struct Modulos
 };
 
 // The modules of a bar code as libzint encodes it; erro receives its reason.
-bool codifica(int simbologia, const QByteArray &dados, int opcao1, int opcao2, Modulos &m, QString &erro)
+bool codifica(int simbologia, const QByteArray &dados, int opcao1, int opcao2, Modulos &m, QString &erro,
+              int modoEntrada = DATA_MODE)
 {
     std::unique_ptr<zint_symbol, void (*)(zint_symbol *)> simbolo(ZBarcode_Create(), ZBarcode_Delete);
     if (!simbolo) {
@@ -202,7 +223,7 @@ bool codifica(int simbologia, const QByteArray &dados, int opcao1, int opcao2, M
         return false;
     }
     simbolo->symbology = simbologia;
-    simbolo->input_mode = DATA_MODE;
+    simbolo->input_mode = modoEntrada;
     if (opcao1 >= 0)
         simbolo->option_1 = opcao1;
     if (opcao2 >= 0)
@@ -262,6 +283,7 @@ private:
     void texto(const QString &conteudo);
     void codigoDeBarras(const QByteArray &dados);
     QString decodifica(const QByteArray &bytes) const;
+    QString graficoGrande(int total, int porLinha) const;
     void desconhecido(const QByteArray &original);
 
     int m_pontosPorMm;
@@ -277,7 +299,7 @@ private:
     int m_largura = 0;
     int m_comprimento = 0;
     bool m_reversoEtiqueta = false;
-    bool m_utf8 = false; // the printer's default code page until ^CI28
+    CodificacaoZPL m_codificacao = CodificacaoZPL::CP850; // the printer's default until ^CI
     QChar m_fontePadrao = QLatin1Char('A');
     double m_alturaPadrao = 9;
     double m_larguraPadrao = 5;
@@ -309,9 +331,8 @@ private:
 void Interpretador::iniciaEtiqueta()
 {
     m_dentro = true;
+    // What came before the label (outside any label) is reported with it.
     m_desenhos.clear();
-    m_desconhecidos.clear();
-    m_avisos.clear();
     m_home = QPoint();
     m_largura = 0;
     m_comprimento = 0;
@@ -347,7 +368,17 @@ void Interpretador::fimDeCampo()
 
 QString Interpretador::decodifica(const QByteArray &bytes) const
 {
-    return m_utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    return DecodificaZPL(bytes, m_codificacao);
+}
+
+QString Interpretador::graficoGrande(int total, int porLinha) const
+{
+    return U_VisualizaZPL::tr("Gráfico de %1 bytes, %2 por linha, maior que a impressora imprime (%3 x %4 mm): "
+                              "não desenhado.")
+        .arg(total)
+        .arg(porLinha)
+        .arg(LarguraMaximaMm)
+        .arg(ComprimentoMaximoMm);
 }
 
 void Interpretador::desconhecido(const QByteArray &original)
@@ -482,24 +513,55 @@ void Interpretador::codigoDeBarras(const QByteArray &dadosBrutos)
         acima = letra(p, 3, QLatin1Char('N')) == QLatin1Char('Y');
         int simbolo = BARCODE_CODE128;
         int opcao2 = -1;
+        int modoEntrada = DATA_MODE;
+        bool codificado = false;
         if (tipo == "BC") {
             simbologia = QStringLiteral("CODE128");
+            const QChar modo = letra(p, 5, QLatin1Char('N'));
+            if (modo == QLatin1Char('D')) {
+                // UCC/EAN mode: (AI) data, FNC1 where the printer puts them.
+                simbolo = BARCODE_GS1_128;
+                modoEntrada = DATA_MODE | GS1PARENS_MODE | GS1NOCHECK_MODE;
+            } else if (modo != QLatin1Char('A')) {
+                // The subsets the data asks for, as the printer reads them.
+                TCode128ZPL c;
+                if (!CodificaCode128ZPL(dados, modo == QLatin1Char('U') ? 'U' : 'N', c, erro)) {
+                    m_avisos << U_VisualizaZPL::tr("Código de barras %1 não desenhado (%2): %3")
+                                    .arg(simbologia, decodifica(dados), erro);
+                    return;
+                }
+                if (!erro.isEmpty())
+                    m_avisos << U_VisualizaZPL::tr("Código de barras %1 (%2): %3").arg(simbologia, decodifica(dados), erro);
+                m.linhas = 1;
+                m.colunas = int(c.modulos.size());
+                m.texto = c.texto;
+                m.marcados = {c.modulos};
+                codificado = true;
+            }
         } else if (tipo == "BE") {
             simbologia = QStringLiteral("EAN13");
             simbolo = BARCODE_EANX;
+            // The printer takes 12 digits (zeros on the left, a 13th dropped)
+            // and adds its own check digit.
+            QByteArray digitos;
+            for (const char c : dados)
+                if (c >= '0' && c <= '9')
+                    digitos += c;
+            if (!digitos.isEmpty() && digitos.size() == dados.size())
+                dados = digitos.left(12).rightJustified(12, '0');
         } else {
             simbologia = QStringLiteral("I2OF5");
             simbolo = BARCODE_C25INTER;
             if (letra(p, 4, QLatin1Char('N')) == QLatin1Char('Y'))
                 opcao2 = 1;
         }
-        if (!codifica(simbolo, dados, -1, opcao2, m, erro)) {
+        if (!codificado && !codifica(simbolo, dados, -1, opcao2, m, erro, modoEntrada)) {
             m_avisos << U_VisualizaZPL::tr("Código de barras %1 não desenhado (%2): %3")
                             .arg(simbologia, decodifica(dados), erro);
             return;
         }
     }
-    const QString legenda = simbologia == QLatin1String("CODE128") ? decodifica(dados) : m.texto;
+    const QString legenda = m.texto;
     const double alturaTexto = interpretacao ? qMax(12.0, 9.0 * modulo) : 0;
     const double alturaBarras = simbologia == QLatin1String("QRCODE") ? m.linhas * modulo : altura;
     Desenho d;
@@ -540,15 +602,80 @@ void Interpretador::codigoDeBarras(const QByteArray &dadosBrutos)
     acrescenta(d);
 }
 
+// The label's picture with its lists on a grey band under it (a job
+// without a label: the band alone).
+void desenhaNotas(TVisualizacaoZPL &v)
+{
+    QStringList notas;
+    if (!v.desconhecidos.isEmpty()) {
+        notas << U_VisualizaZPL::tr("Comandos não reconhecidos:");
+        for (const QString &c : std::as_const(v.desconhecidos))
+            notas << QStringLiteral("  ") + c;
+    }
+    if (!v.avisos.isEmpty()) {
+        notas << U_VisualizaZPL::tr("Avisos:");
+        for (const QString &a : std::as_const(v.avisos))
+            notas << QStringLiteral("  ") + a;
+    }
+    if (notas.isEmpty()) {
+        v.imagem = v.etiqueta;
+        return;
+    }
+    const int largura = v.etiqueta.isNull() ? v.pontosPorMm * 50 : v.etiqueta.width();
+    const int altura = v.etiqueta.height();
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(qMax(12, v.pontosPorMm * 2));
+    const QFontMetrics metricas(f);
+    const int alturaNotas = metricas.lineSpacing() * int(notas.size()) + 2 * metricas.lineSpacing();
+    v.imagem = QImage(largura, altura + alturaNotas, QImage::Format_RGB32);
+    v.imagem.fill(QColor(224, 224, 224));
+    QPainter p(&v.imagem);
+    if (!v.etiqueta.isNull())
+        p.drawImage(0, 0, v.etiqueta);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    int y = altura + metricas.lineSpacing() + metricas.ascent();
+    for (const QString &n : std::as_const(notas)) {
+        p.drawText(metricas.lineSpacing(), y, n);
+        y += metricas.lineSpacing();
+    }
+}
+
 void Interpretador::terminaEtiqueta()
 {
     m_dentro = false;
+    // Beyond what the printer prints nothing is drawn, and a field placed
+    // there prints nothing.
+    const int larguraMaxima = LarguraMaximaMm * m_pontosPorMm;
+    const int comprimentoMaximo = ComprimentoMaximoMm * m_pontosPorMm;
+    const QRect imprimivel(0, 0, larguraMaxima, comprimentoMaximo);
+    const auto mm = [this](int pontos) { return QString::number(double(pontos) / m_pontosPorMm, 'f', 0); };
+    if (m_largura > larguraMaxima || m_comprimento > comprimentoMaximo
+        || qint64(m_largura) * m_comprimento > PontosMaximos) {
+        m_avisos << U_VisualizaZPL::tr("Etiqueta de %1 x %2 mm maior que a impressora imprime (%3 x %4 mm, "
+                                       "%5 milhões de pontos): não desenhada.")
+                        .arg(mm(m_largura), mm(m_comprimento))
+                        .arg(LarguraMaximaMm)
+                        .arg(ComprimentoMaximoMm)
+                        .arg(PontosMaximos / 1'000'000);
+        m_desenhos.clear();
+        m_largura = m_comprimento = 0;
+    }
     QRect extensao;
-    for (const Desenho &d : std::as_const(m_desenhos))
-        extensao = extensao.united(d.elemento.area);
-    const int largura = m_largura > 0 ? m_largura : qMax(extensao.right() + 1 + m_pontosPorMm * 2, m_pontosPorMm * 50);
-    const int altura
-        = m_comprimento > 0 ? m_comprimento : qMax(extensao.bottom() + 1 + m_pontosPorMm * 2, m_pontosPorMm * 25);
+    int fora = 0;
+    for (const Desenho &d : std::as_const(m_desenhos)) {
+        if (d.elemento.area.intersects(imprimivel))
+            extensao = extensao.united(d.elemento.area.intersected(imprimivel));
+        else if (++fora <= 3)
+            m_avisos << U_VisualizaZPL::tr("Campo em %1,%2 fora do que a impressora imprime: não impresso.")
+                            .arg(d.elemento.area.left())
+                            .arg(d.elemento.area.top());
+    }
+    const int largura = qMin(larguraMaxima, m_largura > 0 ? m_largura
+                                                          : qMax(extensao.right() + 1 + m_pontosPorMm * 2, m_pontosPorMm * 50));
+    const int altura = int(qMin<qint64>(m_comprimento > 0 ? m_comprimento
+                                                          : qMax(extensao.bottom() + 1 + m_pontosPorMm * 2, m_pontosPorMm * 25),
+                                        qMin<qint64>(comprimentoMaximo, PontosMaximos / qMax(1, largura))));
 
     TVisualizacaoZPL v;
     v.pontosPorMm = m_pontosPorMm;
@@ -574,38 +701,9 @@ void Interpretador::terminaEtiqueta()
     }
     v.desconhecidos = m_desconhecidos;
     v.avisos = m_avisos;
-
-    // The lists go under the label, on a grey band.
-    QStringList notas;
-    if (!v.desconhecidos.isEmpty()) {
-        notas << U_VisualizaZPL::tr("Comandos não reconhecidos:");
-        for (const QString &c : std::as_const(v.desconhecidos))
-            notas << QStringLiteral("  ") + c;
-    }
-    if (!v.avisos.isEmpty()) {
-        notas << U_VisualizaZPL::tr("Avisos:");
-        for (const QString &a : std::as_const(v.avisos))
-            notas << QStringLiteral("  ") + a;
-    }
-    if (notas.isEmpty()) {
-        v.imagem = v.etiqueta;
-    } else {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(qMax(12, m_pontosPorMm * 2));
-        const QFontMetrics metricas(f);
-        const int alturaNotas = metricas.lineSpacing() * int(notas.size()) + 2 * metricas.lineSpacing();
-        v.imagem = QImage(largura, altura + alturaNotas, QImage::Format_RGB32);
-        v.imagem.fill(QColor(224, 224, 224));
-        QPainter p(&v.imagem);
-        p.drawImage(0, 0, v.etiqueta);
-        p.setFont(f);
-        p.setPen(Qt::black);
-        int y = altura + metricas.lineSpacing() + metricas.ascent();
-        for (const QString &n : std::as_const(notas)) {
-            p.drawText(metricas.lineSpacing(), y, n);
-            y += metricas.lineSpacing();
-        }
-    }
+    m_desconhecidos.clear();
+    m_avisos.clear();
+    desenhaNotas(v);
     m_saida << v;
 }
 
@@ -625,6 +723,10 @@ void Interpretador::comando(const QByteArray &nome, const QByteArray &parametros
         }
         const int total = partes.at(1).trimmed().toInt();
         const int porLinha = partes.at(2).trimmed().toInt();
+        if (!graficoCabe(total, porLinha, m_pontosPorMm)) {
+            m_avisos << graficoGrande(total, porLinha);
+            return;
+        }
         const QByteArray dados = parametros.mid(partes.at(0).size() + partes.at(1).size() + partes.at(2).size() + 3);
         const QImage img = imagemGrafico(dadosGrafico(dados, total, porLinha), porLinha);
         if (img.isNull())
@@ -634,7 +736,7 @@ void Interpretador::comando(const QByteArray &nome, const QByteArray &parametros
         return;
     }
     if (nome == "CI") {
-        m_utf8 = inteiro(p, 0, 0) == 28;
+        m_codificacao = CodificacaoPorCI(inteiro(p, 0, 0));
         return;
     }
     if (!m_dentro) {
@@ -682,7 +784,7 @@ void Interpretador::comando(const QByteArray &nome, const QByteArray &parametros
         if (!p.value(0).isEmpty())
             m_orientacaoPadrao = p.value(0).at(0).toUpper();
     } else if (nome == "BY") {
-        m_moduloBY = qMax(1, inteiro(p, 0, m_moduloBY));
+        m_moduloBY = qBound(1, inteiro(p, 0, m_moduloBY), 10);
         m_razaoBY = real(p, 1, m_razaoBY);
         m_alturaBY = inteiro(p, 2, m_alturaBY);
     } else if (nome == "FR") {
@@ -699,6 +801,11 @@ void Interpretador::comando(const QByteArray &nome, const QByteArray &parametros
         m_codigoParametros = p;
     } else if (nome == "FD" || nome == "FV") {
         m_dados += m_indicadorHex ? desfazHex(parametros, m_indicadorHex) : parametros;
+        if (m_dados.size() > DadosMaximosCampo) {
+            m_avisos << U_VisualizaZPL::tr("Campo com mais de %1 bytes de dados: o resto não é impresso.")
+                            .arg(DadosMaximosCampo);
+            m_dados.truncate(DadosMaximosCampo);
+        }
         m_temDados = true;
     } else if (nome == "GB") {
         const int t = qMax(1, inteiro(p, 2, 1));
@@ -792,6 +899,10 @@ void Interpretador::comando(const QByteArray &nome, const QByteArray &parametros
                 inicio += partes.at(i).size() + 1;
             const int total = partes.at(2).trimmed().toInt();
             const int porLinha = partes.at(3).trimmed().toInt();
+            if (!graficoCabe(total, porLinha, m_pontosPorMm)) {
+                m_avisos << graficoGrande(total, porLinha);
+                return;
+            }
             img = imagemGrafico(dadosGrafico(parametros.mid(inicio), total, porLinha), porLinha);
             nomeImagem = QStringLiteral("^GF");
         } else {
@@ -814,12 +925,12 @@ void Interpretador::comando(const QByteArray &nome, const QByteArray &parametros
         d.tamanho = QSizeF(img.width() * mx, img.height() * my);
         d.ancoraFT = QPointF(0, img.height() * my);
         d.pinta = [img, mx, my](QPainter &pintor, const QColor &cor) {
-            pintor.setPen(Qt::NoPen);
-            pintor.setBrush(cor);
-            for (int y = 0; y < img.height(); ++y)
-                for (int x = 0; x < img.width(); ++x)
-                    if (img.pixelIndex(x, y) == 1)
-                        pintor.drawRect(x * mx, y * my, mx, my);
+            // One picture, its blank dots clear (they leave a reversed
+            // field's background as it is).
+            QImage pontos = img;
+            pontos.setColor(0, qRgba(0, 0, 0, 0));
+            pontos.setColor(1, cor.rgb());
+            pintor.drawImage(QRectF(0, 0, img.width() * mx, img.height() * my), pontos);
         };
         m_grafico = d;
     } else if (nome == "FS") {
@@ -879,6 +990,19 @@ QList<TVisualizacaoZPL> Interpretador::executa(const QByteArray &zplBruto)
     if (m_dentro) {
         m_avisos << U_VisualizaZPL::tr("Etiqueta sem ^XZ no fim.");
         terminaEtiqueta();
+    }
+    // What came after the last label goes with it; a job without a label
+    // still tells what it held that did not work.
+    if (!m_desconhecidos.isEmpty() || !m_avisos.isEmpty()) {
+        if (m_saida.isEmpty()) {
+            TVisualizacaoZPL v;
+            v.pontosPorMm = m_pontosPorMm;
+            m_saida << v;
+        }
+        TVisualizacaoZPL &ultima = m_saida.last();
+        ultima.desconhecidos += m_desconhecidos;
+        ultima.avisos += m_avisos;
+        desenhaNotas(ultima);
     }
     return m_saida;
 }
