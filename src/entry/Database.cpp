@@ -161,9 +161,9 @@ QString quotedValue(const QString &value)
 
 void SessionDriver::openOwnSession()
 {
+    m_ownConnectionName = m_connectionName + QStringLiteral("#own#") + QUuid::createUuid().toString(QUuid::Id128);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_ownConnectionName);
     if (!m_keywords.isEmpty()) {
-        m_ownConnectionName = m_connectionName + QStringLiteral("#own#") + QUuid::createUuid().toString(QUuid::Id128);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_ownConnectionName);
         // The driver quotes what its own setters carry; the rest goes into
         // its options, quoted here.
         QStringList opcoes;
@@ -182,50 +182,31 @@ void SessionDriver::openOwnSession()
                 opcoes << k + QLatin1Char('=') + quotedValue(v);
         }
         db.setConnectOptions(opcoes.join(QLatin1Char(' ')));
-        if (!db.open()) {
-            const QString msg = db.lastError().databaseText().trimmed();
-            qCWarning(lcDatabase).noquote() << QStringLiteral("database session \"%1\" could not be opened: %2")
-                                                   .arg(m_connectionName, msg);
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_ownConnectionName);
-            m_ownConnectionName.clear();
-            throw DatabaseError(msg.isEmpty() ? QStringLiteral("connection failed") : msg, QStringLiteral("08001"));
-        }
-        m_target = db.driver();
-        m_own = true;
-        setOpen(true);
-        setOpenError(false);
-        if (m_afterConnect)
-            m_afterConnect(m_connectionName);
-        return;
+    } else {
+        const QString server = Database::parameterValue(m_parameters, QStringLiteral("SERVER NAME"));
+        QString user = Database::parameterValue(m_parameters, QStringLiteral("USER NAME"));
+        QString password = Database::parameterValue(m_parameters, QStringLiteral("PASSWORD"));
+        // The server name is a libpq connection string ("host=... dbname=...")
+        // or the name of a libpq service.
+        if (server.contains(QLatin1Char('=')))
+            db.setConnectOptions(server);
+        else if (!server.trimmed().isEmpty())
+            db.setConnectOptions(QStringLiteral("service=") + server.trimmed());
+        if (!user.isEmpty())
+            db.setUserName(user);
+        if (!password.isEmpty())
+            db.setPassword(password);
+        password.fill(QLatin1Char(' '));
     }
-    const QString server = Database::parameterValue(m_parameters, QStringLiteral("SERVER NAME"));
-    QString user = Database::parameterValue(m_parameters, QStringLiteral("USER NAME"));
-    QString password = Database::parameterValue(m_parameters, QStringLiteral("PASSWORD"));
-
-    m_ownConnectionName = m_connectionName + QStringLiteral("#own#") + QUuid::createUuid().toString(QUuid::Id128);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_ownConnectionName);
-    // The server name is a libpq connection string ("host=... dbname=...")
-    // or the name of a libpq service.
-    if (server.contains(QLatin1Char('=')))
-        db.setConnectOptions(server);
-    else if (!server.trimmed().isEmpty())
-        db.setConnectOptions(QStringLiteral("service=") + server.trimmed());
-    if (!user.isEmpty())
-        db.setUserName(user);
-    if (!password.isEmpty())
-        db.setPassword(password);
-    password.fill(QLatin1Char(' '));
     if (!db.open()) {
         const QString msg = db.lastError().databaseText().trimmed();
-        qCWarning(lcDatabase).noquote() << "the module's own database session could not be opened:" << msg;
+        qCWarning(lcDatabase).noquote()
+            << QStringLiteral("the module's own database session \"%1\" could not be opened: %2").arg(m_connectionName, msg);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_ownConnectionName);
         m_ownConnectionName.clear();
         throw DatabaseError(msg.isEmpty() ? QStringLiteral("connection failed") : msg, QStringLiteral("08001"));
     }
-    // The PostgreSQL driver sets its own date style on open; keep the day-first
-    // input order the plant's text dates rely on.
     m_target = db.driver();
     m_own = true;
     setOpen(true);
