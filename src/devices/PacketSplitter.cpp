@@ -1,6 +1,7 @@
 #include "PacketSplitter.h"
 
 #include "Rotinas.h"
+#include "entry/StationLog.h"
 
 #include <QIODevice>
 
@@ -61,6 +62,15 @@ void PacketSplitter::feedText(const QString &text)
 {
     if (m_discarding || text.isEmpty())
         return;
+    if (!m_buffer.isEmpty() && m_fragmentTimeout > 0 && m_lastData.isValid()
+        && m_lastData.elapsed() > m_fragmentTimeout) {
+        m_dropped += m_buffer.size();
+        qCWarning(lcDevices).noquote() << QStringLiteral("%1: unfinished data dropped after %2 ms of silence: %3")
+                                              .arg(objectName(), QString::number(m_lastData.elapsed()),
+                                                   StationLog::printable(m_buffer));
+        m_buffer.clear();
+    }
+    m_lastData.start();
     m_buffer += text;
 
     // Packets are emitted after the buffer is updated, so a handler that
@@ -115,8 +125,18 @@ void PacketSplitter::feedText(const QString &text)
     }
     if (pos > 0)
         m_buffer.remove(0, pos);
-    if (m_buffer.size() > m_max)
+    if (m_buffer.size() > m_max) {
+        m_dropped += m_buffer.size() - m_max;
+        // Once a second at most: a device that floods must not flood the log.
+        if (!m_lastDropLog.isValid() || m_lastDropLog.elapsed() >= 1000) {
+            qCWarning(lcDevices).noquote()
+                << QStringLiteral("%1: data without a packet's end dropped (%2 characters so far)")
+                       .arg(objectName())
+                       .arg(m_dropped);
+            m_lastDropLog.start();
+        }
         m_buffer = m_buffer.right(m_max);
+    }
     if (m_newest > 0 && packets.size() > m_newest)
         packets = packets.mid(packets.size() - m_newest);
 

@@ -10,6 +10,7 @@
 // Characters outside a packet are dropped. With IncludeStrings the start and
 // stop texts stay in the packet. Bytes are read one character per byte.
 
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QObject>
 #include <QPointer>
@@ -40,6 +41,14 @@ public:
     // a flood of frames costs one decoding, not one per frame.
     int NewestOnly() const { return m_newest; }
     void setNewestOnly(int packets) { m_newest = qMax(0, packets); }
+    // An unfinished packet older than this many milliseconds when more data
+    // comes is noise or a label cut short: it is dropped (and logged) rather
+    // than glued to the front of the next one (0: kept however old).
+    int FragmentTimeout() const { return m_fragmentTimeout; }
+    void setFragmentTimeout(int ms) { m_fragmentTimeout = qMax(0, ms); }
+    // Characters dropped so far: unfinished packets past MaxBufferSize or
+    // older than FragmentTimeout.
+    qint64 droppedCharacters() const { return m_dropped; }
     // While discarding, incoming data is read and thrown away.
     bool Discarding() const { return m_discarding; }
     void setDiscarding(bool discarding);
@@ -64,5 +73,9 @@ private:
     bool m_discarding = false;
     int m_max = 65536;
     int m_newest = 0;
+    int m_fragmentTimeout = 0;
+    qint64 m_dropped = 0;
+    QElapsedTimer m_lastData;
+    QElapsedTimer m_lastDropLog;
     QString m_buffer;
 };

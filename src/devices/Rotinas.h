@@ -223,3 +223,10 @@ void AplicaControleFluxo(QSerialPort &porta, TControleFluxo controle);
 // A serial port with the screens' start settings: 9600 baud, 8 data bits, no
 // parity, one stop bit, no flow control.
 QSerialPort *CriaPortaSerial(QObject *parent = nullptr);
+
+// Milliseconds of silence after which a reader's unfinished label is
+// dropped: the setting reader_fragment_timeout_ms of the group [devices] of
+// the station's configuration file (ZORVA_CONFIG), or the environment's
+// ZORVA_READER_FRAGMENT_TIMEOUT_MS; 300 when neither says (a reader sends a
+// label in a few milliseconds; an operator never reads two within 300).
+int IntervaloFragmentoLeitor();

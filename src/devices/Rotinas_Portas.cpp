@@ -219,7 +219,23 @@ QSerialPort *CriaPortaSerial(QObject *parent)
     porta->setParity(QSerialPort::NoParity);
     porta->setStopBits(QSerialPort::OneStop);
     porta->setFlowControl(QSerialPort::NoFlowControl);
+    // What the screen has not taken yet stays in the system's buffer (the
+    // device waits) instead of growing without end in ours.
+    porta->setReadBufferSize(64 * 1024);
     return porta;
+}
+
+int IntervaloFragmentoLeitor()
+{
+    bool ok = false;
+    int ms = qEnvironmentVariableIntValue("ZORVA_READER_FRAGMENT_TIMEOUT_MS", &ok);
+    if (!ok) {
+        QString arquivo = qEnvironmentVariable("ZORVA_CONFIG");
+        if (arquivo.isEmpty())
+            arquivo = QDir::homePath() + QStringLiteral("/.config/zorva/pesagemdesossa.ini");
+        ms = QSettings(arquivo, QSettings::IniFormat).value(QStringLiteral("devices/reader_fragment_timeout_ms")).toInt(&ok);
+    }
+    return ok && ms >= 0 ? ms : 300;
 }
 
 QString PastaTemporaria()

@@ -175,4 +175,20 @@ void stop()
     s.running = false;
 }
 
+QString printable(const QString &text, int maxChars)
+{
+    QString saida;
+    const QString parte = text.left(maxChars);
+    saida.reserve(parte.size());
+    for (const QChar c : parte) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0))
+            saida += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            saida += c;
+    }
+    if (text.size() > maxChars)
+        saida += QStringLiteral("... (%1 characters)").arg(text.size());
+    return saida;
+}
+
 } // namespace StationLog

@@ -33,6 +33,11 @@ QString filePath();
 // A text with every password and connection secret masked.
 QString masked(const QString &text);
 
+// Outside input (a label, a device's bytes) as it may go into a log line:
+// control characters written as \xNN, at most maxChars characters (an
+// ellipsis and the full length when cut).
+QString printable(const QString &text, int maxChars = 40);
+
 // Rotation: the file is moved to .1 (and .1 to .2 ...) once it passes
 // maxBytes; keep files are kept besides the current one.
 void setRotation(qint64 maxBytes, int keep);

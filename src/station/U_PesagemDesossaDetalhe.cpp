@@ -136,6 +136,15 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(QWidget *parent) : TCF_Pesage
     ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
     DataPacketLeitor = new PacketSplitter(this);
     DataPacketLeitor->setObjectName(QStringLiteral("DataPacketLeitor"));
+    // A label is short: what grows past this without its end is noise, and
+    // what a reader left unfinished for a moment is not the next label's
+    // beginning.
+    DataPacketLeitor->setMaxBufferSize(512);
+    DataPacketLeitor->setFragmentTimeout(IntervaloFragmentoLeitor());
+    m_timerFilaLeitor = new QTimer(this);
+    m_timerFilaLeitor->setObjectName(QStringLiteral("TimerFilaLeitor"));
+    m_timerFilaLeitor->setInterval(20);
+    m_profundidadeTela = guardedEventDepth();
 
     PlayerOK = new SoundPlayer(this);
     PlayerOK->setObjectName(QStringLiteral("PlayerOK"));
@@ -647,7 +656,9 @@ void TF_PesagemDesossaDetalhe::ligaEventos()
     connectGuarded(ssClientBalanca, &QAbstractSocket::errorOccurred, this,
                    &TF_PesagemDesossaDetalhe::ssClientBalancaError);
     connectGuarded(DataPacketLeitor, &PacketSplitter::Packet, this,
-                   [this](const QString &texto) { DataPacketLeitorPacket(DataPacketLeitor, texto); });
+                   [this](const QString &texto) { recebeEtiquetaLeitor(texto); });
+    // Not guarded itself: it looks at how deep in handlers it runs.
+    connect(m_timerFilaLeitor, &QTimer::timeout, this, [this] { processaFilaLeitor(); });
     connect(Q_Principal, &Query::AfterScroll, this, [this] {
         SpeedButton11->setEnabled(Q_Principal->RecordCount() > 0);
     });

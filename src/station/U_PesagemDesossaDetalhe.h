@@ -660,6 +660,24 @@ private:
     // read into the middle of it.
     bool m_lendoEtiqueta = false;
 
+    // The reader's labels wait here for the screen to be ready: never read
+    // inside another reading or a message, a few at most, the rest dropped,
+    // counted and told (U_PesagemDesossaDetalhe_Leitura.cpp).
+public:
+    static constexpr int MaxEtiquetasEmEspera = 3;
+    QStringList etiquetasEmEspera() const { return m_filaLeitor; }
+    int etiquetasDescartadas() const { return m_etiquetasDescartadas; }
+private:
+    void recebeEtiquetaLeitor(const QString &texto);
+    void processaFilaLeitor();
+    bool telaOcupadaParaLeitura() const;
+    QStringList m_filaLeitor;
+    int m_etiquetasDescartadas = 0;
+    QTimer *m_timerFilaLeitor = nullptr;
+    // How deep in guarded handlers the screen's own event loop runs (it is
+    // opened from the station list's handler).
+    int m_profundidadeTela = 0;
+
     // The confirmation's steps (U_PesagemDesossaDetalhe_Confirmacao.cpp).
     enum class Verificacao { Encerra, Pronta, Grava };
     // A refusal inside the recording loop: the pieces already written stay

@@ -19,9 +19,13 @@
 #include "station/ExigenciasDestino.h"
 #include "station/ValidacaoEtiqueta.h"
 #include "station/tasks/U_PesagemDesossaLeituraEtiqueta.h"
+#include "ui/framework/EventGuard.h"
 #include "ui/framework/NumEdit.h"
+#include "ui/framework/U_MensagemPadrao.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +57,7 @@ template <class F> AoFinal<F> aoFinal(F f)
 
 QString textoLog(const QString &codigo)
 {
-    return codigo.simplified().left(40);
+    return StationLog::printable(codigo.trimmed());
 }
 
 } // namespace
@@ -128,6 +132,60 @@ QString TF_PesagemDesossaDetalhe::numeroCaixaDoCodigo(const QString &codigo, boo
     return ValidacaoEtiqueta::numeroCaixa(codigo, posicao, digitos);
 }
 
+// ---- the reader's queue --------------------------------------------------------------------------
+
+bool TF_PesagemDesossaDetalhe::telaOcupadaParaLeitura() const
+{
+    if (m_lendoEtiqueta || guardedEventDepth() > m_profundidadeTela)
+        return true;
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal != window();
+}
+
+void TF_PesagemDesossaDetalhe::recebeEtiquetaLeitor(const QString &texto)
+{
+    if (m_filaLeitor.size() >= MaxEtiquetasEmEspera) {
+        ++m_etiquetasDescartadas;
+        qCWarning(lcDevices).noquote()
+            << QStringLiteral("label %1 dropped: %2 labels already wait for the screen (%3 dropped so far)")
+                   .arg(textoLog(texto))
+                   .arg(m_filaLeitor.size())
+                   .arg(m_etiquetasDescartadas);
+    } else {
+        m_filaLeitor.append(texto);
+        if (m_filaLeitor.size() > 1 || telaOcupadaParaLeitura())
+            qCInfo(lcDevices).noquote() << QStringLiteral("label %1 waits for the screen (%2 waiting)")
+                                               .arg(textoLog(texto))
+                                               .arg(m_filaLeitor.size());
+    }
+    if (!m_timerFilaLeitor->isActive())
+        m_timerFilaLeitor->start();
+}
+
+void TF_PesagemDesossaDetalhe::processaFilaLeitor()
+{
+    if (m_filaLeitor.isEmpty() && m_etiquetasDescartadas == 0) {
+        m_timerFilaLeitor->stop();
+        return;
+    }
+    if (telaOcupadaParaLeitura())
+        return; // the next tick tries again
+    if (!m_filaLeitor.isEmpty()) {
+        const QString texto = m_filaLeitor.takeFirst();
+        guardEvent([&] { DataPacketLeitorPacket(DataPacketLeitor, texto); });
+        return;
+    }
+    // What could not wait is told once the screen is free again.
+    const int descartadas = m_etiquetasDescartadas;
+    m_etiquetasDescartadas = 0;
+    guardEvent([&] {
+        MostraMensagemPadrao(tr("%n etiqueta(s) lida(s) enquanto a tela estava ocupada foi(ram) descartada(s). "
+                                "Leia-as novamente.",
+                                nullptr, descartadas),
+                             20, true);
+    });
+}
+
 // ---- the reader event ---------------------------------------------------------------------------
 
 void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QString &Str)
@@ -174,10 +232,7 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QSt
     qCInfo(lcConfirmation).noquote() << QStringLiteral("label %1 read").arg(textoLog(CodBarra));
 
     if (!CodBarra.isEmpty()) {
-        // A serial reader discards what it reads meanwhile, and reads again
-        // afterwards also when the label was refused.
-        SuspendeLeitor();
-        const auto retoma = aoFinal([this] { RetomaLeitor(); });
+        // What the reader sends meanwhile waits in the reader's queue.
         // What an earlier label left must not speak for this one.
         id_lote_entrada = 0;
         id_carcaca_pesagem = 0;

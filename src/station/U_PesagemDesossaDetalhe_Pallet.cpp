@@ -56,7 +56,7 @@ qint64 numeroDoPallet(const QString &codigo)
 
 QString textoLog(const QString &codigo)
 {
-    return codigo.simplified().left(40);
+    return StationLog::printable(codigo.trimmed());
 }
 
 // A list's column by its name (the header holds the names).

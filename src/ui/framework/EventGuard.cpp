@@ -11,6 +11,7 @@ FailureHandler &handler()
     return h;
 }
 thread_local int ignoring = 0;
+thread_local int depth = 0;
 } // namespace
 
 void SilentAbort()
@@ -58,8 +59,18 @@ void reportFailure(const std::exception &e)
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), QString::fromUtf8(e.what()));
 }
 
+int guardedEventDepth()
+{
+    return depth;
+}
+
 bool guardEvent(const std::function<void()> &fn)
 {
+    struct Profundidade
+    {
+        Profundidade() { ++depth; }
+        ~Profundidade() { --depth; }
+    } profundidade;
     try {
         fn();
         return true;

@@ -25,6 +25,10 @@ bool hasFailureHandler();
 
 // Runs fn; returns false when it failed or was aborted.
 bool guardEvent(const std::function<void()> &fn);
+// How many guarded event handlers are running on this thread: above zero,
+// whatever runs now runs inside another handler's work (a message's or a
+// dialog's event loop opened from it).
+int guardedEventDepth();
 // Shows a failure the way an escaped one would be shown.
 void reportFailure(const std::exception &e);
 
