@@ -5,6 +5,7 @@
 // the automatic quartering of a piece where it should, and never runs twice.
 
 #include "test_pesagem_comum.h"
+#include "razao_estoque.h"
 
 #include "entry/Database.h"
 #include "station/ControlesPesagem.h"
@@ -162,6 +163,9 @@ class TestEstorno : public QObject
 {
     Q_OBJECT
 private slots:
+    // The books balance after everything the suite recorded and reversed.
+    void cleanupTestCase() { VERIFICA_RAZAO_ESTOQUE(); }
+
     void initTestCase()
     {
         qputenv("ClientName", "DEMO");
@@ -399,24 +403,27 @@ private slots:
         QTest::addColumn<int>("versao");
         QTest::addColumn<QString>("origem");
         QTest::addColumn<bool>("estorna");
-        QTest::newRow("version 1, deboning") << 1 << "D" << true;
-        QTest::newRow("version 1, origin H") << 1 << "H" << false;
-        QTest::newRow("version 2") << 2 << "D" << false;
+        // A slaughter record each: a carcass piece is weighed once.
+        QTest::addColumn<int>("registro");
+        QTest::newRow("version 1, deboning") << 1 << "D" << true << 9201;
+        QTest::newRow("version 1, origin H") << 1 << "H" << false << 9202;
+        QTest::newRow("version 2") << 2 << "D" << false << 9203;
     }
     void quarteioAutomatico()
     {
         QFETCH(int, versao);
         QFETCH(QString, origem);
         QFETCH(bool, estorna);
-        quarteioAutomaticoDe101(9101);
-        const QString etiqueta = QStringLiteral("R0000000009101A1");
+        QFETCH(int, registro);
+        quarteioAutomaticoDe101(registro);
+        const QString etiqueta = QStringLiteral("R%1A1").arg(registro, 13, 10, QLatin1Char('0'));
         Estacao e(7001);
         // The stock-control version the screen read when it opened.
         exec("update zorva.config_zorva set versao_controle_estoque = ?", {versao});
         e->versaoControleEstoque = versao;
-        auto pesaPeca = [&] { ::pesaPeca(e, 9101, etiqueta); };
+        auto pesaPeca = [&] { ::pesaPeca(e, registro, etiqueta); };
         pesaPeca();
-        const int quarteio = valor("select max(id_quarteio) from zorva_pcp.quarteio where id_registro_abate = 9101").toInt();
+        const int quarteio = valor("select max(id_quarteio) from zorva_pcp.quarteio where id_registro_abate = ?", {registro}).toInt();
         QVERIFY(quarteio > 0);
         const int caixa = valor("select id_lote_entrada from zorva_pcp.quarteio where id_quarteio = ?", {quarteio}).toInt();
         QCOMPARE(pesagensDaCaixa(caixa), 1);
@@ -438,7 +445,7 @@ private slots:
             return;
         // Weighed again, the piece gets a quartering and a box of its own.
         pesaPeca();
-        const int novo = valor("select max(id_quarteio) from zorva_pcp.quarteio where id_registro_abate = 9101").toInt();
+        const int novo = valor("select max(id_quarteio) from zorva_pcp.quarteio where id_registro_abate = ?", {registro}).toInt();
         QVERIFY(novo > quarteio);
         QCOMPARE(valor("select count(*) from zorva_pec.pesagem_desossa pd join zorva_pcp.quarteio q "
                        "on q.id_lote_entrada = pd.id_lote_entrada where q.id_quarteio = ?",

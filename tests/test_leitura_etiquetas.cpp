@@ -11,6 +11,7 @@
 // 00012014 in an open return; order 7001 takes the forequarters.
 
 #include "test_pesagem_comum.h"
+#include "razao_estoque.h"
 
 #include "station/ControlesPesagem.h"
 #include "station/ValidacaoEtiqueta.h"
@@ -89,6 +90,16 @@ class TestLeituraEtiquetas : public QObject
 {
     Q_OBJECT
 private slots:
+    // The books balance after everything the suite recorded and reversed,
+    // but for what its fixtures break on purpose (boxes weighed on the
+    // concluded order 7005 "by another station" and left in stock, a box
+    // cancelled to be refused).
+    void cleanupTestCase()
+    {
+        VERIFICA_RAZAO_ESTOQUE(QStringLiteral("v.regra = 'pesagem_caixa_em_estoque' and v.id_pesagem_desossa in (select p.id_pesagem_desossa "
+                                                        "from zorva_pec.pesagem_desossa p where p.id_ordem_producao = 7005)"));
+    }
+
     void initTestCase()
     {
         qputenv("ClientName", "DEMO");

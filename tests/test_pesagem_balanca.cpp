@@ -4,6 +4,7 @@
 // and manual weighing; tares; numbering of weighings.
 
 #include "Simulador.h"
+#include "razao_estoque.h"
 #include "test_pesagem_comum.h"
 
 #include "entry/U_Datamodule_Library.h"
@@ -46,6 +47,9 @@ class TestPesagemBalanca : public QObject
     Q_OBJECT
 
 private slots:
+    // The books balance after everything the suite recorded and reversed.
+    void cleanupTestCase() { VERIFICA_RAZAO_ESTOQUE(); }
+
     void initTestCase()
     {
         qputenv("ClientName", "DEMO");

@@ -6,6 +6,7 @@
 // without a screen (pieces, rounding, the movement date) are tested first.
 
 #include "LeitorFifo.h"
+#include "razao_estoque.h"
 #include "test_pesagem_comum.h"
 
 #include "entry/Database.h"
@@ -62,6 +63,9 @@ class TestPesagemConfirmacao : public QObject
     Q_OBJECT
 
 private slots:
+    // The books balance after everything the suite recorded and reversed.
+    void cleanupTestCase() { VERIFICA_RAZAO_ESTOQUE(); }
+
     // ---- rules without a screen --------------------------------------------------
 
     void pecasEArredondamento_data()

@@ -5,6 +5,7 @@
 // another station on the order while the operator reads why).
 
 #include "test_pesagem_comum.h"
+#include "razao_estoque.h"
 
 #include "station/ControlesPesagem.h"
 #include "station/tasks/U_PesagemDesossaLeituraEtiqueta.h"
@@ -76,6 +77,9 @@ class TestPesagemGancheira : public QObject
 {
     Q_OBJECT
 private slots:
+    // The books balance after everything the suite recorded and reversed.
+    void cleanupTestCase() { VERIFICA_RAZAO_ESTOQUE(); }
+
     void initTestCase()
     {
         qputenv("ClientName", "DEMO");
@@ -119,6 +123,11 @@ private slots:
     // the second piece's species is not allowed, and nothing of the rack stays.
     void especieDeUmaPecaAbortaORack()
     {
+        // The rack's pieces were weighed by the tests before: each piece is
+        // weighed once, so those weighings go (their boxes back in stock).
+        exec("update zorva_pcp.lote_entrada set cancelado = 0 where id_lote_entrada in (select id_lote_entrada "
+             "from zorva_pec.pesagem_desossa where id_registro_abate in (9001, 9002))");
+        exec("delete from zorva_pec.pesagem_desossa where id_registro_abate in (9001, 9002)");
         exec("update zorva.config_zorva set utiliza_rendimento = 1");
         BalancaTcp balanca;
         umaBalanca("I", QVariant(), "127.0.0.1", balanca.porta());

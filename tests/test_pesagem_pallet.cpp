@@ -11,6 +11,7 @@
 // (102) does not (db/demo/094_pallets.sql).
 
 #include "test_pesagem_comum.h"
+#include "razao_estoque.h"
 
 #include "station/ControlesPesagem.h"
 #include "station/PalletPesagem.h"
@@ -154,6 +155,17 @@ class TestPesagemPallet : public QObject
 {
     Q_OBJECT
 private slots:
+    // The books balance after everything the suite recorded and reversed,
+    // but for what its fixtures break on purpose (boxes weighed on the
+    // concluded order 7005 "by another station" and left in stock, a box
+    // cancelled to be refused).
+    void cleanupTestCase()
+    {
+        VERIFICA_RAZAO_ESTOQUE(QStringLiteral("(v.regra = 'pesagem_caixa_em_estoque' and v.id_pesagem_desossa in (select p.id_pesagem_desossa "
+                                                        "from zorva_pec.pesagem_desossa p where p.id_ordem_producao = 7005)) "
+                                                        "or (v.regra = 'caixa_consumida_sem_pesagem' and v.id_lote_entrada = 98323)"));
+    }
+
     void initTestCase()
     {
         qputenv("ClientName", "DEMO");

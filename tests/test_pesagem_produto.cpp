@@ -4,6 +4,7 @@
 // label reading and the destination checks call.
 
 #include "test_pesagem_comum.h"
+#include "razao_estoque.h"
 
 #include "station/ControlesPesagem.h"
 #include "ui/framework/C_PesquisaGlobal5.h"
@@ -47,6 +48,9 @@ class TestPesagemProduto : public QObject
     BalancaTcp balanca;
 
 private slots:
+    // The books balance after everything the suite recorded and reversed.
+    void cleanupTestCase() { VERIFICA_RAZAO_ESTOQUE(); }
+
     void initTestCase()
     {
         qputenv("ClientName", "DEMO");

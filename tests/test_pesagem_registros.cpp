@@ -5,10 +5,12 @@
 // connections at once.
 
 #include "TestBench.h"
+#include "razao_estoque.h"
 #include "entry/Database.h"
 #include "entry/Query.h"
 #include "station/RegistrosPesagem.h"
 
+#include <QSqlQuery>
 #include <QTest>
 #include <atomic>
 #include <chrono>
@@ -17,6 +19,21 @@
 #include <vector>
 
 namespace {
+
+// A fixture statement with the test's own rights, in the module's session
+// and transaction: the station's role writes boxes and the stock account only
+// through the plant's functions.
+void fixture(const QString &sql, const QVariantHash &p = {})
+{
+    QSqlQuery(TestBench::hostSession()).exec(QStringLiteral("reset role"));
+    try {
+        Query::exec(sql, p);
+    } catch (...) {
+        QSqlQuery(TestBench::hostSession()).exec(QStringLiteral("set role zorva_user"));
+        throw;
+    }
+    QSqlQuery(TestBench::hostSession()).exec(QStringLiteral("set role zorva_user"));
+}
 
 QVariant escalar(const QString &sql, const QVariantHash &p = {})
 {
@@ -27,7 +44,7 @@ QVariant escalar(const QString &sql, const QVariantHash &p = {})
 double criaCaixa(double peso, const QString &numero, double idTabela = 5001)
 {
     const double id = escalar("select nextval('zorva_pcp.sq_lote_entrada')").toDouble();
-    Query::exec("insert into zorva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, "
+    fixture("insert into zorva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, "
                 "quantidade, id_tabela_pcp, codigo_almoxarifado, id_endereco_almoxarifado, tipo_movimento, "
                 "especie_movimento, data_producao, origem) "
                 "values (:id, :numero, 2, :peso, 1, :tabela, 1, 1, 10, 'E', current_date, 'OP')",
@@ -191,6 +208,15 @@ class TestPesagemRegistros : public QObject
 {
     Q_OBJECT
 private slots:
+    // The books balance after everything the suite recorded and reversed,
+    // but for the boxes the regrouping refusals take out of stock by hand.
+    void cleanupTestCase()
+    {
+        VERIFICA_RAZAO_ESTOQUE(QStringLiteral("v.regra = 'caixa_consumida_sem_pesagem' and v.id_lote_entrada in "
+                                              "(select l.id_lote_entrada from zorva_pcp.lote_entrada l "
+                                              "where l.numero_caixa ~ '^(000096|R91)')"));
+    }
+
     void initTestCase()
     {
         TestBench::synchronise();
@@ -520,12 +546,12 @@ private slots:
     {
         TRegistrosPesagem r;
         const double a = criaCaixa(10, "00009301"), b = criaCaixa(12, "00009302"), c = criaCaixa(8, "00009303");
-        Query::exec("insert into zorva_ven.conta_corrente_produto (sequencial_conta_corrente, data_movimento, "
+        fixture("insert into zorva_ven.conta_corrente_produto (sequencial_conta_corrente, data_movimento, "
                     "especie_movimento, sequencial_produto, quantidade, id_lote_entrada, codigo_empresa) "
                     "values (nextval('zorva_ven.sq_conta_corrente_produto'), localtimestamp(0), 'E', 2, 8, :c, 1)",
                     {{"c", c}});
         const double pesagemAuto = novoId();
-        Query::exec("insert into zorva_pec.pesagem_desossa_saida_auto (id_pesagem_desossa, id_lote_entrada) values (:p, :a)",
+        fixture("insert into zorva_pec.pesagem_desossa_saida_auto (id_pesagem_desossa, id_lote_entrada) values (:p, :a)",
                     {{"p", pesagemAuto}, {"a", a}});
         const double novo = escalar("select nextval('zorva_pcp.sq_lote_entrada')").toDouble();
         r.Reagrupa("OP", novo, 25, {a, b, c});
@@ -598,9 +624,9 @@ private slots:
                                         "values (?, 61, ?, 10, 1)",
                                         {item, item}));
         }
-        Query::exec("select pkg_item_pedido_lote.atualiza_item_pedido(61)");
+        fixture("select pkg_item_pedido_lote.atualiza_item_pedido(61)");
         QCOMPARE(escalar("select peso_atendido from zorva_ven.item_pedido where sequencial_item_pedido = 61").toDouble(), 30.0);
-        Query::exec("insert into zorva_ven.conta_corrente_produto (sequencial_conta_corrente, data_movimento, "
+        fixture("insert into zorva_ven.conta_corrente_produto (sequencial_conta_corrente, data_movimento, "
                     "especie_movimento, sequencial_produto, quantidade, id_lote_entrada, codigo_empresa) "
                     "values (nextval('zorva_ven.sq_conta_corrente_produto'), localtimestamp(0), 'E', 2, 10, :c, 1)",
                     {{"c", caixas.last()}});
@@ -853,7 +879,7 @@ private slots:
     {
         TRegistrosPesagem r;
         const double a = criaCaixa(8, "00009701"), b = criaCaixa(12, "00009702");
-        Query::exec("update zorva_pcp.lote_entrada set data_cancelamento = current_date - 1, "
+        fixture("update zorva_pcp.lote_entrada set data_cancelamento = current_date - 1, "
                     "usuario_cancelamento = 'ESTORNO' where id_lote_entrada = :b",
                     {{"b", b}});
         const double novo = escalar("select nextval('zorva_pcp.sq_lote_entrada')").toDouble();

@@ -6,6 +6,7 @@
 // trip from the weighing screen's button.
 
 #include "LeitorFifo.h"
+#include "razao_estoque.h"
 #include "test_pesagem_comum.h"
 
 #include "devices/PacketSplitter.h"
@@ -187,6 +188,9 @@ class TestPesagemRetorno : public QObject
     QTemporaryDir m_dir;
 
 private slots:
+    // The books balance after everything the suite recorded and reversed.
+    void cleanupTestCase() { VERIFICA_RAZAO_ESTOQUE(); }
+
     void initTestCase()
     {
         qputenv("ClientName", "DEMO");

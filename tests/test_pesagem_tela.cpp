@@ -3,6 +3,7 @@
 // closing the scale, grids and totals, the label field.
 
 #include "test_pesagem_comum.h"
+#include "razao_estoque.h"
 
 #include "entry/QueryModel.h"
 #include "entry/U_Datamodule_Library.h"
@@ -46,6 +47,15 @@ class TestPesagemTela : public QObject
     BalancaTcp tcp;
 
 private slots:
+    // The books balance after everything the suite recorded and reversed,
+    // but for what its fixtures break on purpose (boxes weighed on the
+    // concluded order 7005 "by another station" and left in stock, a box
+    // cancelled to be refused).
+    void cleanupTestCase()
+    {
+        VERIFICA_RAZAO_ESTOQUE(QStringLiteral("v.regra = 'caixa_consumida_sem_pesagem' and v.id_lote_entrada = 990003"));
+    }
+
     void initTestCase()
     {
         qputenv("ClientName", "DEMO");

@@ -9,6 +9,7 @@
 // three boxes whose second was already weighed.
 
 #include "test_pesagem_comum.h"
+#include "razao_estoque.h"
 
 #include "LeitorFifo.h"
 
@@ -80,6 +81,9 @@ class TestRastreabilidade : public QObject
 {
     Q_OBJECT
 private slots:
+    // The books balance after everything the suite recorded and reversed.
+    void cleanupTestCase() { VERIFICA_RAZAO_ESTOQUE(); }
+
     void initTestCase()
     {
         qputenv("ClientName", "DEMO");

@@ -3,6 +3,7 @@
 // one box at the same moment.
 
 #include "TestBench.h"
+#include "razao_estoque.h"
 #include "entry/Database.h"
 #include "station/tasks/RetornoMateriaPrima.h"
 
@@ -116,6 +117,9 @@ class TestRetorno : public QObject
 {
     Q_OBJECT
 private slots:
+    // The books balance after everything the suite recorded and reversed.
+    void cleanupTestCase() { VERIFICA_RAZAO_ESTOQUE(); }
+
     void initTestCase()
     {
         qputenv("ClientName", "DEMO");

@@ -145,11 +145,12 @@ as_op() {
 }
 check "a member of zorva_user reads and writes the station's tables" "$(as_op "
     insert into zorva.zorva_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '2', 1);
-    insert into zorva_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, data_movimento)
-    values (nextval('zorva_pec.sq_pesagem_desossa'), 4, 90.5, 7001, 1, localtimestamp(0));
+    select zorva_pec.grava_pesagem_desossa(p_id_pesagem_desossa => nextval('zorva_pec.sq_pesagem_desossa')::numeric,
+        p_numero => 4, p_peso => 90.5, p_id_ordem_producao => 7001, p_sequencial_produto => 1) is null;
     select count(*) from zorva_pec.pesagem_desossa where id_ordem_producao = 7001;
     select pkg_zorva.set_empresa(1);
-    select zorva.permissao_empresa(pkg_zorva.get_empresa())")" "4
+    select zorva.permissao_empresa(pkg_zorva.get_empresa())")" "f
+4
 
 1"
 # Company rights follow the login user, also under SET ROLE.
@@ -194,10 +195,10 @@ least_privilege() {  # the checks, after each set-up run
                || '|' || count(*) filter (where not has_table_privilege('zorva_admin', r, 'select, insert, update, delete'))
                || '|' || count(*)
           from (select format('%I.%I', esquema, tabela) r from zorva.tabela_configuracao) c")" "0|0|$n_config"
+    # (The production record itself it writes only through the plant's
+    # functions: db/tests/test_razao.sh.)
     check "$when: what a station writes stays writable" "$(q "$owned" "
-        select string_agg(r, ',') from unnest(array['zorva_pec.pesagem_desossa', 'zorva_pec.pesagem_desossa_log',
-               'zorva_pec.pesagem_desossa_capote', 'zorva_pec.pesagem_desossa_saida_auto', 'zorva_pcp.lote_entrada',
-               'zorva_pcp.quarteio', 'zorva_ven.conta_corrente_produto', 'zorva_ven.item_recepcao_produto',
+        select string_agg(r, ',') from unnest(array[
                'zorva_pcp.controle_parada_producao', 'zorva_pcp.ordem_producao', 'zorva_pcp.historico_horas_tabela_pcp',
                'zorva_pcp.arquivos_grf_impressao', 'zorva.zorva_session', 'zorva.clausula_in',
                'zorva_fis.inconsistencia_contabilizacao']) r
@@ -205,7 +206,7 @@ least_privilege() {  # the checks, after each set-up run
     check "$when: a station still stamps a layout's use and stores its scale's serial port, and nothing else" "$(refused "
         update zorva_ven.layout_exp set data_utilizacao = null")|$(as_op "
         select pkg_layout_exp.setar_data_utilizacao(1);
-        select pkg_parametro_balanca_item.setar_porta_serial_balanca(2, '/dev/ttyUSB7');
+        select pkg_parametro_balanca_item.setar_porta_serial_balanca(2, '/dev/ttyUSB7', 'DEMO');
         select (select data_utilizacao is not null from zorva_ven.layout_exp where id_layout_exp = 1)
                || ',' || (select porta from zorva_pcp.parametro_balanca_item where id_parametro_balanca_item = 2)")" \
         "permission denied for table layout_exp|
@@ -217,6 +218,7 @@ true,/dev/ttyUSB7"
         select count(*) from zorva.clausula_in")" "1"
 }
 n_config=$(q "$owned" "select count(*) from zorva.tabela_configuracao")
+q "$owned" "update zorva_pcp.parametro_balanca_item set detectar_porta_serial = 1 where id_parametro_balanca_item = 2"
 least_privilege "first set-up"
 PGUSER="${tag}_dono" PGPASSWORD=$owner_pw PGDATABASE=$owned "$db_dir/setup.sh" --demo >/dev/null 2>&1
 least_privilege "set-up run again"
@@ -350,7 +352,8 @@ select pkg_pallet.desmontar_pallet(900001, 1);
 select zorva_ven.peso_bruto_produto(2, 80, 1, 0), pkg_regra_quarteio_automatico.produto_quarteio_automatico(2),
        zorva.permissao_empresa(1), pkg_lote_entrada.gera_numero_caixa(1), pkg_item_recepcao_produto.gera_numero_caixa(1);
 select pkg_layout_exp.setar_data_utilizacao(1);
-select pkg_parametro_balanca_item.setar_porta_serial_balanca(1, '/dev/ttyS0');
+update zorva_pcp.parametro_balanca_item set detectar_porta_serial = 1 where id_parametro_balanca_item = 2;
+select pkg_parametro_balanca_item.setar_porta_serial_balanca(2, '/dev/ttyS0', 'DEMO');
 select 'results ' || (select peso_atendido from zorva_ven.item_pedido where sequencial_item_pedido = 900001) || ' '
        || (select count(*) from zorva_pcp.lote_entrada where id_pallet = 900001) || ' '
        || (select desmontado from zorva_pcp.pallet where id_pallet = 900001) || ' '

@@ -117,7 +117,7 @@ void CarregaParametrosPeriferico(int codigoEmpresa, const QString &estacao, int 
           "BITS_PARADA_LEITOR_2", "PARIDADE_LEITOR_2", "CONTROLE_FLUXO_LEITOR_2", "USA_SPOOL_IMPRESSAO_ETIQUETA",
           "TERMINAL_SEM_PORTA_SERIAL", "UTILIZA_RFID", "TROCAR_PROD_BALANCA_ZERADA", "PORTA_IMPRESSORA_1",
           "PORTA_IMPRESSORA_2", "TERMINAL_DIF", "ENVIAR_FEEDBACK_LEITOR_SERIAL", "ENV_FEEDBACK_LEITOR_SERIAL_2",
-          "ATIVA_LEITOR_2", "ID_PARAMETRO_BALANCA"})
+          "ATIVA_LEITOR_2", "ESTACAO", "ID_PARAMETRO_BALANCA"})
         sql << QStringLiteral("       P.%1,").arg(QLatin1String(col));
     sql << "       PBI.COMANDO_LEITURA_BALANCA, PBI.PROTOCOLO_CAPTURA_PESO, PBI.COMUNICACAO,"
         << "       PBI.ID_PARAMETRO_BALANCA_ITEM, PBI.DETECTAR_PORTA_SERIAL, PBI.IP, PBI.IP_PORTA,"
@@ -257,6 +257,7 @@ void CarregaParametrosPeriferico(int codigoEmpresa, const QString &estacao, int 
     r.detectar_porta_serial = i16("DETECTAR_PORTA_SERIAL");
     r.id_parametro_balanca_item = real(f("ID_PARAMETRO_BALANCA_ITEM"));
     r.id_parametro_balanca = real(f("ID_PARAMETRO_BALANCA"));
+    r.estacao = s("ESTACAO");
 }
 
 TLayoutBalancaFixa LayoutBalancaFixa(const Query &p)

@@ -135,6 +135,7 @@ struct TParametrizacaoPeriferico
     qint16 detectar_porta_serial = 0;
     QVariant id_parametro_balanca_item = 0;
     QVariant id_parametro_balanca = 0;
+    QString estacao; // the terminal the record is of
 };
 
 // The fixed decoding's layout from the terminal's general scale row (the

@@ -566,7 +566,8 @@ void AtualizaPortaSerialBalanca(const TParametrizacaoPeriferico &registro, const
     if (porta.trimmed().isEmpty())
         return;
     Query::exec(QStringLiteral("SELECT pkg_parametro_balanca_item.setar_porta_serial_balanca("
-                               ":p_id_parametro_balanca_item, :p_porta)"),
+                               ":p_id_parametro_balanca_item, :p_porta, :p_nome_terminal)"),
                 {{QStringLiteral("p_id_parametro_balanca_item"), registro.id_parametro_balanca_item.toDouble()},
-                 {QStringLiteral("p_porta"), porta}});
+                 {QStringLiteral("p_porta"), porta},
+                 {QStringLiteral("p_nome_terminal"), registro.estacao}});
 }

@@ -255,8 +255,7 @@ QString TGeraEtiquetaTesteira::GeraNumeroCaixa()
 
 void TGeraEtiquetaTesteira::marcaSegundaVia(int valor)
 {
-    Query q(dataBaseNameThread, QStringLiteral("update zorva_pcp.lote_entrada set segunda_via = :segunda_via"
-                                               " where numero_caixa = :numero_caixa"));
+    Query q(dataBaseNameThread, QStringLiteral("select pkg_segunda_via.marca_segunda_via(:numero_caixa, :segunda_via)"));
     q.setParam(QStringLiteral("segunda_via"), valor);
     q.setParam(QStringLiteral("numero_caixa"), etiqueta.numeroCaixa);
     q.ExecSQL();
@@ -342,8 +341,8 @@ void TGeraEtiquetaTesteira::executa()
             if (etiqueta.seta2ViaImpressa) {
                 marcaSegundaVia(1);
                 Query q(dataBaseNameThread,
-                        QStringLiteral("insert into zorva_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via,"
-                                       " estacao) values (:id_lote_entrada, :id_motivo_segunda_via, :estacao)"));
+                        QStringLiteral("select pkg_segunda_via.registra_segunda_via(:id_lote_entrada,"
+                                       " :id_motivo_segunda_via, :estacao)"));
                 q.setParam(QStringLiteral("id_lote_entrada"),
                            etiqueta.idLoteEntrada.isNull() ? QVariant() : QVariant(etiqueta.idLoteEntrada.toDouble()));
                 q.setParam(QStringLiteral("id_motivo_segunda_via"),

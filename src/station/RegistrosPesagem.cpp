@@ -135,10 +135,8 @@ TRegistrosPesagem::TRegistrosPesagem(QObject *parent) : QObject(parent)
     Q_GravaLog = new Query(this);
     Q_GravaLog->setObjectName(QStringLiteral("Q_GravaLog"));
     Q_GravaLog->SQL()
-        << QStringLiteral("INSERT /*PRG #5107*/ INTO ZORVA_PEC.PESAGEM_DESOSSA_LOG")
-        << QStringLiteral("  (ID_PESAGEM_DESOSSA_LOG, ID_PESAGEM_DESOSSA, DATA, USERNAME, DESCRICAO, LIBERACAO, ID_ORDEM_PRODUCAO)")
-        << QStringLiteral("VALUES (NEXTVAL('ZORVA_PEC.SQ_PESAGEM_DESOSSA_LOG'), COALESCE(:ID_PESAGEM_DESOSSA, 0), :DATA,")
-        << QStringLiteral("        :USERNAME, :DESCRICAO, 1, :ID_ORDEM_PRODUCAO)");
+        << QStringLiteral("SELECT /*PRG #5107*/ PKG_PESAGEM_DESOSSA.GRAVA_LOG(COALESCE(:ID_PESAGEM_DESOSSA, 0), :ID_ORDEM_PRODUCAO,")
+        << QStringLiteral("       :DATA, :USERNAME, :DESCRICAO, 1)");
 
     Q_AtualizaOrdemProducao = new Query(this);
     Q_AtualizaOrdemProducao->setObjectName(QStringLiteral("Q_AtualizaOrdemProducao"));

@@ -262,9 +262,7 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget *parent) : TCF_PesagemDesossa(paren
     Q_GravaLogEncerramento = new Query(this);
     Q_GravaLogEncerramento->setObjectName(QStringLiteral("Q_GravaLogEncerramento"));
     Q_GravaLogEncerramento->SQL()
-        << QStringLiteral("INSERT INTO ZORVA_PEC.PESAGEM_DESOSSA_LOG")
-        << QStringLiteral("  (ID_PESAGEM_DESOSSA_LOG, ID_PESAGEM_DESOSSA, DATA, USERNAME, DESCRICAO, LIBERACAO, ID_ORDEM_PRODUCAO)")
-        << QStringLiteral("VALUES (NEXTVAL('ZORVA_PEC.SQ_PESAGEM_DESOSSA_LOG'), 0, :DATA, :USERNAME, :DESCRICAO, 0, :ID_ORDEM_PRODUCAO)");
+        << QStringLiteral("SELECT PKG_PESAGEM_DESOSSA.GRAVA_LOG(0, :ID_ORDEM_PRODUCAO, :DATA, :USERNAME, :DESCRICAO, 0)");
     Q_Encerramento = new Query(this);
     Q_Encerramento->setObjectName(QStringLiteral("Q_Encerramento"));
     Q_Encerramento->SQL() << QStringLiteral("UPDATE ZORVA_PCP.ORDEM_PRODUCAO") << QStringLiteral("   SET SITUACAO = 'A'")
