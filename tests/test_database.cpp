@@ -7,6 +7,7 @@
 #include "entry/Query.h"
 #include "entry/U_Datamodule_Library.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -21,6 +22,7 @@ class TestDatabase : public QObject
 private slots:
     void initTestCase()
     {
+        qputenv("ZORVA_LOCK_TIMEOUT_MS", "300");
         TestBench::synchronise();
         QVERIFY(TestBench::hostExec(QStringLiteral("create temp table pecas (id integer, peso numeric(12,3), "
                                                    "descricao varchar(40), pesado_em timestamp(0), dia date, "
@@ -259,6 +261,35 @@ private slots:
         QVERIFY(!workerFailed);
         QCOMPARE(workerOk.load(), 200);
         QCOMPARE(mine, 200);
+    }
+
+    // A row another station holds: the station's transaction waits a
+    // bounded time, then fails with what the operator is told.
+    void esperaLimitadaPorBloqueio()
+    {
+        QVERIFY(TestBench::hostExec(QStringLiteral("create table public.bloqueada (id integer primary key)")));
+        QVERIFY(TestBench::hostExec(QStringLiteral("insert into public.bloqueada values (1)")));
+        QVERIFY(TestBench::hostExec(QStringLiteral("grant select, update on public.bloqueada to zorva_user")));
+        const QString outra = Database::ownSessionBeside(QString(Database::DefaultConnection), QStringLiteral("outra"));
+        Database::begin(outra);
+        Query::exec(QStringLiteral("select id from public.bloqueada where id = 1 for update"), {}, outra);
+        Database::begin();
+        QElapsedTimer relogio;
+        relogio.start();
+        try {
+            Query::exec(QStringLiteral("update public.bloqueada set id = 1 where id = 1"));
+            QFAIL("the lock was not waited for with a limit");
+        } catch (const DatabaseError &e) {
+            QCOMPARE(e.sqlState(), QStringLiteral("55P03"));
+            QVERIFY2(relogio.elapsed() < 5000, qPrintable(QString::number(relogio.elapsed())));
+            const QString texto = Query::scalar(QStringLiteral("select pkg_erro.mensagem_erro(:m, :s, 1)"),
+                                                {{QStringLiteral("m"), e.message()}, {QStringLiteral("s"), e.sqlState()}},
+                                                outra)
+                                      .toString();
+            QVERIFY2(texto.startsWith(QStringLiteral("Outra estação está gravando")), qPrintable(texto));
+        }
+        Database::rollback();
+        Database::rollback(outra);
     }
 
     // A session beside the station's: its own server process and

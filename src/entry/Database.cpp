@@ -540,9 +540,31 @@ bool inTransaction(const QString &name)
     return PQtransactionStatus(conn) != PQTRANS_IDLE;
 }
 
+namespace {
+// A station's transaction waits a bounded time for another station's lock
+// and for a statement: settings lock_timeout_ms and statement_timeout_ms of
+// the deployment settings ([database] of ZORVA_CONFIG, or ZORVA_LOCK_TIMEOUT_MS
+// and ZORVA_STATEMENT_TIMEOUT_MS), 5 and 60 seconds when neither says; 0
+// waits without end.
+QByteArray limitesDaTransacao()
+{
+    static const QByteArray limites = [] {
+        auto ms = [](const char *chave, int padrao) {
+            bool ok = false;
+            const int v = deploymentSetting(QString::fromLatin1(chave)).toInt(&ok);
+            return ok && v >= 0 ? v : padrao;
+        };
+        return QByteArray("BEGIN; SET LOCAL lock_timeout = ") + QByteArray::number(ms("lock_timeout_ms", 5000))
+               + "; SET LOCAL statement_timeout = " + QByteArray::number(ms("statement_timeout_ms", 60000));
+    }();
+    return limites;
+}
+} // namespace
+
 void begin(const QString &name)
 {
-    execSimple(sessionHandle(name), "BEGIN");
+    // One round trip: the transaction and its time limits.
+    execSimple(sessionHandle(name), limitesDaTransacao().constData());
     QMutexLocker lock(&registryMutex());
     transacoesAbertas().insert(chaveSessao(name));
 }
