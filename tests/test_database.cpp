@@ -372,11 +372,18 @@ private slots:
     // action that meets it fails and is reported; the next one works on a
     // new session with the station's settings, and the lost transaction left
     // nothing behind. Last: the session's temporary tables go with it.
+    void sessaoPerdidaVolta_data()
+    {
+        QTest::addColumn<bool>("donoFazCommit");
+        QTest::newRow("its owner rolls back") << false;
+        QTest::newRow("its owner commits") << true;
+    }
     void sessaoPerdidaVolta()
     {
+        QFETCH(bool, donoFazCommit);
         const int pid = Query::scalar(QStringLiteral("select pg_backend_pid()")).toInt();
         const QString banco = Query::scalar(QStringLiteral("select current_database()")).toString();
-        QVERIFY(TestBench::hostExec(QStringLiteral("create table public.sessao_perdida (id integer)")));
+        QVERIFY(TestBench::hostExec(QStringLiteral("create table if not exists public.sessao_perdida (id integer)")));
         QVERIFY(TestBench::hostExec(QStringLiteral("grant select, insert on public.sessao_perdida to zorva_user")));
         Database::begin();
         Query::exec(QStringLiteral("insert into public.sessao_perdida values (1)"));
@@ -396,7 +403,11 @@ private slots:
         // nothing runs there (outside any transaction) until it is ended.
         QVERIFY_THROWS_EXCEPTION(DatabaseError, Query::exec(QStringLiteral("insert into public.sessao_perdida values (2)")));
         QVERIFY(Database::inTransaction());
-        Database::rollback();
+        // Ended by its owner either way; a commit is told it was undone.
+        if (donoFazCommit)
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, Database::commit());
+        else
+            Database::rollback();
         QCOMPARE(Query::scalar(QStringLiteral("select 1")).toInt(), 1);
         QVERIFY(Query::scalar(QStringLiteral("select pg_backend_pid()")).toInt() != pid);
         QVERIFY(!Database::inTransaction());

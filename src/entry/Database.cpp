@@ -468,6 +468,12 @@ QSet<QString> &transacoesPerdidas()
     static QSet<QString> s;
     return s;
 }
+DatabaseError transacaoPerdida()
+{
+    return DatabaseError(QStringLiteral("A conexão com o banco de dados caiu no meio de uma gravação, que foi desfeita. "
+                                        "Repita a operação."),
+                         QStringLiteral("08006"));
+}
 } // namespace
 
 PGconn *sessionHandle(const QString &name)
@@ -511,9 +517,7 @@ PGconn *sessionHandle(const QString &name)
             transacoesPerdidas().insert(chaveSessao(name));
     }
     if (transacoesPerdidas().contains(chaveSessao(name)))
-        throw DatabaseError(QStringLiteral("A conexão com o banco de dados caiu no meio de uma gravação, que foi desfeita. "
-                                           "Repita a operação."),
-                            QStringLiteral("08006"));
+        throw transacaoPerdida();
     return conn;
 }
 
@@ -571,6 +575,15 @@ void begin(const QString &name)
 
 void commit(const QString &name)
 {
+    {
+        QMutexLocker lock(&registryMutex());
+        // Lost with the session: the owner's commit ends it, as a failure
+        // (leaving it in place would refuse every statement from now on).
+        if (transacoesPerdidas().remove(chaveSessao(name))) {
+            transacoesAbertas().remove(chaveSessao(name));
+            throw transacaoPerdida();
+        }
+    }
     PGconn *conn = sessionHandle(name);
     {
         QMutexLocker lock(&registryMutex());
