@@ -715,6 +715,8 @@ private:
     // commit: said as such, and the screen reset as far as it goes.
     void falhaDepoisDaGravacao(const QString &erro);
     void falhaGravacao(const QString &erro);
+    // What the operator is shown of a failure's technical text.
+    static QString textoParaOperador(const QString &tecnico);
     void encerraTransacaoGravacao(bool grava);
     void PassosFinais();
     void PassosProntos();

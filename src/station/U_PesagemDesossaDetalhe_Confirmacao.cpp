@@ -3,6 +3,7 @@
 // for, and the screen made ready for the next piece.
 
 #include "U_PesagemDesossaDetalhe.h"
+#include "ui/framework/U_Erro.h"
 #include "station/tasks/U_PesagemDesossaLeituraEtiqueta.h"
 
 #include "ConfirmacaoPesagem.h"
@@ -809,12 +810,20 @@ QVariant TF_PesagemDesossaDetalhe::sequencialProdutoGravado()
     return Q_ProdutoGrava->FieldByName(QStringLiteral("sequencial_produto"));
 }
 
+QString TF_PesagemDesossaDetalhe::textoParaOperador(const QString &tecnico)
+{
+    // The operator reads the plant's text for the failure; the server's own
+    // (its context, the statement) is already in the log.
+    return TF_Erro::textoOperador(tecnico, QString());
+}
+
 void TF_PesagemDesossaDetalhe::falhaDepoisDaGravacao(const QString &erro)
 {
     qCWarning(lcConfirmation).noquote() << QStringLiteral("weighing recorded, the screen not brought up to date: order %1: %2")
                                                .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString(), erro);
     QMessageBox caixa(QMessageBox::Warning, tr("Aviso"),
-                      tr("A pesagem foi gravada, mas a tela não pôde ser atualizada:") + QLatin1Char('\n') + erro,
+                      tr("A pesagem foi gravada, mas a tela não pôde ser atualizada:") + QLatin1Char('\n')
+                          + textoParaOperador(erro),
                       QMessageBox::Ok, this);
     caixa.setObjectName(QStringLiteral("MessageBoxAposGravacao"));
     caixa.exec();
@@ -850,7 +859,7 @@ void TF_PesagemDesossaDetalhe::falhaGravacao(const QString &erro)
     Label28->hide();
     mostraNaLeitura([this, erro] {
         QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
-                          erro + QLatin1Char('\r') + tr("Problemas ao confirmar processo. Processo cancelado!"),
+                          textoParaOperador(erro) + QLatin1Char('\r') + tr("Problemas ao confirmar processo. Processo cancelado!"),
                           QMessageBox::Ok, this);
         caixa.setObjectName(QStringLiteral("MessageBoxErroConfirmacao"));
         caixa.exec();

@@ -548,8 +548,10 @@ void TF_PesagemDesossaDetalhe::execucaoPallet(qint64 idPallet)
     Label28->hide();
     if (falhou) {
         if (!erro.isEmpty()) {
+            qCWarning(lcConfirmation).noquote() << QStringLiteral("pallet %1 failed: %2").arg(idPallet).arg(erro);
             QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
-                              erro + QLatin1Char('\n') + tr("Problemas ao confirmar processo. Processo cancelado!"),
+                              textoParaOperador(erro) + QLatin1Char('\n')
+                                  + tr("Problemas ao confirmar processo. Processo cancelado!"),
                               QMessageBox::Ok, this);
             caixa.setObjectName(QStringLiteral("MessageBoxErroPallet"));
             caixa.exec();

@@ -464,9 +464,11 @@ void TF_PesagemDesossaDetalhe::LeGancheira()
     for (const auto &aviso : avisos)
         aviso();
     if (!falha.isEmpty()) {
+        qCWarning(lcConfirmation).noquote() << QStringLiteral("hook rack %1 failed: %2").arg(gancheira).arg(falha);
         QMessageBox caixa(QMessageBox::Critical, tr(".:: Erro ::."),
-                          falha + QLatin1Char('\n') + tr("Problemas ao confirmar processo. Processo cancelado!"), QMessageBox::Ok,
-                          this);
+                          textoParaOperador(falha) + QLatin1Char('\n')
+                              + tr("Problemas ao confirmar processo. Processo cancelado!"),
+                          QMessageBox::Ok, this);
         caixa.setObjectName(QStringLiteral("MessageBoxErroGancheira"));
         caixa.exec();
     }

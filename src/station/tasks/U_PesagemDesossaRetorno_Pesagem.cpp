@@ -15,6 +15,7 @@
 #include "labels/U_ArquivoPorta.h"
 #include "labels/U_GeraEtiquetaProducao.h"
 #include "station/U_PesagemDesossa.h"
+#include "ui/framework/U_Erro.h"
 #include "ui/framework/EventGuard.h"
 #include "ui/framework/NumEdit.h"
 #include "ui/framework/U_MensagemPadrao.h"
@@ -319,8 +320,9 @@ void TF_PesagemDesossaRetorno::gravaRetorno()
         qCWarning(lcConfirmation).noquote() << QStringLiteral("return not recorded: order %1, label %2: %3")
                                                    .arg(ordem.toString(), edtManualID->text().trimmed(),
                                                         QString::fromUtf8(e.what()));
-        // The caller makes the screen ready for the next label.
-        MostraMensagemPadrao(QString::fromUtf8(e.what()), 12, true);
+        // The caller makes the screen ready for the next label. The
+        // operator reads the plant's text; the server's is in the log.
+        MostraMensagemPadrao(TF_Erro::textoOperador(QString::fromUtf8(e.what())), 12, true);
     }
 }
 
