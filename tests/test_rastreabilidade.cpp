@@ -421,6 +421,53 @@ private slots:
         QVERIFY(!e->v_erro);
     }
 
+    // The server session ends in the middle of the rack (its second box's
+    // weighing kills it): the operator reads that the connection was lost,
+    // not the server's text; nothing of the rack stays; and the station
+    // records the next label on the session it opens again.
+    void gancheiraComConexaoPerdida()
+    {
+        // A rack of its own: G9, three boxes like G1's.
+        exec("insert into zorva_pcp.gancheira (id_gancheira, data_montagem, usuario_montagem) values (9, current_date, 'DEMO')");
+        exec("insert into zorva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, "
+             "data_producao, data_validade, tipo_embalagem, tara_total, tara_embalagem, tara_caixa, codigo_sif, "
+             "codigo_almoxarifado, id_endereco_almoxarifado, id_linha_producao, id_gancheira, especie_movimento, liberado, "
+             "bloqueado, expedido, cancelado, data_abate, nome_terminal, usuario_criacao) "
+             "select id_lote_entrada + 9100, '000' || (id_lote_entrada + 9100), sequencial_produto, peso, quantidade, "
+             "data_producao, data_validade, tipo_embalagem, tara_total, tara_embalagem, tara_caixa, codigo_sif, "
+             "codigo_almoxarifado, id_endereco_almoxarifado, id_linha_producao, 9, especie_movimento, liberado, "
+             "bloqueado, 0, 0, data_abate, nome_terminal, usuario_criacao "
+             "from zorva_pcp.lote_entrada where id_lote_entrada in (90021, 90022, 90023)");
+        exec("create or replace function public.derruba_sessao() returns trigger language plpgsql as $$ "
+             "begin if new.id_lote_entrada = 99122 then perform pg_terminate_backend(pg_backend_pid()); end if; "
+             "return new; end $$");
+        exec("create trigger derruba_sessao before insert on zorva_pec.pesagem_desossa for each row "
+             "execute function public.derruba_sessao()");
+        Estacao e(7001);
+        const int antes = pesagens(7001);
+        {
+            // The plant's text, right before the station's own line: no
+            // server text in between.
+            DialogScript script;
+            script.ignore(e.tela.get());
+            script.expectMessage("A conexão com o banco de dados foi perdida. Verifique a rede e entre novamente no "
+                                 "sistema.\rProblemas ao confirmar processo.");
+            le(e, "G9");
+            exec("drop trigger derruba_sessao on zorva_pec.pesagem_desossa");
+            VERIFY_SCRIPT(script);
+        }
+        QCOMPARE(pesagens(7001), antes);
+        QCOMPARE(cancelada(99121), 0);
+        QVERIFY(!Database::inTransaction());
+        {
+            DialogScript script; // no message
+            script.ignore(e.tela.get());
+            le(e, "G9");
+            VERIFY_SCRIPT(script);
+        }
+        QCOMPARE(pesagens(7001), antes + 3);
+    }
+
     // G2's second box was weighed already: its refusal stops the rack and
     // takes back the first box's weighing. The message waits until the
     // rack's transaction has ended, so another station recording on the
