@@ -7,6 +7,8 @@
 #include "razao_estoque.h"
 #include "test_pesagem_comum.h"
 
+#include <QElapsedTimer>
+
 #include "entry/U_Datamodule_Library.h"
 #include "station/ControlesPesagem.h"
 #include "station/RegistrosPesagem.h"
@@ -40,6 +42,19 @@ QString cor(const QLabel *l)
     return l->property("cor").toString();
 }
 
+} // namespace
+
+namespace {
+// The process's resident memory, in kB.
+qint64 memoriaKb()
+{
+    QFile f("/proc/self/status");
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith("VmRSS:"))
+            return l.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0LL;
+}
 } // namespace
 
 class TestPesagemBalanca : public QObject
@@ -502,23 +517,57 @@ private slots:
         QVERIFY(escala.waitForReadyRead(5000));
         const int porta = escala.readLine().trimmed().toInt();
         umaBalanca("I", QVariant(), "127.0.0.1", porta);
-        auto memoria = [] {
-            QFile f("/proc/self/status");
-            f.open(QIODevice::ReadOnly);
-            for (const QByteArray &l : f.readAll().split('\n'))
-                if (l.startsWith("VmRSS:"))
-                    return l.mid(6).trimmed().split(' ').first().toLongLong();
-            return 0LL;
-        };
         {
             Estacao e(7001);
             produto(e, "101");
             QVERIFY(e->Pesando);
-            const qint64 antes = memoria();
+            const qint64 antes = memoriaKb();
             escala.write("go\n"); // the flood (40 MB) starts on the open weighing
             QTRY_VERIFY2_WITH_TIMEOUT(e->Label8->text() == QStringLiteral("42.000"),
                                       qPrintable(e->Label8->text() + " discarded " + QString::number(e->QuadrosDescartados)), 30000);
-            QVERIFY2(memoria() - antes < 25 * 1024, qPrintable(QString::number(memoria() - antes) + " kB more"));
+            QVERIFY2(memoriaKb() - antes < 25 * 1024, qPrintable(QString::number(memoriaKb() - antes) + " kB more"));
+        }
+        escala.kill();
+        escala.waitForFinished();
+    }
+
+    // A scale that sends valid frames as fast as the socket takes them, for
+    // seconds on end: the memory stays bounded and, once it sends normally
+    // again, its newest weight shows.
+    void enxurradaContinua()
+    {
+        QProcess escala;
+        escala.setProgram("python3");
+        escala.setArguments({"-c", "import socket,time\n"
+                                   "s=socket.socket(); s.bind(('127.0.0.1',0)); s.listen(1)\n"
+                                   "print(s.getsockname()[1], flush=True)\n"
+                                   "c,_=s.accept()\n"
+                                   "input()\n"
+                                   "f=b'\\x02E030000\\r'*10000\n"
+                                   "fim=time.time()+4\n"
+                                   "while time.time()<fim: c.sendall(f)\n"
+                                   "while True:\n"
+                                   "    c.sendall(b'\\x02E043000\\r')\n"
+                                   "    time.sleep(0.1)\n"});
+        escala.start();
+        QVERIFY(escala.waitForReadyRead(5000));
+        const int porta = escala.readLine().trimmed().toInt();
+        umaBalanca("I", QVariant(), "127.0.0.1", porta);
+        {
+            Estacao e(7001);
+            produto(e, "101");
+            QVERIFY(e->Pesando);
+            const qint64 antes = memoriaKb();
+            qint64 pico = antes;
+            escala.write("go\n");
+            QElapsedTimer relogio;
+            relogio.start();
+            while (relogio.elapsed() < 3500) {
+                QTest::qWait(100);
+                pico = qMax(pico, memoriaKb());
+            }
+            QTRY_VERIFY2_WITH_TIMEOUT(e->Label8->text() == QStringLiteral("43.000"), qPrintable(e->Label8->text()), 30000);
+            QVERIFY2(pico - antes < 40 * 1024, qPrintable(QString::number(pico - antes) + " kB more at the peak"));
         }
         escala.kill();
         escala.waitForFinished();

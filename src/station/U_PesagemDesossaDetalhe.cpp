@@ -118,6 +118,9 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(QWidget *parent) : TCF_Pesage
     ComDataPacketBalanca->setIncludeStrings(true);
     ssClientBalanca = new QTcpSocket(this);
     ssClientBalanca->setObjectName(QStringLiteral("ssClientBalanca"));
+    // A scale that sends faster than the screen reads waits in the system's
+    // buffer (the network slows it down) instead of growing ours.
+    ssClientBalanca->setReadBufferSize(64 * 1024);
     ssClientBalancaPacote = new PacketSplitter(this);
     ssClientBalancaPacote->setObjectName(QStringLiteral("ssClientBalancaPacote"));
     ssClientBalancaPacote->setIncludeStrings(true);

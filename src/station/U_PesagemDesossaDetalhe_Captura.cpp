@@ -104,6 +104,7 @@ void TF_PesagemDesossaDetalhe::CriaListaBalancas()
         } else if (parametroPeriferico.balancaComunicacao == QLatin1String("I")) {
             auto *cliente = new QTcpSocket(this);
             cliente->setObjectName(QStringLiteral("ssClientBalanca%1").arg(r));
+            cliente->setReadBufferSize(64 * 1024);
             FListaDeBalanca->append(cliente);
         }
     }

@@ -202,6 +202,9 @@ void TF_PesagemDesossaRetorno::criaControles()
     ComDataPacketBalanca->setNewestOnly(2);
     ssClientBalanca = new QTcpSocket(this);
     ssClientBalanca->setObjectName(QStringLiteral("ssClientBalanca"));
+    // A scale that sends faster than the screen reads waits in the system's
+    // buffer (the network slows it down) instead of growing ours.
+    ssClientBalanca->setReadBufferSize(64 * 1024);
     ssClientBalancaPacote = new PacketSplitter(this);
     ssClientBalancaPacote->setObjectName(QStringLiteral("ssClientBalancaPacote"));
     ssClientBalancaPacote->setIncludeStrings(true);
