@@ -11,14 +11,17 @@
 
 #include "entry/Database.h"
 #include "entry/QueryModel.h"
+#include "labels/PortaImpressora.h"
 #include "station/ConfirmacaoPesagem.h"
 #include "station/ControlesPesagem.h"
 #include "station/tasks/U_ControleParadaProducao.h"
 #include "station/tasks/U_MensagensPesagemDesossa.h"
 #include "station/tasks/U_PesagemQuarteioImpressora.h"
 #include "ui/framework/NumEdit.h"
+#include "ui/framework/U_Mensagem.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -31,6 +34,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace PesagemTeste;
 
@@ -943,6 +950,78 @@ private slots:
         QTRY_COMPARE(QString::fromLocal8Bit(impressora.recebido()), QStringLiteral("DESTINO %1\nLINHA %1\n").arg(numero));
         exec("update zorva_pec.destino_abate set imprime_etiqueta = 0, layout_etiqueta = 2");
         exec("update zorva_pcp.linha_producao set localiza_op_said_prod_codbarra = 0, id_layout_etq_entrada_desossa = 1");
+    }
+
+    // A printer that stops taking data: the weighing is recorded, the screen
+    // keeps working while the label waits out its time limit, the operator
+    // is told, and Ctrl+F9 prints the label once the printer reads again.
+    void impressoraTravadaNaoPrendeATela()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        layoutDaUltimaPeca(9741, "DESTINO ", DoDia);
+        exec("update zorva_pec.destino_abate set imprime_etiqueta = 1, layout_etiqueta = 9741");
+        exec("update zorva_pcp.linha_producao set localiza_op_said_prod_codbarra = 0");
+        qputenv("ZORVA_PRAZO_IMPRESSORA_MS", "1000");
+        QTemporaryDir pasta;
+        const QByteArray caminho = QFile::encodeName(pasta.filePath("travada"));
+        QCOMPARE(::mkfifo(caminho.constData(), 0600), 0);
+        const int leitor = ::open(caminho.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(leitor >= 0);
+        // The printer's buffer is full before the weighing: its label cannot leave.
+        const int enche = ::open(caminho.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        const QByteArray bloco(4096, 'X');
+        while (::write(enche, bloco.constData(), size_t(bloco.size())) > 0) {
+        }
+        ::close(enche);
+        Estacao e(7001);
+        e->F_PesagemQuarteioImpressora->ComboBox1->setCurrentText(QFile::decodeName(caminho));
+        produto(e, "101");
+        const int antes = pesagens(7001);
+        DialogScript script;
+        QString mostrado;
+        script.expectWindow("F_Mensagem", [&](QWidget *w) {
+            auto *m = static_cast<TF_Mensagem *>(w);
+            mostrado = m->Panel1->Caption();
+            m->accept();
+        });
+        QElapsedTimer relogio;
+        relogio.start();
+        e->Edit2->setValue(61.5);
+        e->nEdtQtdManual->setValue(1);
+        e->nEdtQtdManualExit();
+        QVERIFY2(relogio.elapsed() < 1000, qPrintable(QString::number(relogio.elapsed())));
+        QCOMPARE(pesagens(7001), antes + 1);
+        // The event loop keeps ticking while the label times out.
+        qint64 maior = 0;
+        qint64 ultimo = relogio.elapsed();
+        while (!script.done() && relogio.elapsed() < 10000) {
+            QTest::qWait(5);
+            maior = std::max(maior, relogio.elapsed() - ultimo);
+            ultimo = relogio.elapsed();
+        }
+        VERIFY_SCRIPT(script);
+        QVERIFY2(maior < 500, qPrintable(QStringLiteral("event loop stalled %1 ms").arg(maior)));
+        QVERIFY2(mostrado.startsWith("Etiqueta não impressa!") && mostrado.contains("1.0 s")
+                     && mostrado.contains("A pesagem está gravada") && mostrado.contains("Ctrl+F9"),
+                 qPrintable(mostrado));
+        QCOMPARE(e->portaImpressora->pendentes(), 1);
+
+        // The printer reads again; Ctrl+F9 prints the label.
+        char lixo[65536];
+        while (::read(leitor, lixo, sizeof lixo) > 0) {
+        }
+        QTest::keyClick(e->window(), Qt::Key_F9, Qt::ControlModifier);
+        QByteArray recebido;
+        QTRY_VERIFY_WITH_TIMEOUT((recebido += [&] {
+                                     const ssize_t n = ::read(leitor, lixo, sizeof lixo);
+                                     return n > 0 ? QByteArray(lixo, int(n)) : QByteArray();
+                                 }(),
+                                 recebido.startsWith("DESTINO ")),
+                                 5000);
+        QCOMPARE(e->portaImpressora->pendentes(), 0);
+        ::close(leitor);
+        qunsetenv("ZORVA_PRAZO_IMPRESSORA_MS");
+        exec("update zorva_pec.destino_abate set imprime_etiqueta = 0, layout_etiqueta = 2");
     }
 };
 

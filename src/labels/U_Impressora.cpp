@@ -1,9 +1,11 @@
 #include "U_Impressora.h"
 
+#include "U_ArquivoPorta.h"
 #include "devices/Rotinas.h"
 #include "entry/StationLog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -11,12 +13,16 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QMutex>
+#include <QSet>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <cups/cups.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,12 +110,63 @@ private:
     bool m_jaPendente = false;
 };
 
+// Port paths this process found to be a device or a FIFO: such a path that
+// is missing later is a printer gone, never a place for a new file.
+QMutex travaPortasDispositivo;
+QSet<QString> &portasDispositivo()
+{
+    static QSet<QString> portas;
+    return portas;
+}
+
+void lembraDispositivo(const QString &caminho)
+{
+    QMutexLocker trava(&travaPortasDispositivo);
+    portasDispositivo().insert(QDir::cleanPath(caminho));
+}
+
+bool foiDispositivo(const QString &caminho)
+{
+    QMutexLocker trava(&travaPortasDispositivo);
+    return portasDispositivo().contains(QDir::cleanPath(caminho));
+}
+
+// Whether a missing port path may be created as a plain file.
+bool podeCriarArquivo(const QString &caminho)
+{
+    if (caminho.startsWith(QLatin1String("/dev/")) || foiDispositivo(caminho))
+        return false;
+    const QString pasta = QFileInfo(QDir::cleanPath(QDir::current().absoluteFilePath(caminho))).absolutePath();
+    for (const QString &permitida : PastasArquivoImpressora()) {
+        const QString p = QDir::cleanPath(permitida);
+        if (pasta == p || pasta.startsWith(p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
 QString codigoTecnico(int codigo)
 {
     return U_Impressora::tr("Código Técnico do Erro => ") + QString::number(codigo);
 }
 
 } // namespace
+
+int PrazoImpressoraMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("ZORVA_PRAZO_IMPRESSORA_MS", &ok);
+    return ok ? std::max(ms, 100) : 5000;
+}
+
+QStringList PastasArquivoImpressora()
+{
+    QStringList pastas{PastaConfiguracaoEstacao()};
+    for (const QString &p : qEnvironmentVariable("ZORVA_PASTAS_ARQUIVO_IMPRESSORA").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(p))
+            pastas << p;
+    return pastas;
+}
 
 FalhaSaidaImpressora::FalhaSaidaImpressora(Etapa etapa, const QString &detalhe)
     : std::runtime_error(detalhe.toStdString()), m_etapa(etapa)
@@ -212,15 +269,20 @@ void TSaidaImpressora::Abre(const QString &porta, Codificacao codificacao, bool 
     const bool existe = ::lstat(caminho.constData(), &antes) == 0;
     if (existe && S_ISLNK(antes.st_mode))
         throw recusa(link);
-    int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
-    // A device that is not there is an error, not a new file in /dev.
-    if (!destinoArquivo.startsWith(QLatin1String("/dev/")))
-        flags |= O_CREAT;
     // A printer FIFO nobody reads would block the station for good: it is
-    // opened without waiting and refused when it has no reader. A device
-    // opens as its driver expects.
-    if (!existe || !S_ISCHR(antes.st_mode))
-        flags |= O_NONBLOCK;
+    // opened without waiting and refused when it has no reader; a device
+    // out of paper or offline must not hold the open either. The port stays
+    // non-blocking: writes wait for it within the time limit.
+    int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    // A device or FIFO that is not there is a printer fault, not a new file.
+    if (!existe) {
+        if (!podeCriarArquivo(destinoArquivo)) {
+            qCWarning(lcPrinting).noquote()
+                << QStringLiteral("printer port %1 is not there and is no file the station may create").arg(destinoArquivo);
+            throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Abertura, erroSistema(ENOENT));
+        }
+        flags |= O_CREAT | O_EXCL;
+    }
     int fd;
     do {
         fd = ::open(caminho.constData(), flags, 0666);
@@ -257,9 +319,10 @@ void TSaidaImpressora::Abre(const QString &porta, Codificacao codificacao, bool 
                                       "arquivo.")
                          .arg(destinoArquivo));
     }
-    if (flags & O_NONBLOCK)
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))
+        lembraDispositivo(destinoArquivo);
     m_fd = fd;
+    IniciaPrazo(PrazoImpressoraMs());
 }
 
 void TSaidaImpressora::Escreve(const QString &texto)
@@ -284,12 +347,29 @@ void TSaidaImpressora::escreveBytes(const QByteArray &bytes)
     qsizetype feito = 0;
     while (feito < bytes.size()) {
         const ssize_t n = ::write(m_fd, bytes.constData() + feito, size_t(bytes.size() - feito));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Escrita, erroSistema(errno));
+        if (n >= 0) {
+            feito += n;
+            continue;
         }
-        feito += n;
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Escrita, erroSistema(errno));
+        // The port takes no data now: wait for it, never past the limit.
+        const qint64 resta = m_prazo.remainingTime();
+        if (resta == 0)
+            throw FalhaSaidaImpressora(
+                FalhaSaidaImpressora::Etapa::Escrita,
+                U_Impressora::tr("A impressora não recebeu os dados em %1 s (sem papel, desligada ou travada).")
+                    .arg(QString::number(m_prazoMs / 1000.0, 'f', 1)));
+        pollfd pfd{m_fd, POLLOUT, 0};
+        // A driver without poll says "ready" at once: a short pause keeps
+        // that from spinning.
+        const int r = ::poll(&pfd, 1, int(std::min<qint64>(resta < 0 ? 1000 : resta, 1000)));
+        if (r > 0 && (pfd.revents & (POLLERR | POLLHUP)))
+            throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Escrita, erroSistema(EPIPE));
+        if (r > 0)
+            ::usleep(2000);
     }
 }
 
@@ -316,8 +396,16 @@ void TSaidaImpressora::imprimePadrao()
     if (info.isNull())
         throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Fechamento,
                                    U_Impressora::tr("Impressora padrão não encontrada."));
+    // The page is drawn into a PDF of our own and handed to the spooler
+    // here: Qt's own hand-over does not say whether the queue took the job,
+    // and a queue that rejects jobs would lose every label without a word.
+    QTemporaryFile pdf(QDir(QDir::tempPath()).filePath(QStringLiteral("zorva-tsprn-XXXXXX.pdf")));
+    if (!pdf.open())
+        throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Fechamento, pdf.errorString());
     QPrinter impressora(info);
     impressora.setDocName(QStringLiteral("TSPRN"));
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(pdf.fileName());
     QPainter pintor;
     if (!pintor.begin(&impressora))
         throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Fechamento,
@@ -344,6 +432,51 @@ void TSaidaImpressora::imprimePadrao()
     if (!pintor.end())
         throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Fechamento,
                                    U_Impressora::tr("A impressora não aceitou o trabalho."));
+    const QString recusa = EnviaDocumentoSpooler(m_impressora, pdf.fileName(), QStringLiteral("TSPRN"),
+                                                 QStringLiteral("application/pdf"));
+    if (!recusa.isEmpty())
+        throw FalhaSaidaImpressora(FalhaSaidaImpressora::Etapa::Fechamento,
+                                   U_Impressora::tr("A fila %1 não aceitou o trabalho: %2").arg(m_impressora, recusa));
+}
+
+QString EnviaDocumentoSpooler(const QString &fila, const QString &arquivo, const QString &titulo, const QString &formato)
+{
+    const QByteArray nome = fila.toUtf8();
+    const QByteArray tituloBytes = titulo.toUtf8();
+    const auto erroCups = [] { return QString::fromUtf8(cupsLastErrorString()); };
+    QFile entrada(arquivo);
+    if (!entrada.open(QIODevice::ReadOnly))
+        return entrada.errorString();
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, nome.constData(), tituloBytes.constData(), 0, nullptr);
+    if (job <= 0) {
+        qCWarning(lcPrinting).noquote() << QStringLiteral("job to queue %1 refused: %2").arg(fila, erroCups());
+        return erroCups();
+    }
+    const auto cancela = [&](const QString &motivo) {
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, nome.constData(), job, 0);
+        qCWarning(lcPrinting).noquote() << QStringLiteral("job %1 to queue %2 failed: %3").arg(job).arg(fila, motivo);
+        return motivo;
+    };
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, nome.constData(), job, tituloBytes.constData(),
+                          formato.toUtf8().constData(), 1)
+        != HTTP_STATUS_CONTINUE)
+        return cancela(erroCups());
+    while (!entrada.atEnd()) {
+        const QByteArray bloco = entrada.read(65536);
+        if (bloco.isEmpty() && entrada.error() != QFileDevice::NoError) {
+            cupsFinishDocument(CUPS_HTTP_DEFAULT, nome.constData());
+            return cancela(entrada.errorString());
+        }
+        if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bloco.constData(), size_t(bloco.size())) != HTTP_STATUS_CONTINUE) {
+            const QString motivo = erroCups();
+            cupsFinishDocument(CUPS_HTTP_DEFAULT, nome.constData());
+            return cancela(motivo);
+        }
+    }
+    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, nome.constData()) != IPP_STATUS_OK)
+        return cancela(erroCups());
+    qCInfo(lcPrinting).noquote() << QStringLiteral("job %1 accepted by queue %2 (%3 bytes)").arg(job).arg(fila).arg(entrada.size());
+    return QString();
 }
 
 // -- printers and jobs -------------------------------------------------------------

@@ -10,6 +10,7 @@
 // names LPTn, COMn and PRN stand for /dev/lp(n-1), /dev/ttyS(n-1) and /dev/lp0
 // (see CaminhoPortaImpressora). Special names are compared without case.
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <functional>
 #include <stdexcept>
@@ -34,6 +35,15 @@ private:
     Etapa m_etapa;
 };
 
+// The printer's time limit in milliseconds: how long a label may take to
+// leave a port (ZORVA_PRAZO_IMPRESSORA_MS; default 5000, at least 100).
+int PrazoImpressoraMs();
+
+// The folders where a port path that does not exist may be created as a
+// plain file: the workstation's configuration folder and those named, one
+// after the other separated by ':', in ZORVA_PASTAS_ARQUIVO_IMPRESSORA.
+QStringList PastasArquivoImpressora();
+
 bool PortaTSPRN(const QString &porta);
 bool PortaPRN(const QString &porta);
 bool PortaGeneric(const QString &porta);
@@ -55,6 +65,12 @@ QString MensagemFalhaSaida(const FalhaSaidaImpressora &falha, const QString &por
 // A port path is a character device, a FIFO or a regular file; a symbolic
 // link there is refused, never followed, and only a regular file of the
 // station's own user with a single name is emptied before a job.
+// A path that is not there is created as a plain file only in one of
+// PastasArquivoImpressora(), and never where this process found a device or
+// a FIFO before: a printer FIFO or device that went away is a printer fault,
+// not a file that swallows the labels.
+// Writes never wait past the time limit (PrazoImpressoraMs from Abre, or
+// from IniciaPrazo): a port that stops taking data fails the write.
 class TSaidaImpressora
 {
 public:
@@ -72,6 +88,8 @@ public:
     void EscreveLinha(const QString &linha);
     void Fecha();
     bool Aberta() const { return m_fd >= 0 || m_padrao; }
+    // Starts the time limit of the writes anew.
+    void IniciaPrazo(int ms) { m_prazo.setRemainingTime(ms); m_prazoMs = ms; }
 
 private:
     void escreveBytes(const QByteArray &bytes);
@@ -82,12 +100,20 @@ private:
     QString m_impressora;
     QString m_texto;
     Codificacao m_codificacao = Codificacao::Local;
+    QDeadlineTimer m_prazo;
+    int m_prazoMs = 0;
 };
 
 // Name of the default printer ("" when none is installed).
 QString ImpressoraPadrao();
 // Installed printers, in the spooler's order.
 QStringList ImpressorasInstaladas();
+
+// Hands arquivo to the spooler queue fila as one job of the given MIME type
+// ("application/pdf", "application/vnd.cups-raw"). "" once the queue took
+// the job, else the spooler's reason (a queue that rejects jobs, one that
+// is not there ...).
+QString EnviaDocumentoSpooler(const QString &fila, const QString &arquivo, const QString &titulo, const QString &formato);
 
 // Sends texto (ZPL) to a port; raises the operator's message on failure.
 void EnviaTextoImpressora(const QString &texto, const QString &porta);

@@ -1,5 +1,6 @@
 #include "U_ImprimeEtiquetaPesagem.h"
 
+#include "PortaImpressora.h"
 #include "U_Impressora.h"
 #include "U_LayoutEtiqueta.h"
 #include "entry/Query.h"
@@ -91,12 +92,8 @@ void imprimeLayout(TTelaImpressaoEtiqueta &tela, const QVariant &layout, const Q
             tela.prontas->push_back({abre ? saida : nullptr, tela.porta, layout.toString(), linhas});
             return;
         }
-        for (const QString &linha : linhas)
-            saida->EscreveLinha(linha);
-        saida->Fecha();
-        qCInfo(lcLabels).noquote() << QStringLiteral("label of layout %1 printed to %2 (%3 line(s))")
-                                          .arg(layout.toString(), tela.porta)
-                                          .arg(linhas.size());
+        std::vector<EtiquetaPronta> agora{{saida, tela.porta, layout.toString(), linhas}};
+        EnviaEtiquetasProntas(tela, agora);
     } catch (const FalhaSaidaImpressora &falha) {
         tela.TempSQL.clear();
         qCWarning(lcLabels).noquote() << QStringLiteral("label of layout %1 not printed to %2: %3")
@@ -163,22 +160,14 @@ void EnviaEtiquetasProntas(TTelaImpressaoEtiqueta &tela, std::vector<EtiquetaPro
     std::vector<EtiquetaPronta> fila;
     fila.swap(prontas);
     for (EtiquetaPronta &pronta : fila) {
-        try {
-            if (!pronta.saida) {
-                pronta.saida = std::make_shared<TSaidaImpressora>();
-                pronta.saida->Abre(pronta.porta, TSaidaImpressora::Codificacao::Local);
-            }
-            for (const QString &linha : std::as_const(pronta.linhas))
-                pronta.saida->EscreveLinha(linha);
-            pronta.saida->Fecha();
-            qCInfo(lcLabels).noquote() << QStringLiteral("label of layout %1 printed to %2 (%3 line(s))")
-                                              .arg(pronta.layout, pronta.porta)
-                                              .arg(pronta.linhas.size());
-        } catch (const FalhaSaidaImpressora &falha) {
-            qCWarning(lcLabels).noquote() << QStringLiteral("label of layout %1 not printed to %2: %3")
-                                                 .arg(pronta.layout, pronta.porta, MensagemFalhaSaida(falha, pronta.porta));
-            recusa(tela, MensagemFalhaSaida(falha, pronta.porta));
+        TrabalhoImpressao trabalho{pronta.porta, QStringLiteral("layout ") + pronta.layout, pronta.linhas,
+                                   std::move(pronta.saida)};
+        if (tela.impressora) {
+            tela.impressora->envia(std::move(trabalho));
+            continue;
         }
-        pronta.saida.reset();
+        const QString motivo = EscreveTrabalhoImpressao(trabalho);
+        if (!motivo.isEmpty())
+            recusa(tela, motivo);
     }
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class PortaImpressora;
 class Query;
 class TSaidaImpressora;
 struct ColunaDadosLayout;
@@ -50,6 +51,10 @@ struct TTelaImpressaoEtiqueta
     // When set, a label is made ready here instead of being written; the
     // caller sends it with EnviaEtiquetasProntas.
     std::vector<EtiquetaPronta> *prontas = nullptr;
+    // When set, labels leave through this port's writer, off the calling
+    // thread; its signals tell how each one ended. Otherwise they are
+    // written here, within the printer's time limit.
+    PortaImpressora *impressora = nullptr;
 };
 
 // Q_VerificaDestino's LAYOUT and ativo, Q_RegistroAbate's LOTE_ETIQUETA and
@@ -85,7 +90,9 @@ void MontaCampoLayout(TTelaImpressaoEtiqueta &tela, const QList<ColunaDadosLayou
 void ImprimeEtiquetaDestinoAbate(TTelaImpressaoEtiqueta &tela, const TEtiquetaDestinoAbate &dados);
 void ImprimeEtiquetaLinhaProducao(TTelaImpressaoEtiqueta &tela, const TEtiquetaLinhaProducao &dados);
 
-// Writes the labels made ready, in order, and empties the list. A port that
-// fails now is told to the operator as a label refusal (through
-// tela.mensagem and the error flags); the other labels are still sent.
+// Sends the labels made ready, in order, and empties the list: handed to
+// tela.impressora when set (its signals report each label), else written
+// here, where a port that fails is told to the operator as a label refusal
+// (through tela.mensagem and the error flags); the other labels are still
+// sent.
 void EnviaEtiquetasProntas(TTelaImpressaoEtiqueta &tela, std::vector<EtiquetaPronta> &prontas);

@@ -1,6 +1,8 @@
 // The weighing screen's controls, creation, texts and closing.
 
 #include "U_PesagemDesossaDetalhe.h"
+
+#include "labels/PortaImpressora.h"
 #include "station/tasks/U_PesagemDesossaLeituraEtiqueta.h"
 
 #include "ControlesPesagem.h"
@@ -733,6 +735,10 @@ void TF_PesagemDesossaDetalhe::FormCreate()
     PastaTemp = PastaTemporaria();
     F_PesagemQuarteioImpressora = new TF_PesagemQuarteioImpressora(this);
     F_PesagemQuarteioImpressora->ensureCreated();
+    portaImpressora = new PortaImpressora(this);
+    portaImpressora->setObjectName(QStringLiteral("portaImpressora"));
+    connect(portaImpressora, &PortaImpressora::falhou, this,
+            [this](const QString &, const QString &descricao, const QString &motivo) { etiquetaNaoImpressa(descricao, motivo); });
     objBalanca = new TBalanca;
     Label8->setText(QStringLiteral("0"));
     id_tabela_pcp_tendal = 0;

@@ -39,6 +39,7 @@
 #include <vector>
 
 class PacketSplitter;
+class PortaImpressora;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -282,6 +283,11 @@ public:
     bool PlayerErroEnabled = false;
 
     TF_PesagemQuarteioImpressora *F_PesagemQuarteioImpressora = nullptr;
+    // The labels' printer port: they leave off the interface thread; one
+    // that fails is told to the operator and kept for Ctrl+F9.
+    PortaImpressora *portaImpressora = nullptr;
+    // Ctrl+F9: prints again the labels that did not leave.
+    void reimprimeEtiquetasPendentes();
 
     // ---- devices -------------------------------------------------------------
     QSerialPort *ComPortBalancaPropria; // the screen's own scale port
@@ -735,6 +741,7 @@ private:
     void pedeLeituraPrix();
     void esperaPrix(bool pesando);
     TTelaImpressaoEtiqueta telaImpressao();
+    void etiquetaNaoImpressa(const QString &descricao, const QString &motivo);
     // A message of the recording is shown once its transaction has ended:
     // while it is open, the order's numbering is held and every other
     // station confirming on the order would wait for this operator's OK.

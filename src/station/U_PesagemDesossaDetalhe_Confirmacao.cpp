@@ -16,6 +16,7 @@
 #include "entry/Query.h"
 #include "entry/StationLog.h"
 #include "entry/U_ZORVA.h"
+#include "labels/PortaImpressora.h"
 #include "labels/U_ImprimeEtiquetaPesagem.h"
 #include "station/tasks/U_ControleParadaProducao.h"
 #include "station/tasks/U_MensagensPesagemDesossa.h"
@@ -1201,7 +1202,23 @@ TTelaImpressaoEtiqueta TF_PesagemDesossaDetalhe::telaImpressao()
         avisoAposGravacao([texto, tamanhoFonte] { ::MostraMensagemPainel(texto, tamanhoFonte); });
     };
     tela.prontas = m_etiquetasProntas;
+    tela.impressora = portaImpressora;
     return tela;
+}
+
+void TF_PesagemDesossaDetalhe::etiquetaNaoImpressa(const QString &descricao, const QString &motivo)
+{
+    Q_UNUSED(descricao);
+    const QString texto = tr("Etiqueta não impressa!") + QLatin1Char('\n') + motivo + QLatin1Char('\n')
+                          + tr("A pesagem está gravada. Verifique a impressora e pressione Ctrl+F9 para imprimir de "
+                               "novo as etiquetas não impressas.");
+    avisoAposGravacao([texto] { ::MostraMensagemPainel(texto, 15); });
+}
+
+void TF_PesagemDesossaDetalhe::reimprimeEtiquetasPendentes()
+{
+    if (portaImpressora->reenviaPendentes() == 0)
+        avisoAposGravacao([this] { ::MostraMensagemPainel(tr("Não há etiquetas a imprimir de novo."), 15); });
 }
 
 void TF_PesagemDesossaDetalhe::ImprimeEtiquetaDestinoAbate()

@@ -978,7 +978,10 @@ bool TF_PesagemDesossaDetalhe::FormKeyPress(QKeyEvent *event)
         SpeedButton4Click();
         break;
     case Qt::Key_F9:
-        SpeedButton2Click();
+        if (mod == Qt::ControlModifier)
+            reimprimeEtiquetasPendentes();
+        else
+            SpeedButton2Click();
         break;
     case Qt::Key_F10:
         if (mod == Qt::AltModifier)
