@@ -375,12 +375,17 @@ private slots:
     void sessaoPerdidaVolta_data()
     {
         QTest::addColumn<bool>("donoFazCommit");
-        QTest::newRow("its owner rolls back") << false;
-        QTest::newRow("its owner commits") << true;
+        QTest::addColumn<bool>("outroComando");
+        QTest::newRow("its owner rolls back") << false << true;
+        QTest::newRow("its owner commits") << true << true;
+        // The failure's handler asks at once whether a transaction is open
+        // (it used to fail there and leave the lost transaction for ever).
+        QTest::newRow("its owner asks, then rolls back") << false << false;
     }
     void sessaoPerdidaVolta()
     {
         QFETCH(bool, donoFazCommit);
+        QFETCH(bool, outroComando);
         const int pid = Query::scalar(QStringLiteral("select pg_backend_pid()")).toInt();
         const QString banco = Query::scalar(QStringLiteral("select current_database()")).toString();
         QVERIFY(TestBench::hostExec(QStringLiteral("create table if not exists public.sessao_perdida (id integer)")));
@@ -401,7 +406,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, Query::scalar(QStringLiteral("select 1")));
         // The session is back, but the transaction it lost has an owner:
         // nothing runs there (outside any transaction) until it is ended.
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, Query::exec(QStringLiteral("insert into public.sessao_perdida values (2)")));
+        if (outroComando)
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, Query::exec(QStringLiteral("insert into public.sessao_perdida values (2)")));
         QVERIFY(Database::inTransaction());
         // Ended by its owner either way; a commit is told it was undone.
         if (donoFazCommit)

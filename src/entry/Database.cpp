@@ -476,7 +476,10 @@ DatabaseError transacaoPerdida()
 }
 } // namespace
 
-PGconn *sessionHandle(const QString &name)
+namespace {
+// The session behind a connection, opened again when it was lost; a
+// transaction lost with it is marked so, and its owner ends it.
+PGconn *sessaoAberta(const QString &name)
 {
     QMutexLocker lock(&registryMutex());
     SessionDriver *driver = sessionDriver(name.isEmpty() ? DefaultConnection : name);
@@ -516,6 +519,14 @@ PGconn *sessionHandle(const QString &name)
         if (perdeu)
             transacoesPerdidas().insert(chaveSessao(name));
     }
+    return conn;
+}
+} // namespace
+
+PGconn *sessionHandle(const QString &name)
+{
+    QMutexLocker lock(&registryMutex());
+    PGconn *conn = sessaoAberta(name);
     if (transacoesPerdidas().contains(chaveSessao(name)))
         throw transacaoPerdida();
     return conn;
@@ -534,12 +545,17 @@ std::recursive_mutex &sessionMutex(PGconn *conn)
 
 bool inTransaction(const QString &name)
 {
+    PGconn *conn = nullptr;
     {
+        // Asking does not fail on a transaction lost just now: it is one,
+        // and its owner ends it (rollback).
         QMutexLocker lock(&registryMutex());
         if (transacoesPerdidas().contains(chaveSessao(name)))
-            return true; // its owner ends it (rollback)
+            return true;
+        conn = sessaoAberta(name);
+        if (transacoesPerdidas().contains(chaveSessao(name)))
+            return true;
     }
-    PGconn *conn = sessionHandle(name);
     std::lock_guard lock(sessionMutex(conn));
     return PQtransactionStatus(conn) != PQTRANS_IDLE;
 }
@@ -575,18 +591,16 @@ void begin(const QString &name)
 
 void commit(const QString &name)
 {
+    PGconn *conn = nullptr;
     {
         QMutexLocker lock(&registryMutex());
+        conn = sessaoAberta(name);
         // Lost with the session: the owner's commit ends it, as a failure
         // (leaving it in place would refuse every statement from now on).
         if (transacoesPerdidas().remove(chaveSessao(name))) {
             transacoesAbertas().remove(chaveSessao(name));
             throw transacaoPerdida();
         }
-    }
-    PGconn *conn = sessionHandle(name);
-    {
-        QMutexLocker lock(&registryMutex());
         transacoesAbertas().remove(chaveSessao(name));
     }
     // After a statement failed inside the transaction the server answers
@@ -615,14 +629,21 @@ void commit(const QString &name)
 
 void rollback(const QString &name)
 {
+    PGconn *conn = nullptr;
     {
         QMutexLocker lock(&registryMutex());
+        // Lost with the session (also just now, found out here): the server
+        // already undid it.
+        if (transacoesPerdidas().remove(chaveSessao(name))) {
+            transacoesAbertas().remove(chaveSessao(name));
+            return;
+        }
+        conn = sessaoAberta(name);
         transacoesAbertas().remove(chaveSessao(name));
-        // Lost with the session: the server already undid it.
         if (transacoesPerdidas().remove(chaveSessao(name)))
             return;
     }
-    execSimple(sessionHandle(name), "ROLLBACK");
+    execSimple(conn, "ROLLBACK");
 }
 
 QString deploymentSetting(const QString &key)
