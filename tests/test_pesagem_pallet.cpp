@@ -669,6 +669,34 @@ private slots:
         QVERIFY(!e->vLendoPalletAgrupadoPorLote);
     }
 
+    // Two orders of the same production table take its forequarters (two
+    // stations of one line): the station on the second order reads the
+    // table's grouped lot and weighs it on its own order, not on the
+    // table's first one.
+    void agrupadoNaPropriaOrdem()
+    {
+        exec("insert into zorva_pcp.ordem_producao select (jsonb_populate_record(null::zorva_pcp.ordem_producao, "
+             "to_jsonb(o) || '{\"id_ordem_producao\": 7101}')).* from zorva_pcp.ordem_producao o "
+             "where id_ordem_producao = 7001");
+        caixas({{98911, 40.0, 1, {}, 1, 0, 0, 5001}, {98912, 35.0, 1, {}, 1, 0, 0, 5001}});
+        BalancaTcp balanca;
+        leitorEBalanca(balanca);
+        Estacao e(7101);
+        QCOMPARE(e->ordemAtual("ID_ORDEM_PRODUCAO").toInt(), 7101);
+        DialogScript script;
+        script.ignore(e.tela.get());
+        le(e, grupo("OP", 5001));
+        QVERIFY(e->vLendoPalletAgrupadoPorLote);
+        QCOMPARE(e->ordemAtual("ID_ORDEM_PRODUCAO").toInt(), 7101);
+        confirmaPeso(e, 35.0);
+        VERIFY_SCRIPT(script);
+        QCOMPARE(valor("select count(*) from zorva_pec.pesagem_desossa where id_ordem_producao = 7101").toInt(), 1);
+        QCOMPARE(valor("select count(*) from zorva_pec.pesagem_desossa where id_ordem_producao = 7001 "
+                       "and id_lote_entrada in (98911, 98912)")
+                     .toInt(),
+                 0);
+    }
+
     // Weighed between the sums of its boxes: the boxes taken become one box
     // of exactly the weighed weight, consumed by the weighing, and one with
     // the rest, in stock; the pallet whose boxes were all taken is taken

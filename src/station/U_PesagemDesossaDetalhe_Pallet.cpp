@@ -598,7 +598,9 @@ bool TF_PesagemDesossaDetalhe::alimentarPalletAgrupadoPorLote()
         Edit3->setText(Q_PalletAgrupadoPorLote->FieldByName(QStringLiteral("CODIGO_PRODUTO")).toString());
         abreLoteEntrada(Q_PalletAgrupadoPorLote->FieldByName(QStringLiteral("NUMERO_CAIXA")).toString().trimmed());
         // The order of the table (also for a reception's key) with the box's
-        // product on the station's day becomes the selected one.
+        // product on the station's day becomes the selected one; the order
+        // already selected when it is one of them (another station's order
+        // of the same table is not this station's).
         if (temCaixaLida() && !ValidandoPallet) {
             Query ordem;
             ordem.SQL() << QStringLiteral("SELECT /*PRG #5107*/ ORDP.ID_ORDEM_PRODUCAO, ORDP.ID_TABELA_PCP")
@@ -611,8 +613,10 @@ bool TF_PesagemDesossaDetalhe::alimentarPalletAgrupadoPorLote()
                         << QStringLiteral("                     JOIN ZORVA_PCP.PARAMETRO_BALANCA PB")
                         << QStringLiteral("                       ON PB.ID_PARAMETRO_BALANCA = OPT.ID_PARAMETRO_BALANCA")
                         << QStringLiteral("                    WHERE OPT.ID_ORDEM_PRODUCAO = ORDP.ID_ORDEM_PRODUCAO AND PB.ESTACAO = :TERMINAL))")
-                        << QStringLiteral(" ORDER BY ORDP.ID_ORDEM_PRODUCAO")
+                        << QStringLiteral(" ORDER BY CASE WHEN ORDP.ID_ORDEM_PRODUCAO = :ID_ORDEM_ATUAL THEN 0 ELSE 1 END,")
+                        << QStringLiteral("          ORDP.ID_ORDEM_PRODUCAO")
                         << QStringLiteral(" LIMIT 1");
+            ordem.setParam(QStringLiteral("ID_ORDEM_ATUAL"), ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toInt());
             ordem.setParam(QStringLiteral("ID_TABELA_PCP"), chave);
             ordem.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), Q_LoteEntrada->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).toInt());
             ordem.setParam(QStringLiteral("DATA"), F_PesagemDesossa ? F_PesagemDesossa->dataDesossa() : QDate::currentDate());
