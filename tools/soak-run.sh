@@ -29,7 +29,10 @@ update i set id_parametro_balanca_item = 1000 + g, id_parametro_balanca = 100 + 
 alter table i drop column g;
 insert into zorva_pcp.parametro_balanca_item select * from i;
 create temp table o as select p.*, g from zorva_pcp.ordem_producao p, generate_series(1, :n) g where p.id_ordem_producao = 7001;
-update o set id_ordem_producao = 7100 + g, situacao = 'P', observacao = 'Soak';
+-- Enough to produce for the whole run (the station refuses a weighing once the
+-- table's pieces of the product are all weighed).
+update o set id_ordem_producao = 7100 + g, situacao = 'P', observacao = 'Soak', quantidade = 10000000;
+update zorva_pcp.ordem_producao set quantidade = 10000000 where id_ordem_producao = 7001;
 alter table o drop column g;
 insert into zorva_pcp.ordem_producao select * from o;
 insert into zorva_pcp.ordem_producao_terminal (id_ordem_producao, id_parametro_balanca)

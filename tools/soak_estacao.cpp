@@ -17,6 +17,7 @@
 //
 //   soak_estacao TERMINAL ORDER SECONDS MAX_OPS SEED WORKDIR
 
+#include "Pty.h"
 #include "entry/Database.h"
 #include "entry/Modulo.h"
 #include "entry/Query.h"
@@ -28,6 +29,7 @@
 #include "station/tasks/U_PesagemDesossaRetorno.h"
 #include "station/tasks/U_PesagemDesossaRetornoEstorno.h"
 #include "station/tasks/U_PesagemQuarteioImpressora.h"
+#include "ui/framework/C_Filter5.h"
 #include "ui/framework/CaptionPanel.h"
 #include "ui/framework/EventGuard.h"
 #include "ui/framework/NumEdit.h"
@@ -64,9 +66,7 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <pty.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -210,33 +210,14 @@ private:
     bool m_estavel = false;
 };
 
-// The bar-code reader: the station opens the pseudo-terminal's path.
-struct Leitor
+// The bar-code reader: the station opens the pseudo-terminal's path; what
+// it writes there is dropped.
+void le(Pty &leitor, const QString &codigo)
 {
-    int master = -1, slave = -1;
-    QString path;
-    Leitor()
-    {
-        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
-            return;
-        termios t;
-        ::tcgetattr(slave, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(slave, TCSANOW, &t);
-        path = QString::fromLocal8Bit(::ttyname(slave));
-        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-    }
-    void le(const QString &codigo)
-    {
-        const QByteArray b = codigo.toLatin1() + "\r";
-        if (::write(master, b.constData(), size_t(b.size())) != b.size())
-            std::printf("TOOL %s reader write failed\n", qPrintable(terminal));
-        // Whatever the station writes to the reader is dropped.
-        char lixo[256];
-        while (::read(master, lixo, sizeof lixo) > 0) {
-        }
-    }
-};
+    if (!leitor.envia(codigo.toLatin1() + "\r"))
+        std::printf("TOOL %s reader write failed\n", qPrintable(terminal));
+    leitor.recebe();
+}
 
 // The label printer: a FIFO read to the end by the process itself (opened
 // for reading and writing, so it never sees an end of file).
@@ -268,7 +249,9 @@ struct Vistos
     QStringList recusas, erros, perguntas, outros;
     bool sucesso = false; // a message that tells of success
     void limpa() { *this = Vistos(); }
-    bool algum() const { return !recusas.isEmpty() || !erros.isEmpty() || !perguntas.isEmpty() || !outros.isEmpty() || sucesso; }
+    bool algum() const { return !perguntas.isEmpty() || fim(); }
+    // An answer that ends the operation (a question leads on to one).
+    bool fim() const { return !recusas.isEmpty() || !erros.isEmpty() || !outros.isEmpty() || sucesso; }
 };
 
 Vistos vistos;
@@ -308,7 +291,7 @@ void teclaEm(QWidget *janela, int key, Qt::KeyboardModifiers mod = Qt::NoModifie
 }
 
 Balanca *balanca = nullptr;
-Leitor *leitor = nullptr;
+Pty *leitor = nullptr;
 
 // What a returns screen opened from the weighing screen is asked to do.
 enum class NoRetorno { Retorna, Estorna };
@@ -327,12 +310,12 @@ void conduzRetorno(TF_PesagemDesossaRetorno *r)
             if (!r->chkManual->isChecked())
                 r->chkManual->click();
             r->edtManualID->setText(caixaRetorno);
-            r->edtManualIDExit();
+            guardEvent([r] { r->edtManualIDExit(); });
             if (tela && tela->Pesando) {
                 r->edtTara->setValue(0);
                 balanca->carga(3 + int(sorte() % 120) / 10.0);
                 if (espera([&] { return !tela || tela->btnConfirma->isEnabled(); }, 5000) && tela)
-                    tela->btnConfirmaClick();
+                    tela->btnConfirma->click();
                 balanca->carga(0, false);
             }
         }
@@ -340,7 +323,7 @@ void conduzRetorno(TF_PesagemDesossaRetorno *r)
     if (tela)
         espera([&] { return !tela || QApplication::activeModalWidget() == tela; }, 3000);
     if (tela)
-        tela->B_SairClick();
+        tela->B_Sair->click();
 }
 
 // Answers the dialog on top; a dialog already being answered is left to its
@@ -389,6 +372,15 @@ private:
         });
     }
 
+    // OK when the dialog offers it, else Cancel (unless it closed already).
+    static void okOuCancela(TFilter5 *d, const QPointer<QWidget> &vivo)
+    {
+        if (vivo && d->SpeedButton2->isEnabled())
+            d->SpeedButton2->click();
+        if (vivo && d->isVisible())
+            d->SpeedButton1->click();
+    }
+
     static void responde(QWidget *w)
     {
         const QString nome = w->objectName();
@@ -425,11 +417,8 @@ private:
             if (d->chkLeitor->isChecked())
                 d->chkManual->click();
             d->edtEtiqueta->setText(caixaRetorno);
-            d->edtEtiquetaExit();
-            if (vivo && d->SpeedButton2->isEnabled())
-                d->SpeedButton2Click();
-            if (vivo && d->isVisible())
-                d->SpeedButton1Click();
+            guardEvent([d] { d->edtEtiquetaExit(); });
+            okOuCancela(d, vivo);
             return;
         }
         if (nome == QLatin1String("F_PesagemDesossaRetornoEstorno")) {
@@ -437,10 +426,7 @@ private:
             QPointer<QWidget> vivo(w);
             if (!d->rdbUltimaPesagem->isChecked())
                 d->rdbUltimaPesagem->click();
-            if (vivo && d->SpeedButton2->isEnabled())
-                d->SpeedButton2Click();
-            if (vivo && d->isVisible())
-                d->SpeedButton1Click();
+            okOuCancela(d, vivo);
             return;
         }
         if (nome == QLatin1String("F_PesagemDesossaRetorno")) {
@@ -484,14 +470,14 @@ void produto101()
 QString naTela()
 {
     QStringList t;
+    t << QStringLiteral("transaction open: ") + (Database::inTransaction() ? QStringLiteral("yes") : QStringLiteral("no"));
     QWidget *w = QApplication::activeModalWidget();
     if (w)
         t << QStringLiteral("on top: ") + w->objectName() + QStringLiteral(" ") + umaLinha(textos(w));
     for (QLabel *l : tela->findChildren<QLabel *>())
         if (l->isVisible() && !l->text().trimmed().isEmpty() && l->text().size() < 60)
             t << l->objectName() + QLatin1Char('=') + l->text();
-    t << QStringLiteral("Edit6=") + tela->Edit6->text() << QStringLiteral("Edit3=") + tela->Edit3->text()
-      << QStringLiteral("transaction=") + QString::number(Database::inTransaction());
+    t.insert(w ? 2 : 1, QStringLiteral("Edit6=") + tela->Edit6->text() + QStringLiteral(" Edit3=") + tela->Edit3->text());
     return umaLinha(t.join(QLatin1Char(' ')).left(600));
 }
 
@@ -507,6 +493,24 @@ int retornosDaOrdem()
     const QString v = monitor->valor(
         QStringLiteral("select count(*) from zorva_pec.entrada_desossa_retorno where id_ordem_producao = %1").arg(ordem));
     return v.isEmpty() ? -1 : v.toInt();
+}
+
+// Whether the station's log tells of the weighing's reversal.
+bool estornadaNoLog(const QString &pasta, const QString &id)
+{
+    const QByteArray marca = "weighing reversed: ";
+    const QByteArray daPesagem = "weighing id " + id.toLatin1() + ",";
+    for (const QString &nome : {QStringLiteral("/log/estacao.log"), QStringLiteral("/log/estacao.log.1")}) {
+        QFile f(pasta + nome);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        while (!f.atEnd()) {
+            const QByteArray linha = f.readLine();
+            if (linha.contains(marca) && linha.contains(daPesagem))
+                return true;
+        }
+    }
+    return false;
 }
 
 QSet<QString> conhecidas; // the terminal's weighings the tool has seen committed
@@ -547,7 +551,7 @@ bool leitura(const QString &codigo, int f)
     if (codigo.isEmpty())
         return false;
     forma(f);
-    leitor->le(codigo);
+    le(*leitor, codigo);
     return true;
 }
 
@@ -592,7 +596,7 @@ int main(int argc, char **argv)
     monitor = &mon;
     Balanca scale;
     balanca = &scale;
-    Leitor reader;
+    Pty reader;
     leitor = &reader;
     Impressora printer(pasta + QStringLiteral("/impressora"));
     if (reader.path.isEmpty() || printer.fd < 0 || !scale.porta()) {
@@ -664,10 +668,15 @@ int main(int argc, char **argv)
     if (tela->F_PesagemQuarteioImpressora)
         tela->F_PesagemQuarteioImpressora->ComboBox1->setCurrentText(printer.path);
 
-    // The order's boxes this station can return from or reverse.
+    // The order's boxes this station can return from, and the labels it can
+    // reverse (a hook rack's box by the rack's label).
     const QString daOrdem = QStringLiteral(
         "select l.numero_caixa from zorva_pec.pesagem_desossa p join zorva_pcp.lote_entrada l on l.id_lote_entrada = "
         "p.id_lote_entrada where p.id_ordem_producao = %1 and l.numero_caixa ~ '^[0-9]{8}$' "
+        "order by p.id_pesagem_desossa desc limit 10").arg(ordem);
+    const QString aEstornar = QStringLiteral(
+        "select coalesce('G' || l.id_gancheira, l.numero_caixa) from zorva_pec.pesagem_desossa p join zorva_pcp.lote_entrada l "
+        "on l.id_lote_entrada = p.id_lote_entrada where p.id_ordem_producao = %1 and l.numero_caixa ~ '^[0-9]{8}$' "
         "order by p.id_pesagem_desossa desc limit 10").arg(ordem);
 
     QList<Operacao> operacoes{
@@ -725,8 +734,8 @@ int main(int argc, char **argv)
              tela->nEdtQtdManualExit();
          }},
         {"f10", 8, true, [] { teclaEm(tela, Qt::Key_F10); }},
-        {"alt_f10", 8, true, [daOrdem] {
-             caixaRetorno = umDe(daOrdem);
+        {"alt_f10", 8, true, [aEstornar] {
+             caixaRetorno = umDe(aEstornar);
              if (!caixaRetorno.isEmpty())
                  teclaEm(tela, Qt::Key_F10, Qt::AltModifier);
          }},
@@ -783,7 +792,7 @@ int main(int argc, char **argv)
             const QSet<QString> agora = pesagensDaOrdem();
             return (!agora.contains(QStringLiteral("?")) && agora != antes) || retornosDaOrdem() != retornosAntes;
         };
-        espera([&] { return vistos.algum() || mudou(); }, 6000);
+        espera([&] { return vistos.fim() || mudou(); }, 6000);
         bool quieta = false;
         QElapsedTimer calma;
         calma.start();
@@ -826,6 +835,11 @@ int main(int argc, char **argv)
             sumidas.subtract(depois);
             if (!sumidas.isEmpty() && !op->estorna)
                 for (const QString &s : std::as_const(sumidas)) {
+                    // A reversal whose end the tool saw late (its session
+                    // cut, the monitor away during a restart) is in the
+                    // station's own log.
+                    if (estornadaNoLog(pasta, s))
+                        continue;
                     ++violacoes;
                     std::printf("VIOLATION %s weighing %s of the terminal, seen committed, vanished during %s\n",
                                 qPrintable(terminal), qPrintable(s), op->nome);
