@@ -109,9 +109,29 @@ for n in $(seq "$SOAK_N"); do
   pids+=($!)
 done
 
-# Faults until the stations are done: a station's session ended every 3-10 s;
+# Faults until the stations are done: a station's session ended every 3-10 s
+# (half of them caught inside a transaction);
 # on a root run the server restarted about every 90 s.
-cortes=0 reinicios=0 falhas_corte=0
+cortes=0 cortes_transacao=0 reinicios=0 falhas_corte=0
+corte_em_transacao="
+create temp table if not exists corte (n int);
+do \$\$
+declare p int;
+begin
+  for i in 1..300 loop
+    perform pg_stat_clear_snapshot();
+    select pid into p from pg_stat_activity
+     where datname = 'zorva_soak' and application_name like 'soak-est-%' and xact_start is not null
+     order by random() limit 1;
+    if p is not null and pg_terminate_backend(p) then
+      insert into corte values (1);
+      return;
+    end if;
+    perform pg_sleep(0.01);
+  end loop;
+end
+\$\$;
+select count(*) from corte;"
 RANDOM=$SOAK_SEED
 proximo_reinicio=$(( $(date +%s) + 45 + RANDOM % 60 ))
 vivos() { local p; for p in "${pids[@]}"; do kill -0 "$p" 2>/dev/null && return 0; done; return 1; }
@@ -122,9 +142,17 @@ while [ "${SOAK_FAULTS:-1}" != 0 ] && vivos && [ "$(date +%s)" -lt "$fim" ]; do
     proximo_reinicio=$(( $(date +%s) + 60 + RANDOM % 60 ))
     continue
   fi
-  r=$(psql -X -At -c "select count(*) filter (where pg_terminate_backend(pid)) from (select pid from pg_stat_activity
-        where datname = 'zorva_soak' and application_name like 'soak-est-%' order by random() limit 1) s" 2>/dev/null || echo 0)
-  [ "$r" = 1 ] && cortes=$((cortes + 1)) || falhas_corte=$((falhas_corte + 1))
+  if [ $((RANDOM % 2)) = 0 ]; then
+    # Any station's session, whatever it is doing.
+    r=$(psql -X -At -c "select count(*) filter (where pg_terminate_backend(pid)) from (select pid from pg_stat_activity
+          where datname = 'zorva_soak' and application_name like 'soak-est-%' order by random() limit 1) s" 2>/dev/null || echo 0)
+    [ "$r" = 1 ] && cortes=$((cortes + 1)) || falhas_corte=$((falhas_corte + 1))
+  else
+    # A session caught inside a transaction (a recording, a reversal, a
+    # return), watched for up to three seconds.
+    r=$(psql -X -At -c "$corte_em_transacao" 2>/dev/null | tail -n 1 || echo 0)
+    [ "$r" = 1 ] && cortes_transacao=$((cortes_transacao + 1)) || falhas_corte=$((falhas_corte + 1))
+  fi
 done
 wait "${pids[@]}" || true
 
@@ -172,7 +200,8 @@ cat "${outs[@]}" | awk '$1 == "OP" { n[$3 " " $4]++; t[$3]++; ms[$3] += $5; tot+
           for (x in n) { split(x, a, " "); if (a[1] == k) printf " %s %d", a[2], n[x] } print "" }
         printf "  %-16s %6d\n", "all", tot }' | sort
 echo "== faults injected"
-echo "  sessions ended: $cortes, server restarts: $reinicios, injections that found nothing to cut: $falhas_corte"
+echo "  sessions ended: $cortes at any moment, $cortes_transacao inside a transaction; server restarts: $reinicios;"
+echo "  injections that found nothing to cut: $falhas_corte"
 echo "  stations started again after a stuck screen or a crash: $(cat "${outs[@]}" | grep -c '^RESTART' || true)"
 echo "== refusals by kind"
 cat "${outs[@]}" | sed -n 's/^REFUSAL [^ ]* \([^ ]*\) | /\1: /p' | sort | uniq -c | sort -rn | head -40

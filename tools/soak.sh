@@ -19,7 +19,8 @@
 # grouped lots weighed on the scale, scale loads (F5), manual weighings, F10
 # and Alt+F10 reversals, returns from weighed boxes and their reversals,
 # answering every message the station shows. Meanwhile the tool ends a
-# station's server session every few seconds and, on a root run (where the
+# station's server session every few seconds (half the time one caught inside
+# a transaction: a recording, a reversal, a return) and, on a root run (where the
 # throwaway cluster is the script's own, ZORVA_TEST_PGDATA), restarts the
 # server now and then. A station whose screen stops answering is reported
 # with what it showed and started again.

@@ -18,7 +18,6 @@
 //   soak_estacao TERMINAL ORDER SECONDS MAX_OPS SEED WORKDIR
 
 #include "Pty.h"
-#include "entry/Database.h"
 #include "entry/Modulo.h"
 #include "entry/Query.h"
 #include "entry/U_Datamodule_Library.h"
@@ -466,11 +465,30 @@ void produto101()
     }
 }
 
+// The station's session as libpq sees it, read without touching the
+// connection layer (whose own checks may reconnect a lost session).
+PGconn *sessaoEstacao = nullptr;
+QString transacaoNoServidor()
+{
+    switch (sessaoEstacao ? PQtransactionStatus(sessaoEstacao) : PQTRANS_UNKNOWN) {
+    case PQTRANS_IDLE:
+        return QStringLiteral("none");
+    case PQTRANS_ACTIVE:
+        return QStringLiteral("statement running");
+    case PQTRANS_INTRANS:
+        return QStringLiteral("open");
+    case PQTRANS_INERROR:
+        return QStringLiteral("failed, not ended");
+    default:
+        return QStringLiteral("session lost");
+    }
+}
+
 // What the screen shows, for a report of a screen that did not come back.
 QString naTela()
 {
     QStringList t;
-    t << QStringLiteral("transaction open: ") + (Database::inTransaction() ? QStringLiteral("yes") : QStringLiteral("no"));
+    t << QStringLiteral("server transaction: ") + transacaoNoServidor();
     QWidget *w = QApplication::activeModalWidget();
     if (w)
         t << QStringLiteral("on top: ") + w->objectName() + QStringLiteral(" ") + umaLinha(textos(w));
@@ -641,6 +659,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s: cannot connect: %s\n", qPrintable(terminal), qPrintable(host.lastError().text()));
         return 2;
     }
+    sessaoEstacao = *static_cast<PGconn *const *>(host.driver()->handle().data());
     Modulo::carregar();
     DataModule_Library->Database1->attach(host.driver());
     Query::exec(QStringLiteral("select zorva.set_nls_parameters()"));
@@ -797,7 +816,8 @@ int main(int argc, char **argv)
         QElapsedTimer calma;
         calma.start();
         quieta = espera([&] {
-            if (QApplication::activeModalWidget() || Database::inTransaction())
+            if (QApplication::activeModalWidget() || (sessaoEstacao && PQtransactionStatus(sessaoEstacao) != PQTRANS_IDLE
+                                                      && PQstatus(sessaoEstacao) == CONNECTION_OK))
                 calma.restart();
             return calma.elapsed() >= 400;
         }, 25000);
