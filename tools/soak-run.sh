@@ -10,10 +10,22 @@ inicio=$(date +%s)
 db/setup.sh --demo >/dev/null
 psql -X -q -v ON_ERROR_STOP=1 -c "alter database zorva_soak set synchronous_commit = on"
 stock_boxes=$((SOAK_N * 2500))
+# The stations log in as a station login (a member of zorva_user), set up
+# for the demo lines as the setup's own user is; SOAK_ROLE=setup runs them as
+# the setup's user instead. The tool's own connections stay the setup's.
+monitor="user=$PGUSER${PGPASSWORD:+ password=$PGPASSWORD}"
+if [ "${SOAK_ROLE:-station}" = station ]; then
+  psql -X -q -v ON_ERROR_STOP=1 -c "do \$\$ begin if not exists (select from pg_roles where rolname = 'soak_estacao') then
+      create role soak_estacao login password 'soak' in role zorva_user; end if; end \$\$"
+  sed "s/upper(session_user)/'SOAK_ESTACAO'/g" db/demo/refresh.sql | psql -X -q -v ON_ERROR_STOP=1 >/dev/null
+  estacao_env=(PGUSER=soak_estacao PGPASSWORD=soak)
+else
+  estacao_env=()
+fi
 psql -X -q -v ON_ERROR_STOP=1 -v n="$SOAK_N" -v boxes="$stock_boxes" <<'SQL'
 -- The operator weighs by hand, by scale (F5) and by label; no stop control.
 update zorva_rh.funcionario set permite_pesagem_desossa_manual = 1, permitir_pesagem_desossa_aut = 0,
-       pesagem_desossa_manual = 1, pesagem_desossa_leitor = 1 where username = upper(current_user);
+       pesagem_desossa_manual = 1, pesagem_desossa_leitor = 1 where username in (upper(current_user), 'SOAK_ESTACAO');
 update zorva_pcp.parametros set utiliza_controle_paradas = 0;
 
 -- One terminal per station (SOAK01 ...), a copy of DEMO with its network
@@ -80,7 +92,7 @@ if [ "$(id -u)" -eq 0 ] && [ -n "${ZORVA_TEST_PGDATA:-}" ]; then
   reinicia="runuser -u postgres -- /usr/lib/postgresql/15/bin/pg_ctl -D $ZORVA_TEST_PGDATA -m immediate -w -s -l $ZORVA_TEST_PGDATA/../restart.log restart"
 fi
 fim=$(( $(date +%s) + SOAK_MIN * 60 ))
-echo "soak: $SOAK_N stations, $SOAK_MIN min, seed $SOAK_SEED, server restarts: $([ -n "$reinicia" ] && echo on || echo "off (not root)"), logs in $work" >&2
+echo "soak: $SOAK_N stations (as ${SOAK_ROLE:-station} login), $SOAK_MIN min, seed $SOAK_SEED, server restarts: $([ -n "$reinicia" ] && echo on || echo "off (not root)"), logs in $work" >&2
 
 # A station runs until the end; when its process ends early (a screen that
 # stopped answering) it is started again, and that is counted.
@@ -91,7 +103,7 @@ estacao() {
   while [ "$(date +%s)" -lt "$fim" ]; do
     local resta=$(( fim - $(date +%s) ))
     set +e
-    "$SOAK_BIN" "$term" "$ordem" "$resta" "$SOAK_MAXOPS" "$((SOAK_SEED + n * 1000 + vez))" "$work/$term" \
+    env "${estacao_env[@]}" SOAK_MONITOR="$monitor" "$SOAK_BIN" "$term" "$ordem" "$resta" "$SOAK_MAXOPS" "$((SOAK_SEED + n * 1000 + vez))" "$work/$term" \
       >>"$work/$term.out" 2>>"$work/$term.err"
     rc=$?
     set -e
@@ -164,7 +176,8 @@ violacoes=0
 echo
 echo "== ledger check"
 if [ "$(psql -X -At -c "select to_regprocedure('zorva.verifica_estoque()') is not null")" = t ]; then
-  psql -X -At -F ' | ' -c "select regra, detalhe from zorva.verifica_estoque()" >"$work/verifica_estoque.txt"
+  psql -X -At -F ' | ' -c "select regra, detalhe from zorva.verifica_estoque()" >"$work/verifica_estoque.txt" ||
+    echo "zorva.verifica_estoque() failed | see above" >"$work/verifica_estoque.txt"
   n=$(wc -l <"$work/verifica_estoque.txt")
   echo "zorva.verifica_estoque(): $n violations"
   sed -n 1,20p "$work/verifica_estoque.txt" | sed 's/^/  /'
@@ -202,7 +215,8 @@ cat "${outs[@]}" | awk '$1 == "OP" { n[$3 " " $4]++; t[$3]++; ms[$3] += $5; tot+
 echo "== faults injected"
 echo "  sessions ended: $cortes at any moment, $cortes_transacao inside a transaction; server restarts: $reinicios;"
 echo "  injections that found nothing to cut: $falhas_corte"
-echo "  stations started again after a stuck screen or a crash: $(cat "${outs[@]}" | grep -c '^RESTART' || true)"
+echo "  stations started again after a stuck screen, a crash or failing every operation: $(cat "${outs[@]}" | grep -c '^RESTART' || true)"
+cat "${outs[@]}" | sed -n 's/^BROKEN [^ ]* [0-9]* operations in a row failed with: /  failing every operation: /p' | sort | uniq -c
 echo "== refusals by kind"
 cat "${outs[@]}" | sed -n 's/^REFUSAL [^ ]* \([^ ]*\) | /\1: /p' | sort | uniq -c | sort -rn | head -40
 echo "== station errors by kind (faults seen by the operator)"

@@ -127,7 +127,10 @@ public:
             if (!m_c || PQstatus(m_c) != CONNECTION_OK) {
                 if (m_c)
                     PQfinish(m_c);
-                const QByteArray ci = "application_name=soakmon-" + terminal.toUtf8() + " connect_timeout=3";
+                // SOAK_MONITOR names the tool's own login (the stations may
+                // run as a station login with fewer rights).
+                const QByteArray ci = qgetenv("SOAK_MONITOR") + " application_name=soakmon-" + terminal.toUtf8()
+                                      + " connect_timeout=3";
                 m_c = PQconnectdb(ci.constData());
                 if (PQstatus(m_c) != CONNECTION_OK)
                     return std::nullopt;
@@ -784,7 +787,8 @@ int main(int argc, char **argv)
     QHash<QString, int> porResultado;
     QElapsedTimer relogio;
     relogio.start();
-    int feitas = 0, paradas = 0;
+    int feitas = 0, paradas = 0, seguidas = 0;
+    QString ultimaFalha;
     while (relogio.elapsed() < qint64(segundos) * 1000 && (maxOps <= 0 || feitas < maxOps)) {
         int n = int(sorte() % unsigned(somaPesos));
         const Operacao *op = &operacoes.first();
@@ -843,6 +847,12 @@ int main(int argc, char **argv)
             resultado = QStringLiteral("silent");
         }
         ++porResultado[resultado];
+        // A station that fails every operation the same way is what an
+        // operator closes and opens again: said, and the process ends so
+        // that the soak starts it again.
+        const QString falha = vistos.erros.isEmpty() ? QString() : tipo(vistos.erros.first());
+        seguidas = !falha.isEmpty() && falha == ultimaFalha ? seguidas + 1 : (falha.isEmpty() ? 0 : 1);
+        ultimaFalha = falha;
         std::printf("OP %s %s %s %lld w=%+d r=%+d | %s\n", qPrintable(terminal), op->nome, qPrintable(resultado), ms, dw, dr,
                     qPrintable(ditos.join(QStringLiteral(" || ")).left(400)));
         for (const QString &r : std::as_const(vistos.recusas))
@@ -887,6 +897,12 @@ int main(int argc, char **argv)
                 std::printf("TOOL %s the order %d could not be chosen again\n", qPrintable(terminal), ordem);
         }
         ++feitas;
+        if (seguidas >= 5) {
+            std::printf("BROKEN %s %d operations in a row failed with: %s\n", qPrintable(terminal), seguidas,
+                        qPrintable(ultimaFalha));
+            std::fflush(stdout);
+            ::_exit(4);
+        }
         if (!quieta) {
             // Whatever is still on top goes, so that the next operation starts
             // from the screen itself.
