@@ -12,8 +12,14 @@
 //
 // One line per outcome on standard output:
 //   OP <terminal> <kind> <ok|refused|error|silent|stuck> <ms> w=<weighings +/-> r=<returns +/-> | <texts>
+//   REFUSAL / ERROR <terminal> <kind> | <the message, numbers taken out>
+//   STUCK <terminal> <kind> <what stayed on the screen>
+//   SWITCH <terminal> <kind> <the order the screen moved to>
+//   BROKEN <terminal> <n> <the failure every operation ends with>
 //   VIOLATION <terminal> <what>
-//   END <terminal> ops=<n> ...
+//   END <terminal> ops=<n> <outcomes> ...
+// Exit status 0, 1 after a violation, 3 for a blocked event loop, 4 for a
+// station that fails every operation.
 //
 //   soak_estacao TERMINAL ORDER SECONDS MAX_OPS SEED WORKDIR
 
