@@ -2,6 +2,8 @@
 // user's database session, leaves the connection parameters for the module in
 // the session table, loads the module and opens the deboning station.
 
+#include "ConfigCheck.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
@@ -426,6 +428,36 @@ QList<WalkStep> walkSteps(const QStringList &arguments, const QStringList &value
     return steps;
 }
 
+// Runs the configuration check and prints its findings; 0 when the station
+// can work on the terminal, 1 when something stops it.
+int printCheck(QSqlDatabase &db, const CheckTarget &target)
+{
+    QSqlQuery where(db);
+    QString database, server;
+    if (where.exec(QStringLiteral("select current_database(), coalesce(inet_server_addr()::text, 'the local socket')"))
+        && where.next()) {
+        database = where.value(0).toString();
+        server = where.value(1).toString();
+    }
+    std::printf("Configuration of terminal %s, company %d, database %s on %s, workstation folder %s\n",
+                qPrintable(target.terminal), target.company, qPrintable(database), qPrintable(server),
+                qPrintable(target.configFolder));
+    int errors = 0, warnings = 0;
+    for (const CheckFinding &f : checkConfiguration(db, target)) {
+        const char *level = f.level == CheckFinding::Error ? "error  " : f.level == CheckFinding::Warning ? "warning" : "ok     ";
+        errors += f.level == CheckFinding::Error;
+        warnings += f.level == CheckFinding::Warning;
+        std::printf("%s %s\n", level, qPrintable(f.text));
+    }
+    if (errors)
+        std::printf("The station cannot work on terminal %s: %d error(s), %d warning(s).\n", qPrintable(target.terminal),
+                    errors, warnings);
+    else
+        std::printf("The station can work on terminal %s (%d warning(s)).\n", qPrintable(target.terminal), warnings);
+    std::fflush(stdout);
+    return errors ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -450,6 +482,14 @@ int main(int argc, char **argv)
                         "folder)."),
          QStringLiteral("path")},
         {QStringLiteral("modeless"), QStringLiteral("Open the station without blocking the host.")},
+        {QStringLiteral("check"),
+         QStringLiteral("Check the configuration of a terminal on the plant database (rows, rights, ports, printer, "
+                        "layouts) and say what is missing or wrong, without opening the station; exit status 1 when "
+                        "the station cannot work.")},
+        {QStringLiteral("terminal"),
+         QStringLiteral("The terminal --check looks at (default: the station's own name, ClientName or the host "
+                        "name)."),
+         QStringLiteral("name")},
         {QStringLiteral("screenshot"),
          QStringLiteral("Save a picture of the station's window once shown, then close it."), QStringLiteral("file")},
         {QStringLiteral("press"),
@@ -499,6 +539,21 @@ int main(int argc, char **argv)
     if (!db.open()) {
         fail(QStringLiteral("cannot connect: ") + db.lastError().databaseText());
         return 2;
+    }
+
+    if (parser.isSet(QStringLiteral("check"))) {
+        bool companyOk = false;
+        CheckTarget target;
+        target.company = parser.value(QStringLiteral("company")).toInt(&companyOk);
+        if (!companyOk) {
+            fail(QStringLiteral("--company takes a company number"));
+            return 2;
+        }
+        target.terminal = parser.isSet(QStringLiteral("terminal"))
+                              ? parser.value(QStringLiteral("terminal")).trimmed().toUpper()
+                              : stationTerminalName();
+        target.configFolder = stationConfigFolder();
+        return printCheck(db, target);
     }
 
     // The enterprise system's session settings.

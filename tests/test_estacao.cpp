@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QImage>
 #include <QLabel>
+#include <QSqlQuery>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QTest>
@@ -82,6 +83,7 @@ private slots:
     {
         auto tela = abreLista();
         QCOMPARE(tela->DBLookupComboBox2->currentText(), QStringLiteral("DESOSSA BOVINOS"));
+        QVERIFY(!tela->findChild<QLabel *>(QStringLiteral("lblSemLinha"))->isVisible());
         QCOMPARE(tela->dataDesossa(), QDate::currentDate());
         QCOMPARE(ordens(tela.get()), (QList<int>{7001, 7002, 7003, 7004}));
         QVERIFY(tela->btnIniciar->isEnabled());
@@ -210,6 +212,14 @@ private slots:
         auto tela = abreLista();
         QCOMPARE(tela->DBLookupComboBox2->count(), 0);
         QVERIFY(tela->Q_PesagemDesossa->IsEmpty());
+        // The screen says why, naming the user and the table.
+        auto *motivo = tela->findChild<QLabel *>(QStringLiteral("lblSemLinha"));
+        QVERIFY(motivo && motivo->isVisible());
+        QSqlQuery usuario(host);
+        QVERIFY(usuario.exec(QStringLiteral("select upper(session_user)")) && usuario.next());
+        QVERIFY2(motivo->text().contains(QStringLiteral("usuário ") + usuario.value(0).toString() + QLatin1Char(':')),
+                 qPrintable(motivo->text()));
+        QVERIFY(motivo->text().contains(QStringLiteral("zorva_pcp.usuario_linha_producao")));
         tela.reset();
         QVERIFY(host.rollback());
     }

@@ -54,6 +54,7 @@ void carregar()
     }
     initModuleResources();
     StationLog::start();
+    StationLog::setTerminal(NomeTerminal());
     F_PesquisaGlobal = new TF_PesquisaGlobal;
     F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
@@ -98,6 +99,7 @@ void DBSync(void *, void *handle, void *)
     db->detach();
     db->setParams(parametros.isEmpty() ? QStringList() : parametros.split(QLatin1Char('\n')));
     db->attach(host);
+    StationLog::setOperator(Database::parameterValue(db->Params(), QStringLiteral("USER NAME")).trimmed().toUpper());
 
     bool ok = false;
     int idioma = Database::parameterValue(db->Params(), QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);

@@ -7,6 +7,10 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcDevices, "zorva.devices", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcDatabase, "zorva.database", QtInfoMsg)
@@ -25,6 +29,9 @@ struct State
     QFile file;
     qint64 maxBytes = 2 * 1024 * 1024;
     int keep = 5;
+    QString terminal;
+    QString user;
+    int lock = -1; // estacao.log.lock: one writer of the file at a time, across processes
 };
 
 State &state()
@@ -63,18 +70,32 @@ bool openOwnerOnly(QFile &file)
     return true;
 }
 
+// The file's identity, to see whether another process rotated it.
+bool sameFile(const QFile &file, const QString &path)
+{
+    struct stat open, named;
+    if (::fstat(file.handle(), &open) != 0 || ::stat(QFile::encodeName(path).constData(), &named) != 0)
+        return false;
+    return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 // Moves estacao.log to estacao.log.1, .1 to .2 ..., dropping the oldest.
+// Runs under the lock: a file another process has rotated meanwhile is only
+// reopened.
 void rotate(State &s)
 {
     const QString path = s.file.fileName();
+    const bool rotatedByOther = !sameFile(s.file, path);
     s.file.close();
-    QFile::remove(path + QLatin1Char('.') + QString::number(s.keep));
-    for (int i = s.keep - 1; i >= 1; --i)
-        QFile::rename(path + QLatin1Char('.') + QString::number(i), path + QLatin1Char('.') + QString::number(i + 1));
-    if (s.keep > 0)
-        QFile::rename(path, path + QStringLiteral(".1"));
-    else
-        QFile::remove(path);
+    if (!rotatedByOther && QFileInfo(path).size() > 0) {
+        QFile::remove(path + QLatin1Char('.') + QString::number(s.keep));
+        for (int i = s.keep - 1; i >= 1; --i)
+            QFile::rename(path + QLatin1Char('.') + QString::number(i), path + QLatin1Char('.') + QString::number(i + 1));
+        if (s.keep > 0)
+            QFile::rename(path, path + QStringLiteral(".1"));
+        else
+            QFile::remove(path);
+    }
     openOwnerOnly(s.file);
 }
 
@@ -83,20 +104,30 @@ void rotate(State &s)
 void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const QString text = masked(message);
-    const QString line = QStringLiteral("%1 %2 %3: %4\n")
-                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
-                                  QLatin1String(levelName(type)),
-                                  QLatin1String(context.category ? context.category : "default"), text);
-    const QByteArray bytes = line.toUtf8();
     State &s = state();
     QtMessageHandler previous = nullptr;
     {
         QMutexLocker lock(&s.mutex);
-        if (s.file.isOpen()) {
-            if (s.file.size() + bytes.size() > s.maxBytes)
+        const QByteArray bytes = QStringLiteral("%1 %2 %3: %4 [terminal=%5 user=%6 pid=%7]\n")
+                                     .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
+                                          QLatin1String(levelName(type)),
+                                          QLatin1String(context.category ? context.category : "default"), text,
+                                          s.terminal.isEmpty() ? QStringLiteral("-") : s.terminal,
+                                          s.user.isEmpty() ? QStringLiteral("-") : s.user)
+                                     .arg(qint64(::getpid()))
+                                     .toUtf8();
+        if (s.file.isOpen() && !toolkitNoise(context.category, message)) {
+            // Size, rotation and the write under one lock: another process's
+            // line cannot slip between the check and the write, and another
+            // process's rotation shows as a name that is no longer this file.
+            if (s.lock >= 0)
+                ::flock(s.lock, LOCK_EX);
+            if (!sameFile(s.file, s.file.fileName()) || s.file.size() + bytes.size() > s.maxBytes)
                 rotate(s);
             s.file.write(bytes);
             s.file.flush();
+            if (s.lock >= 0)
+                ::flock(s.lock, LOCK_UN);
         }
         previous = s.previous;
     }
@@ -132,6 +163,32 @@ QString masked(const QString &text)
     return out;
 }
 
+bool toolkitNoise(const char *category, const QString &message)
+{
+    // The station's own categories are never noise.
+    if (category && qstrncmp(category, "zorva.", 6) == 0)
+        return false;
+    static const QRegularExpression noise(QStringLiteral(
+        "does not support propagateSizeHints|does not support raise|does not support grabbing|"
+        "QStandardPaths: XDG_RUNTIME_DIR|This plugin does not support|Unable to set geometry|"
+        "could not connect to display|qt\\.qpa\\."));
+    return (category && qstrncmp(category, "qt.qpa", 6) == 0) || message.contains(noise);
+}
+
+void setTerminal(const QString &terminal)
+{
+    State &s = state();
+    QMutexLocker lock(&s.mutex);
+    s.terminal = printable(terminal.trimmed(), 30).replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+void setOperator(const QString &user)
+{
+    State &s = state();
+    QMutexLocker lock(&s.mutex);
+    s.user = printable(user.trimmed(), 30).replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
 void setRotation(qint64 maxBytes, int keep)
 {
     State &s = state();
@@ -152,6 +209,7 @@ void start()
         QDir().mkpath(QFileInfo(path).absolutePath());
         s.file.setFileName(path);
         openOwnerOnly(s.file);
+        s.lock = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     }
     // Standard error says when and where, as the file does, unless the
     // user chose a pattern of their own.
@@ -172,6 +230,9 @@ void stop()
     qInstallMessageHandler(s.previous);
     s.previous = nullptr;
     s.file.close();
+    if (s.lock >= 0)
+        ::close(s.lock);
+    s.lock = -1;
     s.running = false;
 }
 

@@ -38,8 +38,22 @@ QString masked(const QString &text);
 // ellipsis and the full length when cut).
 QString printable(const QString &text, int maxChars = 40);
 
+// Who the lines are about: every line carries the terminal (the station's
+// terminal name unless set), the operator (the session's login) and the
+// process id.
+void setTerminal(const QString &terminal);
+void setOperator(const QString &user);
+
+// Whether a message of the toolkit is noise for plant IT (window-system
+// notices that say nothing about the station); such messages stay out of
+// the file.
+bool toolkitNoise(const char *category, const QString &message);
+
 // Rotation: the file is moved to .1 (and .1 to .2 ...) once it passes
-// maxBytes; keep files are kept besides the current one.
+// maxBytes; keep files are kept besides the current one. Several processes
+// may write one file: rotation happens under an exclusive lock on
+// estacao.log.lock, and a process that finds the file rotated by another
+// one reopens the new file instead of rotating again.
 void setRotation(qint64 maxBytes, int keep);
 
 } // namespace StationLog

@@ -1,10 +1,12 @@
 #include "U_PesagemDesossa.h"
 
 #include "U_PesagemDesossaDetalhe.h"
+#include "entry/Database.h"
 #include "entry/FormatoNumero.h"
 #include "entry/Query.h"
 #include "entry/QueryModel.h"
 #include "entry/U_Datamodule_Library.h"
+#include "entry/StationLog.h"
 #include "entry/U_ZORVA.h"
 #include "station/tasks/U_ControleParadaProducao.h"
 #include "station/tasks/U_LoginLiberacaoPesagemDessosa.h"
@@ -303,6 +305,13 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget *parent) : TCF_PesagemDesossa(paren
     filtro->addWidget(cmbProcessos, 1, 1);
     filtro->addWidget(lblData, 2, 0);
     filtro->addWidget(AdrockDateTimeEdit1, 2, 1);
+    // Says why the line list is empty, instead of an empty screen.
+    lblSemLinha = new QLabel(Panel2);
+    lblSemLinha->setObjectName(QStringLiteral("lblSemLinha"));
+    lblSemLinha->setWordWrap(true);
+    lblSemLinha->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    lblSemLinha->hide();
+    filtro->addWidget(lblSemLinha, 3, 0, 1, 2);
     filtro->addWidget(lblTerminal, 0, 2);
     filtro->addWidget(txtTerminal, 0, 3);
     pnlFiltraSituacao = new QWidget(Panel2);
@@ -526,6 +535,16 @@ void TF_PesagemDesossa::FormShow()
         DBLookupComboBox2->addItem(Q_Linha->value(r, QStringLiteral("DESCRICAO")).toString(),
                                    Q_Linha->value(r, QStringLiteral("ID_LINHA_PRODUCAO")));
     m_ajustandoLinha = false;
+    if (Q_Linha->IsEmpty()) {
+        Query usuario(Database::DefaultConnection, QStringLiteral("select upper(session_user) usuario"));
+        usuario.Open();
+        const QString nome = usuario.FieldByName(QStringLiteral("usuario")).toString();
+        lblSemLinha->setText(tr("Nenhuma linha de produção ativa liberada para o usuário %1: cadastre-o em "
+                                "zorva_pcp.usuario_linha_producao (zorva-host --check diz o que falta).")
+                                 .arg(nome));
+        qCWarning(lcDatabase, "no production line the user %s may use: the station list is empty", qPrintable(nome));
+    }
+    lblSemLinha->setVisible(Q_Linha->IsEmpty());
 
     Q_LinhaPadrao->Close();
     Q_LinhaPadrao->setParam(QStringLiteral("CODIGO_EMPRESA"), EmpresaSessao());

@@ -81,6 +81,7 @@ public:
     QLabel *lblData;
     QDateEdit *AdrockDateTimeEdit1; // deboning date
     QLabel *lblTerminal;
+    QLabel *lblSemLinha; // why the line list is empty
     QLineEdit *txtTerminal;
     QWidget *pnlFiltraSituacao;
     QCheckBox *chkProgramada;
