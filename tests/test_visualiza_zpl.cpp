@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/resource.h>
+#include <zint.h>
 
 namespace {
 
@@ -202,6 +203,33 @@ private slots:
                                                    << "EAN-13:" + ean13("789000000012") << 2 * 95;
         QTest::newRow("EAN-13, 7 digits") << QByteArray("^BY2^BEN,80,Y,N^FD1234567")
                                           << "EAN-13:" + ean13("000001234567") << 2 * 95;
+        // Code 39: 9 elements a character, 3 of them wide (^BY's ratio
+        // times the module), a narrow gap between characters, the start
+        // and stop character "*" around the data; its mod 43 check digit
+        // when asked (A B 1 2 add up to 24, "O").
+        QTest::newRow("Code 39, ratio 3") << QByteArray("^BY2,3^B3N,N,80,Y,N^FDCODE39-1") << "CODE-39:CODE39-1"
+                                          << 10 * (6 * 2 + 3 * 6) + 9 * 2;
+        QTest::newRow("Code 39, ratio 2.5, check digit") << QByteArray("^BY2,2.5^B3N,Y,80,Y,N^FDAB12")
+                                                         << "CODE-39:AB12O" << 7 * (6 * 2 + 3 * 5) + 6 * 2;
+        // UPC-A from 11 digits, EAN-8 from 7, each with its check digit,
+        // fewer padded with zeros on the left; 95 and 67 modules (the
+        // reader gives a UPC-A as the EAN-13 of the same bars, a 0 first).
+        QTest::newRow("UPC-A") << QByteArray("^BY2^BUN,80,Y,N^FD01234567890") << "EAN-13:0012345678905" << 2 * 95;
+        QTest::newRow("UPC-A, 5 digits") << QByteArray("^BY2^BUN,80,Y,N,N^FD12345") << "EAN-13:0000000123457" << 2 * 95;
+        QTest::newRow("EAN-8") << QByteArray("^BY2^B8N,80,Y,N^FD1234567") << "EAN-8:12345670" << 2 * 67;
+        QTest::newRow("EAN-8, 8 digits") << QByteArray("^BY2^B8N,80,Y,N^FD12345679") << "EAN-8:12345670" << 2 * 67;
+        // Code 93: 9 modules a character, start, data, two check
+        // characters, stop and a last bar; the printer's substitutes for
+        // the shift characters (")" for (+): lower case) encode full ASCII.
+        QTest::newRow("Code 93") << QByteArray("^BY2^BAN,80,Y,N,N^FDCODE93") << "CODE-93:CODE93"
+                                 << 2 * ((1 + 6 + 2 + 1) * 9 + 1);
+        QTest::newRow("Code 93, full ASCII") << QByteArray("^BY2^BAN,80,Y,N,N^FD)Z)O)R)V)A 93") << "CODE-93:zorva 93"
+                                             << 2 * ((1 + 13 + 2 + 1) * 9 + 1);
+        // QR: the manual input mode's first character names the character
+        // mode (alphanumeric; bytes with their count), it is not data.
+        QTest::newRow("QR, manual alphanumeric") << QByteArray("^BQN,2,5^FDMM,AAC-42") << "QR-Code:AC-42" << 0;
+        QTest::newRow("QR, manual bytes") << QByteArray("^BQN,2,5^FDHM,B0006qrcode") << "QR-Code:qrcode" << 0;
+        QTest::newRow("QR, manual numeric") << QByteArray("^BQN,2,5^FDLM,N0123456789") << "QR-Code:0123456789" << 0;
     }
     void codigosDeBarras()
     {
@@ -218,6 +246,110 @@ private slots:
         const QStringList png = SalvaVisualizacoesPNG(v, m_dir.filePath(QTest::currentDataTag()));
         QCOMPARE(png.size(), 1);
         QCOMPARE(lidos(png.first()), QStringList{lido});
+    }
+
+    // Matrix and stacked symbols a reader here may not decode: the picture
+    // holds, module by module, what libzint encodes for the data and the
+    // options the printer's parameters stand for, at the module size and
+    // row height the printer draws them (Data Matrix: h dots a module, or
+    // ^BY's height shared by its rows; PDF417: ^BY's module, rows h modules
+    // high, or ^BY's height shared by its rows; Aztec: the magnification).
+    void simbolos2D_data()
+    {
+        QTest::addColumn<QByteArray>("campo");
+        QTest::addColumn<int>("simbolo");
+        QTest::addColumn<QByteArray>("dados");
+        QTest::addColumn<QList<int>>("opcoes"); // option_1..3, -1 for libzint's default
+        QTest::addColumn<int>("moduloX");
+        QTest::addColumn<int>("moduloY");       // 0: ^BY's height over the rows
+        QTest::newRow("Data Matrix") << QByteArray("^BXN,6,200^FDZORVA 12345") << BARCODE_DATAMATRIX
+                                     << QByteArray("ZORVA 12345") << QList<int>{-1, -1, DM_SQUARE} << 6 << 6;
+        QTest::newRow("Data Matrix, escapes") << QByteArray("^BXN,4,200^FDLOTE~d065~~~M") << BARCODE_DATAMATRIX
+                                              << QByteArray("LOTEA~\r") << QList<int>{-1, -1, DM_SQUARE} << 4 << 4;
+        QTest::newRow("Data Matrix, 20 x 20") << QByteArray("^BXN,5,200,20,20^FD12") << BARCODE_DATAMATRIX
+                                              << QByteArray("12") << QList<int>{-1, 6, DM_SQUARE} << 5 << 5;
+        QTest::newRow("Data Matrix, size from ^BY") << QByteArray("^BY2,3,100^BXN,,200^FDAB") << BARCODE_DATAMATRIX
+                                                    << QByteArray("AB") << QList<int>{-1, -1, DM_SQUARE} << 10 << 10;
+        QTest::newRow("PDF417") << QByteArray("^BY2^B7N,4,2,3,,N^FDPDF417 ZORVA") << BARCODE_PDF417
+                                << QByteArray("PDF417 ZORVA") << QList<int>{2, 3, -1} << 2 << 8;
+        QTest::newRow("PDF417, truncated, 10 rows") << QByteArray("^BY3^B7N,3,0,2,10,Y^FDLOTE 42") << BARCODE_PDF417COMP
+                                                    << QByteArray("LOTE 42") << QList<int>{0, 2, 10} << 3 << 9;
+        QTest::newRow("PDF417, rows from ^BY") << QByteArray("^BY2,3,60^B7N,,,3^FDCAIXA 00012001") << BARCODE_PDF417
+                                               << QByteArray("CAIXA 00012001") << QList<int>{0, 3, -1} << 2 << 0;
+        QTest::newRow("Aztec") << QByteArray("^BON,4,N,0^FDAZTEC 1234") << BARCODE_AZTEC << QByteArray("AZTEC 1234")
+                               << QList<int>{-1, -1, -1} << 4 << 4;
+        QTest::newRow("Aztec, compact, 2 layers") << QByteArray("^BON,3,N,102^FD42") << BARCODE_AZTEC << QByteArray("42")
+                                                  << QList<int>{-1, 2, -1} << 3 << 3;
+        QTest::newRow("Aztec, 50% correction, default magnification") << QByteArray("^BON,,N,50^FDLOTE")
+                                                                      << BARCODE_AZTEC << QByteArray("LOTE")
+                                                                      << QList<int>{4, -1, -1} << 2 << 2;
+    }
+    void simbolos2D()
+    {
+        QFETCH(QByteArray, campo);
+        QFETCH(int, simbolo);
+        QFETCH(QByteArray, dados);
+        QFETCH(QList<int>, opcoes);
+        QFETCH(int, moduloX);
+        QFETCH(int, moduloY);
+        std::unique_ptr<zint_symbol, void (*)(zint_symbol *)> z(ZBarcode_Create(), ZBarcode_Delete);
+        z->symbology = simbolo;
+        if (opcoes.at(0) >= 0)
+            z->option_1 = opcoes.at(0);
+        if (opcoes.at(1) >= 0)
+            z->option_2 = opcoes.at(1);
+        if (opcoes.at(2) >= 0)
+            z->option_3 = opcoes.at(2);
+        QVERIFY(ZBarcode_Encode(z.get(), reinterpret_cast<const unsigned char *>(dados.constData()), int(dados.size()))
+                < ZINT_ERROR);
+        if (moduloY == 0)
+            moduloY = 60 / z->rows;
+
+        TVisualizadorZPL visualizador;
+        const QList<TVisualizacaoZPL> v = visualizador.Renderiza("^XA^PW1000^LL900^FO40,30" + campo + "^FS^XZ");
+        QCOMPARE(v.size(), 1);
+        QCOMPARE(v.first().avisos + v.first().desconhecidos, QStringList());
+        QCOMPARE(v.first().elementos.size(), 1);
+        const TElementoZPL &e = v.first().elementos.first();
+        QCOMPARE(e.dados, QString::fromLatin1(dados));
+        QCOMPARE(e.area, QRect(40, 30, z->width * moduloX, z->rows * moduloY));
+        const QImage &img = v.first().etiqueta;
+        for (int y = 0; y < z->rows; ++y)
+            for (int x = 0; x < z->width; ++x) {
+                const bool marcado = (z->encoded_data[y][x >> 3] >> (x & 7)) & 1;
+                const QPoint centro(40 + x * moduloX + moduloX / 2, 30 + y * moduloY + moduloY / 2);
+                QVERIFY2((qGray(img.pixel(centro)) < 128) == marcado,
+                         qPrintable(QString("module %1,%2").arg(x).arg(y)));
+            }
+    }
+
+    // What the printer would not print as the preview would draw it is
+    // reported, never drawn differently: Data Matrix below quality 200 (the
+    // printer's default), an FNC1 escape (GS1 Data Matrix), a Code 93
+    // substitute that stands for no character, an Aztec rune.
+    void simbolosNaoDesenhados_data()
+    {
+        QTest::addColumn<QByteArray>("campo");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("Data Matrix, quality 0") << QByteArray("^BXN,6^FDABC")
+                                                << "Código de barras DATAMATRIX não desenhado (ABC): qualidade 0";
+        QTest::newRow("Data Matrix, FNC1") << QByteArray("^BXN,6,200^FD~10107891234567890")
+                                           << "Código de barras DATAMATRIX não desenhado (~10107891234567890): sequência ~1";
+        QTest::newRow("Code 93, bad substitute") << QByteArray("^BAN,80^FDAB&1")
+                                                 << "Código de barras CODE93 não desenhado (AB&1): substituto";
+        QTest::newRow("Aztec rune") << QByteArray("^BON,4,N,300^FD12")
+                                    << "Código de barras AZTEC não desenhado (12): controle de erro 300";
+    }
+    void simbolosNaoDesenhados()
+    {
+        QFETCH(QByteArray, campo);
+        QFETCH(QString, aviso);
+        TVisualizadorZPL visualizador;
+        const QList<TVisualizacaoZPL> v = visualizador.Renderiza("^XA^PW400^LL200^FO10,10" + campo + "^FS^XZ");
+        QCOMPARE(v.size(), 1);
+        QCOMPARE(v.first().elementos.size(), 0);
+        QCOMPARE(v.first().avisos.size(), 1);
+        QVERIFY2(v.first().avisos.first().startsWith(aviso), qPrintable(v.first().avisos.first()));
     }
 
     // Jobs far beyond what a printer prints are refused (or the part that

@@ -215,7 +215,7 @@ struct Modulos
 
 // The modules of a bar code as libzint encodes it; erro receives its reason.
 bool codifica(int simbologia, const QByteArray &dados, int opcao1, int opcao2, Modulos &m, QString &erro,
-              int modoEntrada = DATA_MODE)
+              int modoEntrada = DATA_MODE, int opcao3 = -1)
 {
     std::unique_ptr<zint_symbol, void (*)(zint_symbol *)> simbolo(ZBarcode_Create(), ZBarcode_Delete);
     if (!simbolo) {
@@ -228,6 +228,8 @@ bool codifica(int simbologia, const QByteArray &dados, int opcao1, int opcao2, M
         simbolo->option_1 = opcao1;
     if (opcao2 >= 0)
         simbolo->option_2 = opcao2;
+    if (opcao3 >= 0)
+        simbolo->option_3 = opcao3;
     const int r = ZBarcode_Encode(simbolo.get(), reinterpret_cast<const unsigned char *>(dados.constData()),
                                   int(dados.size()));
     if (r >= ZINT_ERROR) {
@@ -242,6 +244,110 @@ bool codifica(int simbologia, const QByteArray &dados, int opcao1, int opcao2, M
         for (int x = 0; x < m.colunas; ++x)
             m.marcados[size_t(y)][size_t(x)] = (simbolo->encoded_data[y][x >> 3] >> (x & 7)) & 1;
     return true;
+}
+
+// A row of a two-width symbology (Code 39, Interleaved 2 of 5) as libzint
+// draws it, narrow elements one module wide and wide ones more, redrawn in
+// dots as the printer draws it: narrow elements of ^BY's module width, wide
+// ones of that width times ^BY's ratio (2.0 to 3.0).
+std::vector<bool> duasLargurasEmPontos(const std::vector<bool> &modulos, int modulo, double razao)
+{
+    const int largo = qMax(modulo + 1, int(std::lround(modulo * qBound(2.0, razao, 3.0))));
+    std::vector<bool> pontos;
+    size_t i = 0;
+    while (i < modulos.size()) {
+        size_t j = i;
+        while (j < modulos.size() && modulos[j] == modulos[i])
+            ++j;
+        pontos.insert(pontos.end(), size_t(j - i > 1 ? largo : modulo), modulos[i]);
+        i = j;
+    }
+    return pontos;
+}
+
+// Code 93 field data with the printer's substitutes for the full ASCII shift
+// characters ("&" for ($), "'" for (%), "(" for (/), ")" for (+)) turned into
+// the characters they stand for; false when a pair stands for none.
+bool code93ParaAscii(const QByteArray &dados, QByteArray &ascii)
+{
+    static const char porCento[26] = {0x1b, 0x1c, 0x1d, 0x1e, 0x1f, ';', '<', '=', '>', '?', '[', '\\', ']',
+                                      '^',  '_',  '{',  '|',  '}',  '~', 0x7f, 0x00, '@', '`', 0x7f, 0x7f, 0x7f};
+    ascii.clear();
+    for (qsizetype i = 0; i < dados.size(); ++i) {
+        const char c = dados.at(i);
+        if (c != '&' && c != '\'' && c != '(' && c != ')') {
+            ascii += c;
+            continue;
+        }
+        if (i + 1 >= dados.size())
+            return false;
+        const char l = char(std::toupper(uchar(dados.at(++i))));
+        if (l < 'A' || l > 'Z')
+            return false;
+        if (c == '&')
+            ascii += char(l - 'A' + 1);
+        else if (c == ')')
+            ascii += char(l - 'A' + 'a');
+        else if (c == '\'')
+            ascii += porCento[l - 'A'];
+        else if (l <= 'O')
+            ascii += char('!' + (l - 'A'));
+        else if (l == 'Z')
+            ascii += ':';
+        else
+            return false;
+    }
+    return true;
+}
+
+// Data Matrix (quality 200) field data with the printer's escape sequences
+// undone: the escape character and a character from @ to _ for a control
+// character, "dNNN" for a byte, itself twice for itself. FNC1 to 3 and code
+// pages are reported, as the data would not be what the printer encodes.
+bool dataMatrixSemEscapes(const QByteArray &dados, char escape, QByteArray &bytes, QString &erro)
+{
+    bytes.clear();
+    for (qsizetype i = 0; i < dados.size(); ++i) {
+        if (dados.at(i) != escape) {
+            bytes += dados.at(i);
+            continue;
+        }
+        const char c = i + 1 < dados.size() ? dados.at(i + 1) : '\0';
+        if (c == escape) {
+            bytes += escape;
+            ++i;
+        } else if (c == 'd' && i + 4 < dados.size() && dados.mid(i + 2, 3).toInt() <= 255) {
+            bool ok = false;
+            const int v = dados.mid(i + 2, 3).toInt(&ok);
+            if (!ok)
+                break;
+            bytes += char(v);
+            i += 4;
+        } else if (c >= '@' && c <= '_') {
+            bytes += char(c - '@');
+            ++i;
+        } else {
+            erro = U_VisualizaZPL::tr("sequência %1%2 (FNC, página de código ou incompleta) não desenhada")
+                       .arg(QChar::fromLatin1(escape), QChar::fromLatin1(c));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The size of a Data Matrix ECC 200 symbol of rows x columns, as libzint
+// numbers them (0: the smallest square the data fits).
+int tamanhoDataMatrix(int linhas, int colunas)
+{
+    static const int quadrados[] = {10, 12, 14, 16, 18, 20, 22, 24, 26, 32, 36, 40,
+                                    44, 48, 52, 64, 72, 80, 88, 96, 104, 120, 132, 144};
+    const int lado = qMax(linhas, colunas);
+    if (lado <= 0)
+        return 0;
+    for (int i = 0; i < int(std::size(quadrados)); ++i)
+        if (quadrados[i] >= lado)
+            return i + 1;
+    return 0;
 }
 
 QFont fonteZPL(QChar nome, double altura, double largura)
@@ -487,10 +593,23 @@ void Interpretador::codigoDeBarras(const QByteArray &dadosBrutos)
     bool interpretacao = true;
     bool acima = false;
     int modulo = m_moduloBY;
+    // Matrix and stacked symbols: their rows, each alturaLinha dots high.
+    bool matricial = false;
+    double alturaLinha = 0;
+    // The text under the bars ends with the check digits only when asked.
+    int digitosOcultos = 0;
+    // Codes drawn in dots (modulo 1) keep their module's text height.
+    int moduloTexto = 0;
+    const auto naoDesenhado = [&](const QString &porque) {
+        m_avisos << U_VisualizaZPL::tr("Código de barras %1 não desenhado (%2): %3")
+                        .arg(simbologia, decodifica(dadosBrutos), porque);
+    };
     if (tipo == "BQ") {
         simbologia = QStringLiteral("QRCODE");
         modulo = inteiro(p, 2, m_pontosPorMm >= 12 ? 3 : 2);
-        // Field data: error correction, input mode, comma, the data.
+        // Field data: error correction, input mode (A automatic, M manual),
+        // comma, the data; in the manual mode the data starts with its
+        // character mode (N, A, K, or B and the count of bytes in 4 digits).
         int nivel = 3;
         const int virgula = int(dados.indexOf(','));
         if (virgula >= 0 && virgula <= 3) {
@@ -500,21 +619,118 @@ void Interpretador::codigoDeBarras(const QByteArray &dadosBrutos)
             case 'H': nivel = 4; break;
             default: nivel = 3; break;
             }
+            const char entrada = virgula > 1 ? char(std::toupper(uchar(dados.at(1)))) : 'A';
             dados = dados.mid(virgula + 1);
+            if (entrada == 'M' && !dados.isEmpty()) {
+                const char modoCaracteres = char(std::toupper(uchar(dados.at(0))));
+                if (modoCaracteres == 'B') {
+                    bool ok = false;
+                    const int bytes = dados.mid(1, 4).toInt(&ok);
+                    dados = ok ? dados.mid(5, bytes) : dados.mid(1);
+                } else if (modoCaracteres == 'N' || modoCaracteres == 'A' || modoCaracteres == 'K') {
+                    dados = dados.mid(1);
+                }
+            }
         }
         if (!codifica(BARCODE_QRCODE, dados, nivel, -1, m, erro)) {
             m_avisos << U_VisualizaZPL::tr("QR Code não desenhado (%1): %2").arg(decodifica(dados), erro);
             return;
         }
         interpretacao = false;
+        matricial = true;
+        alturaLinha = modulo;
+    } else if (tipo == "BX") {
+        // ^BXo,h,s,c,r,f,g,a: module size, quality, columns, rows, format,
+        // escape character, aspect (2 rectangular).
+        simbologia = QStringLiteral("DATAMATRIX");
+        const int qualidade = inteiro(p, 2, 0);
+        if (qualidade != 200) {
+            naoDesenhado(U_VisualizaZPL::tr("qualidade %1 (só a 200, ECC 200, é desenhada)").arg(qualidade));
+            return;
+        }
+        const QString escape = p.value(6);
+        QByteArray bytes;
+        if (!dataMatrixSemEscapes(dados, escape.isEmpty() ? '~' : escape.at(0).toLatin1(), bytes, erro)) {
+            naoDesenhado(erro);
+            return;
+        }
+        dados = bytes;
+        const int tamanho = tamanhoDataMatrix(inteiro(p, 4, 0), inteiro(p, 3, 0));
+        const int forma = inteiro(p, 7, 1) == 2 ? 0 : DM_SQUARE;
+        if (!codifica(BARCODE_DATAMATRIX, dados, -1, tamanho > 0 ? tamanho : -1, m, erro, DATA_MODE, forma)) {
+            naoDesenhado(erro);
+            return;
+        }
+        // Without a module size, ^BY's height is the symbol's height.
+        modulo = inteiro(p, 1, 0);
+        if (modulo <= 0)
+            modulo = qMax(1, int(std::lround(double(m_alturaBY) / qMax(1, m.linhas))));
+        interpretacao = false;
+        matricial = true;
+        alturaLinha = modulo;
+    } else if (tipo == "B7") {
+        // ^B7o,h,s,c,r,t: row height in modules, security level, columns,
+        // rows, truncated.
+        simbologia = QStringLiteral("PDF417");
+        const int simbolo = letra(p, 5, QLatin1Char('N')) == QLatin1Char('Y') ? BARCODE_PDF417COMP : BARCODE_PDF417;
+        const int colunas = inteiro(p, 3, 0);
+        const int linhas = inteiro(p, 4, 0);
+        if (!codifica(simbolo, dados, qBound(0, inteiro(p, 2, 0), 8), colunas >= 1 && colunas <= 30 ? colunas : -1, m,
+                      erro, DATA_MODE, linhas >= 3 && linhas <= 90 ? linhas : -1)) {
+            naoDesenhado(erro);
+            return;
+        }
+        const int alturaModulos = inteiro(p, 1, 0);
+        alturaLinha = alturaModulos > 0 ? double(alturaModulos) * modulo
+                                        : qMax(1.0, std::floor(double(m_alturaBY) / qMax(1, m.linhas)));
+        interpretacao = false;
+        matricial = true;
+    } else if (tipo == "BO") {
+        // ^BOa,b,c,d,e,f,g: orientation, magnification, ECI, error control
+        // and size (1-99 a percentage, 101-104 compact layers, 201-232
+        // full-range layers, 300 a rune), menu, structured append.
+        simbologia = QStringLiteral("AZTEC");
+        modulo = qBound(1, inteiro(p, 1, m_pontosPorMm >= 24 ? 6 : m_pontosPorMm >= 12 ? 3 : 2), 10);
+        const int controle = inteiro(p, 3, 0);
+        int nivel = -1;
+        int tamanho = -1;
+        if (controle >= 1 && controle <= 99)
+            nivel = controle <= 10 ? 1 : controle <= 23 ? 2 : controle <= 36 ? 3 : 4;
+        else if (controle >= 101 && controle <= 104)
+            tamanho = controle - 100;
+        else if (controle >= 201 && controle <= 232)
+            tamanho = controle - 200 + 4;
+        else if (controle != 0) {
+            naoDesenhado(U_VisualizaZPL::tr("controle de erro %1").arg(controle));
+            return;
+        }
+        if (inteiro(p, 5, 1) > 1) {
+            naoDesenhado(U_VisualizaZPL::tr("símbolos encadeados"));
+            return;
+        }
+        if (!codifica(BARCODE_AZTEC, dados, nivel, tamanho, m, erro)) {
+            naoDesenhado(erro);
+            return;
+        }
+        interpretacao = false;
+        matricial = true;
+        alturaLinha = modulo;
     } else {
-        altura = inteiro(p, 1, m_alturaBY);
-        interpretacao = letra(p, 2, QLatin1Char('Y')) == QLatin1Char('Y');
-        acima = letra(p, 3, QLatin1Char('N')) == QLatin1Char('Y');
+        // Linear codes: ^B3 has its check digit before the height; the
+        // others start with the height, the interpretation line and its
+        // place.
+        const int desloca = tipo == "B3" ? 1 : 0;
+        altura = inteiro(p, 1 + desloca, m_alturaBY);
+        interpretacao = letra(p, 2 + desloca, QLatin1Char('Y')) == QLatin1Char('Y');
+        acima = letra(p, 3 + desloca, QLatin1Char('N')) == QLatin1Char('Y');
         int simbolo = BARCODE_CODE128;
         int opcao2 = -1;
         int modoEntrada = DATA_MODE;
         bool codificado = false;
+        bool duasLarguras = false;
+        // EAN and UPC take a fixed count of digits (zeros on the left, the
+        // rest dropped) and add their own check digit.
+        int digitos = 0;
         if (tipo == "BC") {
             simbologia = QStringLiteral("CODE128");
             const QChar modo = letra(p, 5, QLatin1Char('N'));
@@ -526,8 +742,7 @@ void Interpretador::codigoDeBarras(const QByteArray &dadosBrutos)
                 // The subsets the data asks for, as the printer reads them.
                 TCode128ZPL c;
                 if (!CodificaCode128ZPL(dados, modo == QLatin1Char('U') ? 'U' : 'N', c, erro)) {
-                    m_avisos << U_VisualizaZPL::tr("Código de barras %1 não desenhado (%2): %3")
-                                    .arg(simbologia, decodifica(dados), erro);
+                    naoDesenhado(erro);
                     return;
                 }
                 if (!erro.isEmpty())
@@ -541,43 +756,86 @@ void Interpretador::codigoDeBarras(const QByteArray &dadosBrutos)
         } else if (tipo == "BE") {
             simbologia = QStringLiteral("EAN13");
             simbolo = BARCODE_EANX;
-            // The printer takes 12 digits (zeros on the left, a 13th dropped)
-            // and adds its own check digit.
-            QByteArray digitos;
-            for (const char c : dados)
-                if (c >= '0' && c <= '9')
-                    digitos += c;
-            if (!digitos.isEmpty() && digitos.size() == dados.size())
-                dados = digitos.left(12).rightJustified(12, '0');
+            digitos = 12;
+        } else if (tipo == "B8") {
+            simbologia = QStringLiteral("EAN8");
+            simbolo = BARCODE_EANX;
+            digitos = 7;
+        } else if (tipo == "BU") {
+            simbologia = QStringLiteral("UPCA");
+            simbolo = BARCODE_UPCA;
+            digitos = 11;
+            if (letra(p, 4, QLatin1Char('Y')) == QLatin1Char('N'))
+                digitosOcultos = 1;
+        } else if (tipo == "B3") {
+            // ^B3o,e,...: e asks for the mod 43 check digit.
+            simbologia = QStringLiteral("CODE39");
+            simbolo = BARCODE_CODE39;
+            duasLarguras = true;
+            if (letra(p, 1, QLatin1Char('N')) == QLatin1Char('Y'))
+                opcao2 = 1;
+        } else if (tipo == "BA") {
+            // The two check characters are always encoded; e prints them.
+            simbologia = QStringLiteral("CODE93");
+            simbolo = BARCODE_CODE93;
+            QByteArray ascii;
+            if (!code93ParaAscii(dados, ascii)) {
+                naoDesenhado(U_VisualizaZPL::tr("substituto de controle sem caractere"));
+                return;
+            }
+            dados = ascii;
+            opcao2 = 1;
+            if (letra(p, 4, QLatin1Char('N')) != QLatin1Char('Y'))
+                digitosOcultos = 2;
         } else {
             simbologia = QStringLiteral("I2OF5");
             simbolo = BARCODE_C25INTER;
+            duasLarguras = true;
             if (letra(p, 4, QLatin1Char('N')) == QLatin1Char('Y'))
                 opcao2 = 1;
         }
+        if (digitos > 0) {
+            QByteArray soDigitos;
+            for (const char c : dados)
+                if (c >= '0' && c <= '9')
+                    soDigitos += c;
+            if (!soDigitos.isEmpty() && soDigitos.size() == dados.size())
+                dados = soDigitos.left(digitos).rightJustified(digitos, '0');
+        }
         if (!codificado && !codifica(simbolo, dados, -1, opcao2, m, erro, modoEntrada)) {
-            m_avisos << U_VisualizaZPL::tr("Código de barras %1 não desenhado (%2): %3")
-                            .arg(simbologia, decodifica(dados), erro);
+            naoDesenhado(erro);
             return;
         }
+        if (duasLarguras) {
+            m.marcados = {duasLargurasEmPontos(m.marcados.at(0), modulo, m_razaoBY)};
+            m.colunas = int(m.marcados.at(0).size());
+        }
+        if (duasLarguras) {
+            moduloTexto = modulo;
+            modulo = 1;
+        }
     }
-    const QString legenda = m.texto;
-    const double alturaTexto = interpretacao ? qMax(12.0, 9.0 * modulo) : 0;
-    const double alturaBarras = simbologia == QLatin1String("QRCODE") ? m.linhas * modulo : altura;
+    // What a reader finds: the digits with their check digit, or the data.
+    const bool soDigitos = simbologia == QLatin1String("EAN13") || simbologia == QLatin1String("EAN8")
+                           || simbologia == QLatin1String("UPCA");
+    const QString lido = soDigitos ? m.texto : decodifica(dados);
+    QString legenda = m.texto;
+    legenda.chop(digitosOcultos);
+    const double alturaTexto = interpretacao ? qMax(12.0, 9.0 * (moduloTexto > 0 ? moduloTexto : modulo)) : 0;
+    const double alturaBarras = matricial ? m.linhas * alturaLinha : altura;
     Desenho d;
     d.elemento.tipo = TElementoZPL::Tipo::Codigo;
     d.elemento.simbologia = simbologia;
-    d.elemento.dados = simbologia == QLatin1String("EAN13") ? m.texto : decodifica(dados);
+    d.elemento.dados = lido;
     d.tamanho = QSizeF(m.colunas * modulo, alturaBarras + (interpretacao ? alturaTexto + 2 : 0));
     d.ancoraFT = QPointF(0, alturaBarras);
     const double topoBarras = acima ? alturaTexto + 2 : 0;
-    const bool qr = simbologia == QLatin1String("QRCODE");
     d.pinta = [=](QPainter &pintor, const QColor &cor) {
         pintor.setPen(Qt::NoPen);
         pintor.setBrush(cor);
         for (int y = 0; y < m.linhas; ++y) {
-            const double topo = qr ? y * modulo : topoBarras + alturaBarras * y / m.linhas;
-            const double alto = qr ? modulo : alturaBarras / m.linhas;
+            const double topo = matricial ? y * alturaLinha : topoBarras + alturaBarras * y / m.linhas;
+            const double alto = matricial ? alturaLinha : alturaBarras / m.linhas;
             int x = 0;
             while (x < m.colunas) {
                 if (!m.marcados[size_t(y)][size_t(x)]) {
@@ -598,7 +856,6 @@ void Interpretador::codigoDeBarras(const QByteArray &dadosBrutos)
             pintor.drawText(faixa, Qt::AlignHCenter | Qt::AlignTop, legenda);
         }
     };
-    d.elemento.dados = qr ? decodifica(dados) : d.elemento.dados;
     acrescenta(d);
 }
 
@@ -796,7 +1053,8 @@ void Interpretador::comando(const QByteArray &nome, const QByteArray &parametros
         m_blocoLinhas = inteiro(p, 1, 1);
         m_blocoEspaco = inteiro(p, 2, 0);
         m_blocoAlinhamento = letra(p, 3, QLatin1Char('L'));
-    } else if (nome == "BC" || nome == "BE" || nome == "B2" || nome == "BQ") {
+    } else if (nome == "BC" || nome == "BE" || nome == "B2" || nome == "BQ" || nome == "B3" || nome == "BU"
+               || nome == "B8" || nome == "BA" || nome == "BX" || nome == "B7" || nome == "BO") {
         m_codigo = nome;
         m_codigoParametros = p;
     } else if (nome == "FD" || nome == "FV") {
