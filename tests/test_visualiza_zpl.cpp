@@ -352,6 +352,116 @@ private slots:
         QVERIFY2(v.first().avisos.first().startsWith(aviso), qPrintable(v.first().avisos.first()));
     }
 
+    // Fonts as the printer sizes them: ^A holds for its own field, a field
+    // without it takes ^CF's font and size; the resident bitmap fonts print
+    // at whole multiples (the nearest, a height alone sets the width too)
+    // of their matrix, each character as wide as its matrix and its gap (A
+    // 5+1, B 7+2, C and D 10+2, E 15+5, F 13+3, G 40+8, H 13+6 dots).
+    void fontes_data()
+    {
+        QTest::addColumn<QByteArray>("zpl");
+        QTest::addColumn<int>("altura");
+        QTest::addColumn<int>("largura"); // of ten characters; 0: not checked
+        QTest::newRow("A") << QByteArray("^FO10,10^AAN^FDABCDEFGHIJ^FS") << 9 << 60;
+        QTest::newRow("A twice") << QByteArray("^FO10,10^AAN,18,10^FDABCDEFGHIJ^FS") << 18 << 120;
+        QTest::newRow("B, height alone") << QByteArray("^FO10,10^ABN,22^FDABCDEFGHIJ^FS") << 22 << 180;
+        QTest::newRow("C, nearest multiple") << QByteArray("^FO10,10^ACN,27^FDABCDEFGHIJ^FS") << 36 << 240;
+        QTest::newRow("D, height twice, width once") << QByteArray("^FO10,10^ADN,36,10^FDABCDEFGHIJ^FS") << 36 << 120;
+        QTest::newRow("E") << QByteArray("^FO10,10^AEN^FDABCDEFGHIJ^FS") << 28 << 200;
+        QTest::newRow("F") << QByteArray("^FO10,10^AFN,52^FDABCDEFGHIJ^FS") << 52 << 320;
+        QTest::newRow("G") << QByteArray("^FO10,10^AGN^FDABCDEFGHIJ^FS") << 60 << 480;
+        QTest::newRow("H") << QByteArray("^FO10,10^AHN,21^FDABCDEFGHIJ^FS") << 21 << 190;
+        QTest::newRow("^CF bitmap default") << QByteArray("^CFD,36^FO10,10^FDABCDEFGHIJ^FS") << 36 << 240;
+        QTest::newRow("^A for its field only")
+            << QByteArray("^CF0,40^FO10,300^A0N,80,80^FDGRANDE^FS^FO10,10^FDABCDEFGHIJ^FS") << 40 << 0;
+        QTest::newRow("^A bitmap, then the default")
+            << QByteArray("^FO10,300^AGN^FDG^FS^FO10,10^FDABCDEFGHIJ^FS") << 9 << 60;
+    }
+    void fontes()
+    {
+        QFETCH(QByteArray, zpl);
+        QFETCH(int, altura);
+        QFETCH(int, largura);
+        TVisualizadorZPL visualizador;
+        const QList<TVisualizacaoZPL> v = visualizador.Renderiza("^XA^PW800^LL400" + zpl + "^XZ");
+        QCOMPARE(v.size(), 1);
+        const TElementoZPL *e = elemento(v.first(), "ABCDEFGHIJ");
+        QVERIFY(e);
+        QCOMPARE(e->area.topLeft(), QPoint(10, 10));
+        QCOMPARE(e->area.height(), altura);
+        if (largura > 0)
+            QVERIFY2(qAbs(e->area.width() - largura) <= 2, qPrintable(QString::number(e->area.width())));
+        // The ink stays within the field.
+        const QRect campo = e->area.adjusted(-1, -1, 1, 1);
+        QVERIFY(escuros(v.first().etiqueta, campo) > 0);
+        QCOMPARE(escuros(v.first().etiqueta, QRect(0, 0, 800, 290)) - escuros(v.first().etiqueta, campo), 0);
+    }
+
+    // Where a field lands: the justification of ^FO and ^FT (1: the origin
+    // is the field's end) and ^FW's default for it, ^FT at a box's bottom
+    // left corner, ^FT without coordinates after the last field (the
+    // missing one only), a block placed by ^FT at its last line's baseline.
+    // Font D (12 dots a character, 18 high, its baseline 15 dots under its
+    // top) keeps the text's size known.
+    void colocacao_data()
+    {
+        QTest::addColumn<QByteArray>("zpl");
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("^FO right justified") << QByteArray("^FO300,50,1^GB100,40,40^FS") << 0 << QRect(200, 50, 100, 40);
+        QTest::newRow("^FT box") << QByteArray("^FT300,100^GB100,40,40^FS") << 0 << QRect(300, 60, 100, 40);
+        QTest::newRow("^FT right justified") << QByteArray("^FT300,100,1^GB100,40,40^FS") << 0 << QRect(200, 60, 100, 40);
+        QTest::newRow("^FW justification") << QByteArray("^FWN,1^FO300,50^GB100,40,40^FS") << 0
+                                           << QRect(200, 50, 100, 40);
+        QTest::newRow("^FO left after ^FW right") << QByteArray("^FWN,1^FO300,50,0^GB100,40,40^FS") << 0
+                                                  << QRect(300, 50, 100, 40);
+        QTest::newRow("text right justified") << QByteArray("^FO400,50,1^ADN,18,10^FDABCDE^FS") << 0
+                                              << QRect(340, 50, 60, 18);
+        QTest::newRow("^FT without coordinates")
+            << QByteArray("^FO50,50^ADN,18,10^FDABC^FS^FT^ADN,18,10^FDDEF^FS") << 1 << QRect(86, 50, 36, 18);
+        QTest::newRow("^FT without x") << QByteArray("^FO50,50^ADN,18,10^FDABC^FS^FT,150^ADN,18,10^FDDEF^FS") << 1
+                                       << QRect(86, 150 - 15, 36, 18);
+        QTest::newRow("^FT block, one line used") << QByteArray("^FT50,168^ADN,18,10^FB240,3,0,L^FDUM DOIS^FS") << 0
+                                                  << QRect(50, 168 - 2 * 18 - 15, 240, 54);
+    }
+    void colocacao()
+    {
+        QFETCH(QByteArray, zpl);
+        QFETCH(int, indice);
+        QFETCH(QRect, area);
+        TVisualizadorZPL visualizador;
+        const QList<TVisualizacaoZPL> v = visualizador.Renderiza("^XA^PW800^LL400" + zpl + "^XZ");
+        QCOMPARE(v.size(), 1);
+        QVERIFY(v.first().elementos.size() > indice);
+        const QRect r = v.first().elementos.at(indice).area;
+        const auto perto = [](int a, int b) { return qAbs(a - b) <= 2; };
+        QVERIFY2(perto(r.left(), area.left()) && perto(r.top(), area.top()) && perto(r.right(), area.right())
+                     && perto(r.bottom(), area.bottom()),
+                 qPrintable(QString("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height())));
+    }
+
+    // A block's text: its last line on the ^FT baseline, what is past its
+    // count of lines printed over the last line, never outside the block.
+    void blocos()
+    {
+        TVisualizadorZPL visualizador;
+        // One line used of three: it prints two lines above the baseline.
+        QList<TVisualizacaoZPL> v =
+            visualizador.Renderiza("^XA^PW800^LL400^FT100,200^ADN,18,10^FB240,3,0,L^FDUM DOIS^FS^XZ");
+        const QImage *img = &v.first().etiqueta;
+        QVERIFY(escuros(*img, QRect(100, 200 - 36 - 18, 240, 18)) > 0);
+        QCOMPARE(escuros(*img, QRect(0, 200 - 36 + 4, 800, 100)), 0);
+
+        // Five words of 4 characters in a block of 10 characters and 2
+        // lines: the third line goes over the second.
+        v = visualizador.Renderiza("^XA^PW800^LL400^FO50,50^ADN,18,10^FB120,2,0,L^FDAAAA BBBB CCCC DDDD EEEE^FS^XZ");
+        img = &v.first().etiqueta;
+        const QRect bloco = v.first().elementos.first().area;
+        QCOMPARE(bloco, QRect(50, 50, 120, 36));
+        QVERIFY(escuros(*img, bloco) > 0);
+        QCOMPARE(escuros(*img, img->rect()), escuros(*img, bloco));
+    }
+
     // Jobs far beyond what a printer prints are refused (or the part that
     // lies beyond it left out) quickly, with their reason, and the picture
     // stays within the printer's size.

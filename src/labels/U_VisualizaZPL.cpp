@@ -350,6 +350,35 @@ int tamanhoDataMatrix(int linhas, int colunas)
     return 0;
 }
 
+// A resident bitmap font: its matrix in dots (height, width) and the gap
+// the printer leaves after each character, at 8 dots/mm.
+struct FonteResidente
+{
+    char nome;
+    int altura;
+    int largura;
+    int espaco;
+};
+
+const FonteResidente *fonteResidente(QChar nome)
+{
+    static const FonteResidente fontes[] = {
+        {'A', 9, 5, 1},   {'B', 11, 7, 2}, {'C', 18, 10, 2}, {'D', 18, 10, 2},
+        {'E', 28, 15, 5}, {'F', 26, 13, 3}, {'G', 60, 40, 8}, {'H', 21, 13, 6},
+    };
+    for (const FonteResidente &f : fontes)
+        if (nome == QLatin1Char(f.nome))
+            return &f;
+    return nullptr;
+}
+
+// How many times a bitmap font's base size a field's size in dots asks
+// for: the nearest multiple, 1 to 10; 0 when the field gives none.
+int ampliacao(double pontos, int base)
+{
+    return pontos > 0 ? qBound(1, int(std::lround(pontos / base)), 10) : 0;
+}
+
 QFont fonteZPL(QChar nome, double altura, double largura)
 {
     QFont f;
@@ -410,6 +439,9 @@ private:
     double m_alturaPadrao = 9;
     double m_larguraPadrao = 5;
     QChar m_orientacaoPadrao = QLatin1Char('N');
+    bool m_direitaPadrao = false; // ^FW's justification: right
+    // Where a ^FT without coordinates puts its field: after the last one.
+    QPointF m_seguinte;
     int m_moduloBY = 2;
     double m_razaoBY = 3.0;
     int m_alturaBY = 10;
@@ -417,6 +449,7 @@ private:
     // The field being read.
     QPoint m_origem;
     bool m_origemTipografica = false;
+    bool m_direita = false; // right justified: the origin is the field's end
     QChar m_fonte;
     double m_altura = 0;
     double m_larguraFonte = 0;
@@ -447,6 +480,8 @@ void Interpretador::iniciaEtiqueta()
     m_alturaPadrao = 9;
     m_larguraPadrao = 5;
     m_orientacaoPadrao = QLatin1Char('N');
+    m_direitaPadrao = false;
+    m_seguinte = QPointF();
     m_moduloBY = 2;
     m_razaoBY = 3.0;
     m_alturaBY = 10;
@@ -457,7 +492,10 @@ void Interpretador::fimDeCampo()
 {
     m_origem = m_home;
     m_origemTipografica = false;
+    m_direita = m_direitaPadrao;
     m_fonte = QChar();
+    m_altura = 0;
+    m_larguraFonte = 0;
     m_orientacao = QChar();
     m_reverso = false;
     m_indicadorHex = 0;
@@ -503,26 +541,54 @@ void Interpretador::acrescenta(Desenho d)
     QTransform rotacao;
     rotacao.rotate(angulo);
     const QPointF origem(m_origem);
+    if (d.elemento.tipo == TElementoZPL::Tipo::Caixa || d.elemento.tipo == TElementoZPL::Tipo::Linha
+        || d.elemento.tipo == TElementoZPL::Tipo::Circulo)
+        d.ancoraFT = QPointF(0, d.tamanho.height()); // ^FT: a box's bottom left corner
+    // Right justified, the origin stands for the field's end instead of
+    // its start (along the field's direction).
+    const double fim = m_direita ? d.tamanho.width() : 0;
     if (m_origemTipografica) {
         // ^FT: the field's baseline (bottom of a bar code) starts there.
-        d.transformacao = QTransform::fromTranslate(-d.ancoraFT.x(), -d.ancoraFT.y()) * rotacao
+        d.transformacao = QTransform::fromTranslate(-d.ancoraFT.x() - fim, -d.ancoraFT.y()) * rotacao
                           * QTransform::fromTranslate(origem.x(), origem.y());
     } else {
         // ^FO: the field's rotated box has its top left corner there.
         const QRectF girado = rotacao.mapRect(QRectF(QPointF(0, 0), d.tamanho));
-        d.transformacao = rotacao * QTransform::fromTranslate(origem.x() - girado.left(), origem.y() - girado.top());
+        const QPointF recuo = rotacao.map(QPointF(fim, 0));
+        d.transformacao = rotacao * QTransform::fromTranslate(origem.x() - girado.left() - recuo.x(),
+                                                              origem.y() - girado.top() - recuo.y());
     }
     d.elemento.reverso = m_reverso || m_reversoEtiqueta;
     d.elemento.area = d.transformacao.mapRect(QRectF(QPointF(0, 0), d.tamanho)).toAlignedRect();
+    m_seguinte = d.transformacao.map(QPointF(d.tamanho.width(), d.ancoraFT.y()));
     m_desenhos << d;
 }
 
 void Interpretador::texto(const QString &conteudo)
 {
+    // ^A holds for its own field; a field without it takes ^CF's font and
+    // size. A height alone sets the width in proportion.
     const QChar nome = m_fonte.isNull() ? m_fontePadrao : m_fonte;
-    const double altura = m_altura > 0 ? m_altura : m_alturaPadrao;
-    const double largura = m_larguraFonte > 0 ? m_larguraFonte : (m_fonte.isNull() ? m_larguraPadrao : altura);
-    const QFont fonte = fonteZPL(nome, altura, largura);
+    double altura = m_altura > 0 ? m_altura : m_alturaPadrao;
+    const double largura = m_larguraFonte > 0 ? m_larguraFonte : (m_altura > 0 ? 0 : m_larguraPadrao);
+    QFont fonte;
+    if (const FonteResidente *residente = fonteResidente(nome)) {
+        // Bitmap fonts print at whole multiples of their matrix, each
+        // character as wide as its matrix and its gap.
+        const int vezesAltura = ampliacao(altura, residente->altura);
+        const int vezesLargura = ampliacao(largura, residente->largura);
+        const int h = qMax(1, vezesAltura > 0 ? vezesAltura : vezesLargura);
+        const int w = qMax(1, vezesLargura > 0 ? vezesLargura : vezesAltura);
+        altura = residente->altura * h;
+        fonte = fonteZPL(nome, altura, altura);
+        fonte.setStretch(100);
+        const double avanco = QFontMetricsF(fonte).horizontalAdvance(QLatin1Char('M'));
+        if (avanco > 0)
+            fonte.setStretch(qBound(1, int(std::lround(100.0 * (residente->largura + residente->espaco) * w / avanco)),
+                                    4000));
+    } else {
+        fonte = fonteZPL(nome, altura, largura > 0 ? largura : altura);
+    }
     const QFontMetricsF metricas(fonte);
 
     QStringList linhas;
@@ -544,11 +610,6 @@ void Interpretador::texto(const QString &conteudo)
             }
             linhas << linha;
         }
-        // Lines past the block's count print over the last one.
-        while (linhas.size() > qMax(1, m_blocoLinhas)) {
-            linhas[linhas.size() - 2] += QLatin1Char(' ') + linhas.last();
-            linhas.removeLast();
-        }
         larguraCampo = m_blocoLargura;
     } else {
         linhas << conteudo;
@@ -556,13 +617,16 @@ void Interpretador::texto(const QString &conteudo)
     }
     const double passo = altura + m_blocoEspaco;
     const double ascendente = metricas.ascent() * altura / qMax(1.0, metricas.height());
+    // A block is as tall as its count of lines; lines past it print over
+    // the last one, and ^FT stands for the last line's baseline.
+    const bool bloco = m_blocoLargura > 0;
+    const int linhasBloco = bloco ? qMax(1, m_blocoLinhas) : 1;
     Desenho d;
     d.elemento.tipo = TElementoZPL::Tipo::Texto;
     d.elemento.dados = conteudo;
-    d.tamanho = QSizeF(qMax(1.0, larguraCampo), passo * linhas.size() - m_blocoEspaco);
-    d.ancoraFT = QPointF(0, ascendente);
+    d.tamanho = QSizeF(qMax(1.0, larguraCampo), passo * linhasBloco - m_blocoEspaco);
+    d.ancoraFT = QPointF(0, (linhasBloco - 1) * passo + ascendente);
     const QChar alinhamento = m_blocoAlinhamento;
-    const bool bloco = m_blocoLargura > 0;
     d.pinta = [=](QPainter &p, const QColor &cor) {
         p.setFont(fonte);
         p.setPen(cor);
@@ -573,7 +637,7 @@ void Interpretador::texto(const QString &conteudo)
                 x = (larguraCampo - m.horizontalAdvance(linhas.at(i))) / 2;
             else if (bloco && alinhamento == QLatin1Char('R'))
                 x = larguraCampo - m.horizontalAdvance(linhas.at(i));
-            p.drawText(QPointF(x, i * passo + ascendente), linhas.at(i));
+            p.drawText(QPointF(x, qMin(i, linhasBloco - 1) * passo + ascendente), linhas.at(i));
         }
     };
     acrescenta(d);
@@ -1023,6 +1087,14 @@ void Interpretador::comando(const QByteArray &nome, const QByteArray &parametros
     } else if (nome == "FO" || nome == "FT") {
         m_origem = m_home + QPoint(inteiro(p, 0, 0), inteiro(p, 1, 0));
         m_origemTipografica = nome == "FT";
+        // ^FT without a coordinate takes it from the end of the last field.
+        if (m_origemTipografica && p.value(0).isEmpty())
+            m_origem.setX(qRound(m_seguinte.x()));
+        if (m_origemTipografica && p.value(1).isEmpty())
+            m_origem.setY(qRound(m_seguinte.y()));
+        // z: 0 left, 1 right, 2 as the script goes (left here).
+        if (!p.value(2).isEmpty())
+            m_direita = inteiro(p, 2, 0) == 1;
     } else if (nome == "A") {
         // ^Afo,h,w: the font's name is the first character, then its orientation.
         const QString t = QString::fromLatin1(parametros);
@@ -1033,13 +1105,20 @@ void Interpretador::comando(const QByteArray &nome, const QByteArray &parametros
         m_altura = real(resto, 1, 0);
         m_larguraFonte = real(resto, 2, 0);
     } else if (nome == "CF") {
+        // A height without a width sets the width in proportion (0).
         if (!p.value(0).isEmpty())
             m_fontePadrao = p.value(0).at(0).toUpper();
-        m_alturaPadrao = real(p, 1, m_alturaPadrao);
-        m_larguraPadrao = real(p, 2, m_alturaPadrao);
+        if (real(p, 1, 0) > 0) {
+            m_alturaPadrao = real(p, 1, 0);
+            m_larguraPadrao = real(p, 2, 0);
+        } else if (real(p, 2, 0) > 0) {
+            m_larguraPadrao = real(p, 2, 0);
+        }
     } else if (nome == "FW") {
         if (!p.value(0).isEmpty())
             m_orientacaoPadrao = p.value(0).at(0).toUpper();
+        if (!p.value(1).isEmpty())
+            m_direita = m_direitaPadrao = inteiro(p, 1, 0) == 1;
     } else if (nome == "BY") {
         m_moduloBY = qBound(1, inteiro(p, 0, m_moduloBY), 10);
         m_razaoBY = real(p, 1, m_razaoBY);
