@@ -84,6 +84,7 @@ private slots:
         for (const QString r : {"1", "2", "3"}) {
             QTest::newRow(qPrintable("caixa " + r)) << 5 << r;
             QTest::newRow(qPrintable("interna " + r)) << 6 << r;
+            QTest::newRow(qPrintable("gs1 " + r)) << 7 << r;
         }
     }
 
@@ -116,7 +117,7 @@ private slots:
         QCOMPARE(v.first().desconhecidos, QStringList());
         QCOMPARE(v.first().avisos, QStringList());
 
-        const QString nome = QString("etiqueta-zpl-%1-%2dpi").arg(layout == 5 ? "caixa" : "interna",
+        const QString nome = QString("etiqueta-zpl-%1-%2dpi").arg(layout == 5 ? "caixa" : layout == 6 ? "interna" : "gs1",
                                                                     resolucao == "1"   ? "203"
                                                                     : resolucao == "2" ? "300"
                                                                                        : "600");
@@ -143,13 +144,53 @@ private slots:
             const int area = peso->area.width() * peso->area.height();
             const int pretos = escuros(v.first().etiqueta, peso->area);
             QVERIFY2(pretos > area / 2 && pretos < area, qPrintable(QString("%1 of %2").arg(pretos).arg(area)));
+        } else if (layout == 7) {
+            // A meat box label as plants print it: GTIN-14 of a variable
+            // measure item, net weight, packing date; batch and serial (the
+            // reader gives FNC1 after the variable batch as GS).
+            QCOMPARE(lidos(png.first()), (QStringList{"CODE-128:0197890000001024310200855013240305",
+                                                      "CODE-128:10L240305\x1d" "2100995001"}));
+            QVERIFY(elemento(v.first(), "GTIN 97890000001024"));
+            QVERIFY(elemento(v.first(), "LOTE L240305   CAIXA 00995001"));
+            // The logo is the downloaded picture, magnified.
+            const TElementoZPL *logo = elemento(v.first(), "LOGO.GRF");
+            QVERIFY(logo && logo->tipo == TElementoZPL::Tipo::Grafico);
+            QCOMPARE(logo->area.width(), 32 * (resolucao == "1" ? 3 : resolucao == "2" ? 4 : 9));
         } else {
             QCOMPARE(lidos(png.first()), QStringList{"I2/5:00995001"});
             const TElementoZPL *descricao = elemento(v.first(), "QUARTO TRASEIRO BOVINO");
             QVERIFY(descricao);
             QVERIFY((descricao->area.topLeft() - QPoint(qRound(24 * f), qRound(96 * f))).manhattanLength() <= 1);
         }
-        QCOMPARE(v.first().etiqueta.width(), qRound((layout == 5 ? 800 : 480) * f));
+        QCOMPARE(v.first().etiqueta.width(), qRound((layout == 6 ? 480 : 800) * f));
+    }
+
+    // The commands of the demo's text layout (the box label returned boxes
+    // print) are valid ZPL: the logo is recalled from the graphics of its
+    // package, nothing is unknown.
+    void layoutTexto()
+    {
+        const QByteArray comandos =
+            TestBench::hostScalar("select string_agg(c.conteudo, '' order by r.ordem, c.ordem) from "
+                                  "zorva_ven.layout_exp_campo c join zorva_ven.layout_exp_registro r on "
+                                  "r.id_layout_exp_registro = c.id_layout_exp_registro where r.id_layout_exp = 2 "
+                                  "and c.tipo = 'F'")
+                .toByteArray();
+        QVERIFY(comandos.startsWith("^XA"));
+        Query grf(Database::DefaultConnection,
+                  "select a.arquivo from zorva_pcp.arquivos_grf a join zorva_ven.layout_exp_grf l "
+                  "on l.id_pacote_grf = a.id_pacote_grf where l.id_layout_exp = 2 order by a.id_arquivos_grf");
+        grf.Open();
+        TVisualizadorZPL visualizador;
+        for (int r = 0; r < grf.RecordCount(); ++r)
+            QVERIFY(visualizador.Renderiza(grf.value(r, 0).toByteArray()).isEmpty());
+        const QList<TVisualizacaoZPL> v = visualizador.Renderiza(comandos);
+        QCOMPARE(v.size(), 1);
+        QCOMPARE(v.first().desconhecidos + v.first().avisos, QStringList());
+        const TElementoZPL *logo = elemento(v.first(), "LOGO.GRF");
+        QVERIFY(logo);
+        QCOMPARE(logo->area, QRect(40, 30, 64, 48));
+        QVERIFY(escuros(v.first().etiqueta, logo->area) > 200);
     }
 
     // Commands the preview does not know are listed, on the picture too;
