@@ -376,6 +376,8 @@ private slots:
                                                 << "Código de barras DATAMATRIX não desenhado (ABC): qualidade 0";
         QTest::newRow("Data Matrix, FNC1") << QByteArray("^BXN,6,200^FD~10107891234567890")
                                            << "Código de barras DATAMATRIX não desenhado (~10107891234567890): sequência ~1";
+        QTest::newRow("Data Matrix, byte past 255") << QByteArray("^BXN,6,200^FDA~d999")
+                                                    << "Código de barras DATAMATRIX não desenhado (A~d999): sequência ~d";
         QTest::newRow("Code 93, bad substitute") << QByteArray("^BAN,80^FDAB&1")
                                                  << "Código de barras CODE93 não desenhado (AB&1): substituto";
         QTest::newRow("Aztec rune") << QByteArray("^BON,4,N,300^FD12")

@@ -313,15 +313,13 @@ bool dataMatrixSemEscapes(const QByteArray &dados, char escape, QByteArray &byte
             continue;
         }
         const char c = i + 1 < dados.size() ? dados.at(i + 1) : '\0';
+        bool decimal = false;
+        const int valor = c == 'd' && i + 4 < dados.size() ? dados.mid(i + 2, 3).toInt(&decimal) : 0;
         if (c == escape) {
             bytes += escape;
             ++i;
-        } else if (c == 'd' && i + 4 < dados.size() && dados.mid(i + 2, 3).toInt() <= 255) {
-            bool ok = false;
-            const int v = dados.mid(i + 2, 3).toInt(&ok);
-            if (!ok)
-                break;
-            bytes += char(v);
+        } else if (decimal && valor <= 255) {
+            bytes += char(valor);
             i += 4;
         } else if (c >= '@' && c <= '_') {
             bytes += char(c - '@');
