@@ -649,7 +649,7 @@ private slots:
         QVERIFY(!impressao.Impressaodll);
         const QString zpl = QString::fromUtf8(conteudo(porta("unicode.prn")));
         QCOMPARE(zpl,
-                 QString::fromUtf8("^XA^CI28^FO40,30^GFA,LOGO.GRF^FS^FO40,120^A0N,40,40^FDCAIXA 00990001^FS"
+                 QString::fromUtf8("^XA^CI28^FO40,30^XGR:LOGO.GRF,2,2^FS^FO40,120^A0N,40,40^FDCAIXA 00990001^FS"
                                    "^FO40,180^A0N,30,30^FD00104 - RETALHO BOVINO 80/20^FS"
                                    "^FO40,230^A0N,50,50^FDPESO LIQ. 18,250 KG^FS"
                                    "^FO40,300^A0N,30,30^FDPROD. 05/03/2024 VAL. 08/03/2024^FS"

@@ -82,11 +82,10 @@ private slots:
         QTest::addColumn<QSize>("tamanho");
         QTest::addColumn<QString>("notas");
         // The demo box label in ZPL, and the layout of the box's material
-        // (a text layout that renders ZPL) when the caller names none: its
-        // logo command is no graphic command a printer knows.
+        // (a text layout that renders ZPL, its logo recalled from the
+        // graphics of its package) when the caller names none.
         QTest::newRow("zpl") << 5.0 << 5 << QSize(800, 560) << QString();
-        QTest::newRow("material") << 0.0 << 2 << QSize()
-                                  << QString::fromUtf8("Etiqueta 1: comando não reconhecido ^GFA,LOGO.GRF");
+        QTest::newRow("material") << 0.0 << 2 << QSize() << QString();
     }
 
     void segundaVia()

@@ -1622,6 +1622,13 @@ Do you want to continue?</translation>
         <source>Nenhuma caixa está na Gancheira %1! </source>
         <translation>No box is on hook rack %1! </translation>
     </message>
+    <message numerus="yes">
+        <source>%n etiqueta(s) lida(s) enquanto a tela estava ocupada foi(ram) descartada(s). Leia-as novamente.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>
@@ -2414,6 +2421,17 @@ To reverse it, enter the Hook Rack's label!</translation>
     </message>
 </context>
 <context>
+    <name>U_Code128ZPL</name>
+    <message>
+        <source>dados fora do subconjunto: %1</source>
+        <translation>data outside the subset: %1</translation>
+    </message>
+    <message>
+        <source>sem dados</source>
+        <translation>no data</translation>
+    </message>
+</context>
+<context>
     <name>U_EtiquetaZPL</name>
     <message>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
@@ -2477,6 +2495,10 @@ To reverse it, enter the Hook Rack's label!</translation>
     <message>
         <source>Não foi possível gerar o número da caixa. Etiqueta não impressa.</source>
         <translation>Could not generate the box number. Label not printed.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa: não foi possível abrir a conexão da impressão com o banco de dados (%1).</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2632,6 +2654,46 @@ To reverse it, enter the Hook Rack's label!</translation>
     <message>
         <source>Etiqueta sem ^XZ no fim.</source>
         <translation>Label without ^XZ at its end.</translation>
+    </message>
+    <message>
+        <source>sequência %1%2 (FNC, página de código ou incompleta) não desenhada</source>
+        <translation>sequence %1%2 (FNC, code page or incomplete) not drawn</translation>
+    </message>
+    <message>
+        <source>Gráfico de %1 bytes, %2 por linha, maior que a impressora imprime (%3 x %4 mm): não desenhado.</source>
+        <translation>Graphic of %1 bytes, %2 per row, larger than the printer prints (%3 x %4 mm): not drawn.</translation>
+    </message>
+    <message>
+        <source>qualidade %1 (só a 200, ECC 200, é desenhada)</source>
+        <translation>quality %1 (only 200, ECC 200, is drawn)</translation>
+    </message>
+    <message>
+        <source>controle de erro %1</source>
+        <translation>error control %1</translation>
+    </message>
+    <message>
+        <source>símbolos encadeados</source>
+        <translation>structured append symbols</translation>
+    </message>
+    <message>
+        <source>Código de barras %1 (%2): %3</source>
+        <translation>%1 bar code (%2): %3</translation>
+    </message>
+    <message>
+        <source>substituto de controle sem caractere</source>
+        <translation>control substitute standing for no character</translation>
+    </message>
+    <message>
+        <source>Etiqueta de %1 x %2 mm maior que a impressora imprime (%3 x %4 mm, %5 milhões de pontos): não desenhada.</source>
+        <translation>Label of %1 x %2 mm larger than the printer prints (%3 x %4 mm, %5 million dots): not drawn.</translation>
+    </message>
+    <message>
+        <source>Campo em %1,%2 fora do que a impressora imprime: não impresso.</source>
+        <translation>Field at %1,%2 outside what the printer prints: not printed.</translation>
+    </message>
+    <message>
+        <source>Campo com mais de %1 bytes de dados: o resto não é impresso.</source>
+        <translation>Field with more than %1 bytes of data: the rest is not printed.</translation>
     </message>
 </context>
 <context>

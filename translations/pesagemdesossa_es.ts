@@ -1622,6 +1622,13 @@ Deseja continuar?</source>
         <source>Nenhuma caixa está na Gancheira %1! </source>
         <translation>¡Ninguna caja está en el Gancho %1! </translation>
     </message>
+    <message numerus="yes">
+        <source>%n etiqueta(s) lida(s) enquanto a tela estava ocupada foi(ram) descartada(s). Leia-as novamente.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>
@@ -2414,6 +2421,17 @@ Para estornar informe a etiqueta da Gancheira!</source>
     </message>
 </context>
 <context>
+    <name>U_Code128ZPL</name>
+    <message>
+        <source>dados fora do subconjunto: %1</source>
+        <translation>datos fuera del subconjunto: %1</translation>
+    </message>
+    <message>
+        <source>sem dados</source>
+        <translation>sin datos</translation>
+    </message>
+</context>
+<context>
     <name>U_EtiquetaZPL</name>
     <message>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
@@ -2477,6 +2495,10 @@ Para estornar informe a etiqueta da Gancheira!</source>
     <message>
         <source>Não foi possível gerar o número da caixa. Etiqueta não impressa.</source>
         <translation>No fue posible generar el número de la caja. Etiqueta no impresa.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa: não foi possível abrir a conexão da impressão com o banco de dados (%1).</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2632,6 +2654,46 @@ Para estornar informe a etiqueta da Gancheira!</source>
     <message>
         <source>Etiqueta sem ^XZ no fim.</source>
         <translation>Etiqueta sin ^XZ al final.</translation>
+    </message>
+    <message>
+        <source>sequência %1%2 (FNC, página de código ou incompleta) não desenhada</source>
+        <translation>secuencia %1%2 (FNC, página de códigos o incompleta) no dibujada</translation>
+    </message>
+    <message>
+        <source>Gráfico de %1 bytes, %2 por linha, maior que a impressora imprime (%3 x %4 mm): não desenhado.</source>
+        <translation>Gráfico de %1 bytes, %2 por línea, mayor que lo que imprime la impresora (%3 x %4 mm): no dibujado.</translation>
+    </message>
+    <message>
+        <source>qualidade %1 (só a 200, ECC 200, é desenhada)</source>
+        <translation>calidad %1 (solo se dibuja la 200, ECC 200)</translation>
+    </message>
+    <message>
+        <source>controle de erro %1</source>
+        <translation>control de errores %1</translation>
+    </message>
+    <message>
+        <source>símbolos encadeados</source>
+        <translation>símbolos encadenados</translation>
+    </message>
+    <message>
+        <source>Código de barras %1 (%2): %3</source>
+        <translation>Código de barras %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>substituto de controle sem caractere</source>
+        <translation>sustituto de control sin carácter</translation>
+    </message>
+    <message>
+        <source>Etiqueta de %1 x %2 mm maior que a impressora imprime (%3 x %4 mm, %5 milhões de pontos): não desenhada.</source>
+        <translation>Etiqueta de %1 x %2 mm mayor que lo que imprime la impresora (%3 x %4 mm, %5 millones de puntos): no dibujada.</translation>
+    </message>
+    <message>
+        <source>Campo em %1,%2 fora do que a impressora imprime: não impresso.</source>
+        <translation>Campo en %1,%2 fuera de lo que imprime la impresora: no impreso.</translation>
+    </message>
+    <message>
+        <source>Campo com mais de %1 bytes de dados: o resto não é impresso.</source>
+        <translation>Campo con más de %1 bytes de datos: el resto no se imprime.</translation>
     </message>
 </context>
 <context>

@@ -215,7 +215,7 @@ struct Modulos
 
 // The modules of a bar code as libzint encodes it; erro receives its reason.
 bool codifica(int simbologia, const QByteArray &dados, int opcao1, int opcao2, Modulos &m, QString &erro,
-              int modoEntrada = DATA_MODE)
+              int modoEntrada = DATA_MODE, int opcao3 = -1)
 {
     std::unique_ptr<zint_symbol, void (*)(zint_symbol *)> simbolo(ZBarcode_Create(), ZBarcode_Delete);
     if (!simbolo) {
@@ -228,6 +228,8 @@ bool codifica(int simbologia, const QByteArray &dados, int opcao1, int opcao2, M
         simbolo->option_1 = opcao1;
     if (opcao2 >= 0)
         simbolo->option_2 = opcao2;
+    if (opcao3 >= 0)
+        simbolo->option_3 = opcao3;
     const int r = ZBarcode_Encode(simbolo.get(), reinterpret_cast<const unsigned char *>(dados.constData()),
                                   int(dados.size()));
     if (r >= ZINT_ERROR) {
@@ -242,6 +244,137 @@ bool codifica(int simbologia, const QByteArray &dados, int opcao1, int opcao2, M
         for (int x = 0; x < m.colunas; ++x)
             m.marcados[size_t(y)][size_t(x)] = (simbolo->encoded_data[y][x >> 3] >> (x & 7)) & 1;
     return true;
+}
+
+// A row of a two-width symbology (Code 39, Interleaved 2 of 5) as libzint
+// draws it, narrow elements one module wide and wide ones more, redrawn in
+// dots as the printer draws it: narrow elements of ^BY's module width, wide
+// ones of that width times ^BY's ratio (2.0 to 3.0).
+std::vector<bool> duasLargurasEmPontos(const std::vector<bool> &modulos, int modulo, double razao)
+{
+    const int largo = qMax(modulo + 1, int(std::lround(modulo * qBound(2.0, razao, 3.0))));
+    std::vector<bool> pontos;
+    size_t i = 0;
+    while (i < modulos.size()) {
+        size_t j = i;
+        while (j < modulos.size() && modulos[j] == modulos[i])
+            ++j;
+        pontos.insert(pontos.end(), size_t(j - i > 1 ? largo : modulo), modulos[i]);
+        i = j;
+    }
+    return pontos;
+}
+
+// Code 93 field data with the printer's substitutes for the full ASCII shift
+// characters ("&" for ($), "'" for (%), "(" for (/), ")" for (+)) turned into
+// the characters they stand for; false when a pair stands for none.
+bool code93ParaAscii(const QByteArray &dados, QByteArray &ascii)
+{
+    static const char porCento[26] = {0x1b, 0x1c, 0x1d, 0x1e, 0x1f, ';', '<', '=', '>', '?', '[', '\\', ']',
+                                      '^',  '_',  '{',  '|',  '}',  '~', 0x7f, 0x00, '@', '`', 0x7f, 0x7f, 0x7f};
+    ascii.clear();
+    for (qsizetype i = 0; i < dados.size(); ++i) {
+        const char c = dados.at(i);
+        if (c != '&' && c != '\'' && c != '(' && c != ')') {
+            ascii += c;
+            continue;
+        }
+        if (i + 1 >= dados.size())
+            return false;
+        const char l = char(std::toupper(uchar(dados.at(++i))));
+        if (l < 'A' || l > 'Z')
+            return false;
+        if (c == '&')
+            ascii += char(l - 'A' + 1);
+        else if (c == ')')
+            ascii += char(l - 'A' + 'a');
+        else if (c == '\'')
+            ascii += porCento[l - 'A'];
+        else if (l <= 'O')
+            ascii += char('!' + (l - 'A'));
+        else if (l == 'Z')
+            ascii += ':';
+        else
+            return false;
+    }
+    return true;
+}
+
+// Data Matrix (quality 200) field data with the printer's escape sequences
+// undone: the escape character and a character from @ to _ for a control
+// character, "dNNN" for a byte, itself twice for itself. FNC1 to 3 and code
+// pages are reported, as the data would not be what the printer encodes.
+bool dataMatrixSemEscapes(const QByteArray &dados, char escape, QByteArray &bytes, QString &erro)
+{
+    bytes.clear();
+    for (qsizetype i = 0; i < dados.size(); ++i) {
+        if (dados.at(i) != escape) {
+            bytes += dados.at(i);
+            continue;
+        }
+        const char c = i + 1 < dados.size() ? dados.at(i + 1) : '\0';
+        bool decimal = false;
+        const int valor = c == 'd' && i + 4 < dados.size() ? dados.mid(i + 2, 3).toInt(&decimal) : 0;
+        if (c == escape) {
+            bytes += escape;
+            ++i;
+        } else if (decimal && valor <= 255) {
+            bytes += char(valor);
+            i += 4;
+        } else if (c >= '@' && c <= '_') {
+            bytes += char(c - '@');
+            ++i;
+        } else {
+            erro = U_VisualizaZPL::tr("sequência %1%2 (FNC, página de código ou incompleta) não desenhada")
+                       .arg(QChar::fromLatin1(escape), QChar::fromLatin1(c));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The size of a Data Matrix ECC 200 symbol of rows x columns, as libzint
+// numbers them (0: the smallest square the data fits).
+int tamanhoDataMatrix(int linhas, int colunas)
+{
+    static const int quadrados[] = {10, 12, 14, 16, 18, 20, 22, 24, 26, 32, 36, 40,
+                                    44, 48, 52, 64, 72, 80, 88, 96, 104, 120, 132, 144};
+    const int lado = qMax(linhas, colunas);
+    if (lado <= 0)
+        return 0;
+    for (int i = 0; i < int(std::size(quadrados)); ++i)
+        if (quadrados[i] >= lado)
+            return i + 1;
+    return 0;
+}
+
+// A resident bitmap font: its matrix in dots (height, width) and the gap
+// the printer leaves after each character, at 8 dots/mm.
+struct FonteResidente
+{
+    char nome;
+    int altura;
+    int largura;
+    int espaco;
+};
+
+const FonteResidente *fonteResidente(QChar nome)
+{
+    static const FonteResidente fontes[] = {
+        {'A', 9, 5, 1},   {'B', 11, 7, 2}, {'C', 18, 10, 2}, {'D', 18, 10, 2},
+        {'E', 28, 15, 5}, {'F', 26, 13, 3}, {'G', 60, 40, 8}, {'H', 21, 13, 6},
+    };
+    for (const FonteResidente &f : fontes)
+        if (nome == QLatin1Char(f.nome))
+            return &f;
+    return nullptr;
+}
+
+// How many times a bitmap font's base size a field's size in dots asks
+// for: the nearest multiple, 1 to 10; 0 when the field gives none.
+int ampliacao(double pontos, int base)
+{
+    return pontos > 0 ? qBound(1, int(std::lround(pontos / base)), 10) : 0;
 }
 
 QFont fonteZPL(QChar nome, double altura, double largura)
@@ -304,6 +437,9 @@ private:
     double m_alturaPadrao = 9;
     double m_larguraPadrao = 5;
     QChar m_orientacaoPadrao = QLatin1Char('N');
+    bool m_direitaPadrao = false; // ^FW's justification: right
+    // Where a ^FT without coordinates puts its field: after the last one.
+    QPointF m_seguinte;
     int m_moduloBY = 2;
     double m_razaoBY = 3.0;
     int m_alturaBY = 10;
@@ -311,6 +447,7 @@ private:
     // The field being read.
     QPoint m_origem;
     bool m_origemTipografica = false;
+    bool m_direita = false; // right justified: the origin is the field's end
     QChar m_fonte;
     double m_altura = 0;
     double m_larguraFonte = 0;
@@ -341,6 +478,8 @@ void Interpretador::iniciaEtiqueta()
     m_alturaPadrao = 9;
     m_larguraPadrao = 5;
     m_orientacaoPadrao = QLatin1Char('N');
+    m_direitaPadrao = false;
+    m_seguinte = QPointF();
     m_moduloBY = 2;
     m_razaoBY = 3.0;
     m_alturaBY = 10;
@@ -351,7 +490,10 @@ void Interpretador::fimDeCampo()
 {
     m_origem = m_home;
     m_origemTipografica = false;
+    m_direita = m_direitaPadrao;
     m_fonte = QChar();
+    m_altura = 0;
+    m_larguraFonte = 0;
     m_orientacao = QChar();
     m_reverso = false;
     m_indicadorHex = 0;
@@ -397,26 +539,54 @@ void Interpretador::acrescenta(Desenho d)
     QTransform rotacao;
     rotacao.rotate(angulo);
     const QPointF origem(m_origem);
+    if (d.elemento.tipo == TElementoZPL::Tipo::Caixa || d.elemento.tipo == TElementoZPL::Tipo::Linha
+        || d.elemento.tipo == TElementoZPL::Tipo::Circulo)
+        d.ancoraFT = QPointF(0, d.tamanho.height()); // ^FT: a box's bottom left corner
+    // Right justified, the origin stands for the field's end instead of
+    // its start (along the field's direction).
+    const double fim = m_direita ? d.tamanho.width() : 0;
     if (m_origemTipografica) {
         // ^FT: the field's baseline (bottom of a bar code) starts there.
-        d.transformacao = QTransform::fromTranslate(-d.ancoraFT.x(), -d.ancoraFT.y()) * rotacao
+        d.transformacao = QTransform::fromTranslate(-d.ancoraFT.x() - fim, -d.ancoraFT.y()) * rotacao
                           * QTransform::fromTranslate(origem.x(), origem.y());
     } else {
         // ^FO: the field's rotated box has its top left corner there.
         const QRectF girado = rotacao.mapRect(QRectF(QPointF(0, 0), d.tamanho));
-        d.transformacao = rotacao * QTransform::fromTranslate(origem.x() - girado.left(), origem.y() - girado.top());
+        const QPointF recuo = rotacao.map(QPointF(fim, 0));
+        d.transformacao = rotacao * QTransform::fromTranslate(origem.x() - girado.left() - recuo.x(),
+                                                              origem.y() - girado.top() - recuo.y());
     }
     d.elemento.reverso = m_reverso || m_reversoEtiqueta;
     d.elemento.area = d.transformacao.mapRect(QRectF(QPointF(0, 0), d.tamanho)).toAlignedRect();
+    m_seguinte = d.transformacao.map(QPointF(d.tamanho.width(), d.ancoraFT.y()));
     m_desenhos << d;
 }
 
 void Interpretador::texto(const QString &conteudo)
 {
+    // ^A holds for its own field; a field without it takes ^CF's font and
+    // size. A height alone sets the width in proportion.
     const QChar nome = m_fonte.isNull() ? m_fontePadrao : m_fonte;
-    const double altura = m_altura > 0 ? m_altura : m_alturaPadrao;
-    const double largura = m_larguraFonte > 0 ? m_larguraFonte : (m_fonte.isNull() ? m_larguraPadrao : altura);
-    const QFont fonte = fonteZPL(nome, altura, largura);
+    double altura = m_altura > 0 ? m_altura : m_alturaPadrao;
+    const double largura = m_larguraFonte > 0 ? m_larguraFonte : (m_altura > 0 ? 0 : m_larguraPadrao);
+    QFont fonte;
+    if (const FonteResidente *residente = fonteResidente(nome)) {
+        // Bitmap fonts print at whole multiples of their matrix, each
+        // character as wide as its matrix and its gap.
+        const int vezesAltura = ampliacao(altura, residente->altura);
+        const int vezesLargura = ampliacao(largura, residente->largura);
+        const int h = qMax(1, vezesAltura > 0 ? vezesAltura : vezesLargura);
+        const int w = qMax(1, vezesLargura > 0 ? vezesLargura : vezesAltura);
+        altura = residente->altura * h;
+        fonte = fonteZPL(nome, altura, altura);
+        fonte.setStretch(100);
+        const double avanco = QFontMetricsF(fonte).horizontalAdvance(QLatin1Char('M'));
+        if (avanco > 0)
+            fonte.setStretch(qBound(1, int(std::lround(100.0 * (residente->largura + residente->espaco) * w / avanco)),
+                                    4000));
+    } else {
+        fonte = fonteZPL(nome, altura, largura > 0 ? largura : altura);
+    }
     const QFontMetricsF metricas(fonte);
 
     QStringList linhas;
@@ -438,11 +608,6 @@ void Interpretador::texto(const QString &conteudo)
             }
             linhas << linha;
         }
-        // Lines past the block's count print over the last one.
-        while (linhas.size() > qMax(1, m_blocoLinhas)) {
-            linhas[linhas.size() - 2] += QLatin1Char(' ') + linhas.last();
-            linhas.removeLast();
-        }
         larguraCampo = m_blocoLargura;
     } else {
         linhas << conteudo;
@@ -450,13 +615,16 @@ void Interpretador::texto(const QString &conteudo)
     }
     const double passo = altura + m_blocoEspaco;
     const double ascendente = metricas.ascent() * altura / qMax(1.0, metricas.height());
+    // A block is as tall as its count of lines; lines past it print over
+    // the last one, and ^FT stands for the last line's baseline.
+    const bool bloco = m_blocoLargura > 0;
+    const int linhasBloco = bloco ? qMax(1, m_blocoLinhas) : 1;
     Desenho d;
     d.elemento.tipo = TElementoZPL::Tipo::Texto;
     d.elemento.dados = conteudo;
-    d.tamanho = QSizeF(qMax(1.0, larguraCampo), passo * linhas.size() - m_blocoEspaco);
-    d.ancoraFT = QPointF(0, ascendente);
+    d.tamanho = QSizeF(qMax(1.0, larguraCampo), passo * linhasBloco - m_blocoEspaco);
+    d.ancoraFT = QPointF(0, (linhasBloco - 1) * passo + ascendente);
     const QChar alinhamento = m_blocoAlinhamento;
-    const bool bloco = m_blocoLargura > 0;
     d.pinta = [=](QPainter &p, const QColor &cor) {
         p.setFont(fonte);
         p.setPen(cor);
@@ -467,7 +635,7 @@ void Interpretador::texto(const QString &conteudo)
                 x = (larguraCampo - m.horizontalAdvance(linhas.at(i))) / 2;
             else if (bloco && alinhamento == QLatin1Char('R'))
                 x = larguraCampo - m.horizontalAdvance(linhas.at(i));
-            p.drawText(QPointF(x, i * passo + ascendente), linhas.at(i));
+            p.drawText(QPointF(x, qMin(i, linhasBloco - 1) * passo + ascendente), linhas.at(i));
         }
     };
     acrescenta(d);
@@ -487,10 +655,23 @@ void Interpretador::codigoDeBarras(const QByteArray &dadosBrutos)
     bool interpretacao = true;
     bool acima = false;
     int modulo = m_moduloBY;
+    // Matrix and stacked symbols: their rows, each alturaLinha dots high.
+    bool matricial = false;
+    double alturaLinha = 0;
+    // The text under the bars ends with the check digits only when asked.
+    int digitosOcultos = 0;
+    // Codes drawn in dots (modulo 1) keep their module's text height.
+    int moduloTexto = 0;
+    const auto naoDesenhado = [&](const QString &porque) {
+        m_avisos << U_VisualizaZPL::tr("Código de barras %1 não desenhado (%2): %3")
+                        .arg(simbologia, decodifica(dadosBrutos), porque);
+    };
     if (tipo == "BQ") {
         simbologia = QStringLiteral("QRCODE");
         modulo = inteiro(p, 2, m_pontosPorMm >= 12 ? 3 : 2);
-        // Field data: error correction, input mode, comma, the data.
+        // Field data: error correction, input mode (A automatic, M manual),
+        // comma, the data; in the manual mode the data starts with its
+        // character mode (N, A, K, or B and the count of bytes in 4 digits).
         int nivel = 3;
         const int virgula = int(dados.indexOf(','));
         if (virgula >= 0 && virgula <= 3) {
@@ -500,21 +681,118 @@ void Interpretador::codigoDeBarras(const QByteArray &dadosBrutos)
             case 'H': nivel = 4; break;
             default: nivel = 3; break;
             }
+            const char entrada = virgula > 1 ? char(std::toupper(uchar(dados.at(1)))) : 'A';
             dados = dados.mid(virgula + 1);
+            if (entrada == 'M' && !dados.isEmpty()) {
+                const char modoCaracteres = char(std::toupper(uchar(dados.at(0))));
+                if (modoCaracteres == 'B') {
+                    bool ok = false;
+                    const int bytes = dados.mid(1, 4).toInt(&ok);
+                    dados = ok ? dados.mid(5, bytes) : dados.mid(1);
+                } else if (modoCaracteres == 'N' || modoCaracteres == 'A' || modoCaracteres == 'K') {
+                    dados = dados.mid(1);
+                }
+            }
         }
         if (!codifica(BARCODE_QRCODE, dados, nivel, -1, m, erro)) {
             m_avisos << U_VisualizaZPL::tr("QR Code não desenhado (%1): %2").arg(decodifica(dados), erro);
             return;
         }
         interpretacao = false;
+        matricial = true;
+        alturaLinha = modulo;
+    } else if (tipo == "BX") {
+        // ^BXo,h,s,c,r,f,g,a: module size, quality, columns, rows, format,
+        // escape character, aspect (2 rectangular).
+        simbologia = QStringLiteral("DATAMATRIX");
+        const int qualidade = inteiro(p, 2, 0);
+        if (qualidade != 200) {
+            naoDesenhado(U_VisualizaZPL::tr("qualidade %1 (só a 200, ECC 200, é desenhada)").arg(qualidade));
+            return;
+        }
+        const QString escape = p.value(6);
+        QByteArray bytes;
+        if (!dataMatrixSemEscapes(dados, escape.isEmpty() ? '~' : escape.at(0).toLatin1(), bytes, erro)) {
+            naoDesenhado(erro);
+            return;
+        }
+        dados = bytes;
+        const int tamanho = tamanhoDataMatrix(inteiro(p, 4, 0), inteiro(p, 3, 0));
+        const int forma = inteiro(p, 7, 1) == 2 ? 0 : DM_SQUARE;
+        if (!codifica(BARCODE_DATAMATRIX, dados, -1, tamanho > 0 ? tamanho : -1, m, erro, DATA_MODE, forma)) {
+            naoDesenhado(erro);
+            return;
+        }
+        // Without a module size, ^BY's height is the symbol's height.
+        modulo = inteiro(p, 1, 0);
+        if (modulo <= 0)
+            modulo = qMax(1, int(std::lround(double(m_alturaBY) / qMax(1, m.linhas))));
+        interpretacao = false;
+        matricial = true;
+        alturaLinha = modulo;
+    } else if (tipo == "B7") {
+        // ^B7o,h,s,c,r,t: row height in modules, security level, columns,
+        // rows, truncated.
+        simbologia = QStringLiteral("PDF417");
+        const int simbolo = letra(p, 5, QLatin1Char('N')) == QLatin1Char('Y') ? BARCODE_PDF417COMP : BARCODE_PDF417;
+        const int colunas = inteiro(p, 3, 0);
+        const int linhas = inteiro(p, 4, 0);
+        if (!codifica(simbolo, dados, qBound(0, inteiro(p, 2, 0), 8), colunas >= 1 && colunas <= 30 ? colunas : -1, m,
+                      erro, DATA_MODE, linhas >= 3 && linhas <= 90 ? linhas : -1)) {
+            naoDesenhado(erro);
+            return;
+        }
+        const int alturaModulos = inteiro(p, 1, 0);
+        alturaLinha = alturaModulos > 0 ? double(alturaModulos) * modulo
+                                        : qMax(1.0, std::floor(double(m_alturaBY) / qMax(1, m.linhas)));
+        interpretacao = false;
+        matricial = true;
+    } else if (tipo == "BO") {
+        // ^BOa,b,c,d,e,f,g: orientation, magnification, ECI, error control
+        // and size (1-99 a percentage, 101-104 compact layers, 201-232
+        // full-range layers, 300 a rune), menu, structured append.
+        simbologia = QStringLiteral("AZTEC");
+        modulo = qBound(1, inteiro(p, 1, m_pontosPorMm >= 24 ? 6 : m_pontosPorMm >= 12 ? 3 : 2), 10);
+        const int controle = inteiro(p, 3, 0);
+        int nivel = -1;
+        int tamanho = -1;
+        if (controle >= 1 && controle <= 99)
+            nivel = controle <= 10 ? 1 : controle <= 23 ? 2 : controle <= 36 ? 3 : 4;
+        else if (controle >= 101 && controle <= 104)
+            tamanho = controle - 100;
+        else if (controle >= 201 && controle <= 232)
+            tamanho = controle - 200 + 4;
+        else if (controle != 0) {
+            naoDesenhado(U_VisualizaZPL::tr("controle de erro %1").arg(controle));
+            return;
+        }
+        if (inteiro(p, 5, 1) > 1) {
+            naoDesenhado(U_VisualizaZPL::tr("símbolos encadeados"));
+            return;
+        }
+        if (!codifica(BARCODE_AZTEC, dados, nivel, tamanho, m, erro)) {
+            naoDesenhado(erro);
+            return;
+        }
+        interpretacao = false;
+        matricial = true;
+        alturaLinha = modulo;
     } else {
-        altura = inteiro(p, 1, m_alturaBY);
-        interpretacao = letra(p, 2, QLatin1Char('Y')) == QLatin1Char('Y');
-        acima = letra(p, 3, QLatin1Char('N')) == QLatin1Char('Y');
+        // Linear codes: ^B3 has its check digit before the height; the
+        // others start with the height, the interpretation line and its
+        // place.
+        const int desloca = tipo == "B3" ? 1 : 0;
+        altura = inteiro(p, 1 + desloca, m_alturaBY);
+        interpretacao = letra(p, 2 + desloca, QLatin1Char('Y')) == QLatin1Char('Y');
+        acima = letra(p, 3 + desloca, QLatin1Char('N')) == QLatin1Char('Y');
         int simbolo = BARCODE_CODE128;
         int opcao2 = -1;
         int modoEntrada = DATA_MODE;
         bool codificado = false;
+        bool duasLarguras = false;
+        // EAN and UPC take a fixed count of digits (zeros on the left, the
+        // rest dropped) and add their own check digit.
+        int digitos = 0;
         if (tipo == "BC") {
             simbologia = QStringLiteral("CODE128");
             const QChar modo = letra(p, 5, QLatin1Char('N'));
@@ -526,8 +804,7 @@ void Interpretador::codigoDeBarras(const QByteArray &dadosBrutos)
                 // The subsets the data asks for, as the printer reads them.
                 TCode128ZPL c;
                 if (!CodificaCode128ZPL(dados, modo == QLatin1Char('U') ? 'U' : 'N', c, erro)) {
-                    m_avisos << U_VisualizaZPL::tr("Código de barras %1 não desenhado (%2): %3")
-                                    .arg(simbologia, decodifica(dados), erro);
+                    naoDesenhado(erro);
                     return;
                 }
                 if (!erro.isEmpty())
@@ -541,43 +818,86 @@ void Interpretador::codigoDeBarras(const QByteArray &dadosBrutos)
         } else if (tipo == "BE") {
             simbologia = QStringLiteral("EAN13");
             simbolo = BARCODE_EANX;
-            // The printer takes 12 digits (zeros on the left, a 13th dropped)
-            // and adds its own check digit.
-            QByteArray digitos;
-            for (const char c : dados)
-                if (c >= '0' && c <= '9')
-                    digitos += c;
-            if (!digitos.isEmpty() && digitos.size() == dados.size())
-                dados = digitos.left(12).rightJustified(12, '0');
+            digitos = 12;
+        } else if (tipo == "B8") {
+            simbologia = QStringLiteral("EAN8");
+            simbolo = BARCODE_EANX;
+            digitos = 7;
+        } else if (tipo == "BU") {
+            simbologia = QStringLiteral("UPCA");
+            simbolo = BARCODE_UPCA;
+            digitos = 11;
+            if (letra(p, 4, QLatin1Char('Y')) == QLatin1Char('N'))
+                digitosOcultos = 1;
+        } else if (tipo == "B3") {
+            // ^B3o,e,...: e asks for the mod 43 check digit.
+            simbologia = QStringLiteral("CODE39");
+            simbolo = BARCODE_CODE39;
+            duasLarguras = true;
+            if (letra(p, 1, QLatin1Char('N')) == QLatin1Char('Y'))
+                opcao2 = 1;
+        } else if (tipo == "BA") {
+            // The two check characters are always encoded; e prints them.
+            simbologia = QStringLiteral("CODE93");
+            simbolo = BARCODE_CODE93;
+            QByteArray ascii;
+            if (!code93ParaAscii(dados, ascii)) {
+                naoDesenhado(U_VisualizaZPL::tr("substituto de controle sem caractere"));
+                return;
+            }
+            dados = ascii;
+            opcao2 = 1;
+            if (letra(p, 4, QLatin1Char('N')) != QLatin1Char('Y'))
+                digitosOcultos = 2;
         } else {
             simbologia = QStringLiteral("I2OF5");
             simbolo = BARCODE_C25INTER;
+            duasLarguras = true;
             if (letra(p, 4, QLatin1Char('N')) == QLatin1Char('Y'))
                 opcao2 = 1;
         }
+        if (digitos > 0) {
+            QByteArray soDigitos;
+            for (const char c : dados)
+                if (c >= '0' && c <= '9')
+                    soDigitos += c;
+            if (!soDigitos.isEmpty() && soDigitos.size() == dados.size())
+                dados = soDigitos.left(digitos).rightJustified(digitos, '0');
+        }
         if (!codificado && !codifica(simbolo, dados, -1, opcao2, m, erro, modoEntrada)) {
-            m_avisos << U_VisualizaZPL::tr("Código de barras %1 não desenhado (%2): %3")
-                            .arg(simbologia, decodifica(dados), erro);
+            naoDesenhado(erro);
             return;
         }
+        if (duasLarguras) {
+            m.marcados = {duasLargurasEmPontos(m.marcados.at(0), modulo, m_razaoBY)};
+            m.colunas = int(m.marcados.at(0).size());
+        }
+        if (duasLarguras) {
+            moduloTexto = modulo;
+            modulo = 1;
+        }
     }
-    const QString legenda = m.texto;
-    const double alturaTexto = interpretacao ? qMax(12.0, 9.0 * modulo) : 0;
-    const double alturaBarras = simbologia == QLatin1String("QRCODE") ? m.linhas * modulo : altura;
+    // What a reader finds: the digits with their check digit, or the data.
+    const bool soDigitos = simbologia == QLatin1String("EAN13") || simbologia == QLatin1String("EAN8")
+                           || simbologia == QLatin1String("UPCA");
+    const QString lido = soDigitos ? m.texto : decodifica(dados);
+    QString legenda = m.texto;
+    legenda.chop(digitosOcultos);
+    const double alturaTexto = interpretacao ? qMax(12.0, 9.0 * (moduloTexto > 0 ? moduloTexto : modulo)) : 0;
+    const double alturaBarras = matricial ? m.linhas * alturaLinha : altura;
     Desenho d;
     d.elemento.tipo = TElementoZPL::Tipo::Codigo;
     d.elemento.simbologia = simbologia;
-    d.elemento.dados = simbologia == QLatin1String("EAN13") ? m.texto : decodifica(dados);
+    d.elemento.dados = lido;
     d.tamanho = QSizeF(m.colunas * modulo, alturaBarras + (interpretacao ? alturaTexto + 2 : 0));
     d.ancoraFT = QPointF(0, alturaBarras);
     const double topoBarras = acima ? alturaTexto + 2 : 0;
-    const bool qr = simbologia == QLatin1String("QRCODE");
     d.pinta = [=](QPainter &pintor, const QColor &cor) {
         pintor.setPen(Qt::NoPen);
         pintor.setBrush(cor);
         for (int y = 0; y < m.linhas; ++y) {
-            const double topo = qr ? y * modulo : topoBarras + alturaBarras * y / m.linhas;
-            const double alto = qr ? modulo : alturaBarras / m.linhas;
+            const double topo = matricial ? y * alturaLinha : topoBarras + alturaBarras * y / m.linhas;
+            const double alto = matricial ? alturaLinha : alturaBarras / m.linhas;
             int x = 0;
             while (x < m.colunas) {
                 if (!m.marcados[size_t(y)][size_t(x)]) {
@@ -598,7 +918,6 @@ void Interpretador::codigoDeBarras(const QByteArray &dadosBrutos)
             pintor.drawText(faixa, Qt::AlignHCenter | Qt::AlignTop, legenda);
         }
     };
-    d.elemento.dados = qr ? decodifica(dados) : d.elemento.dados;
     acrescenta(d);
 }
 
@@ -766,6 +1085,14 @@ void Interpretador::comando(const QByteArray &nome, const QByteArray &parametros
     } else if (nome == "FO" || nome == "FT") {
         m_origem = m_home + QPoint(inteiro(p, 0, 0), inteiro(p, 1, 0));
         m_origemTipografica = nome == "FT";
+        // ^FT without a coordinate takes it from the end of the last field.
+        if (m_origemTipografica && p.value(0).isEmpty())
+            m_origem.setX(qRound(m_seguinte.x()));
+        if (m_origemTipografica && p.value(1).isEmpty())
+            m_origem.setY(qRound(m_seguinte.y()));
+        // z: 0 left, 1 right, 2 as the script goes (left here).
+        if (!p.value(2).isEmpty())
+            m_direita = inteiro(p, 2, 0) == 1;
     } else if (nome == "A") {
         // ^Afo,h,w: the font's name is the first character, then its orientation.
         const QString t = QString::fromLatin1(parametros);
@@ -776,13 +1103,20 @@ void Interpretador::comando(const QByteArray &nome, const QByteArray &parametros
         m_altura = real(resto, 1, 0);
         m_larguraFonte = real(resto, 2, 0);
     } else if (nome == "CF") {
+        // A height without a width sets the width in proportion (0).
         if (!p.value(0).isEmpty())
             m_fontePadrao = p.value(0).at(0).toUpper();
-        m_alturaPadrao = real(p, 1, m_alturaPadrao);
-        m_larguraPadrao = real(p, 2, m_alturaPadrao);
+        if (real(p, 1, 0) > 0) {
+            m_alturaPadrao = real(p, 1, 0);
+            m_larguraPadrao = real(p, 2, 0);
+        } else if (real(p, 2, 0) > 0) {
+            m_larguraPadrao = real(p, 2, 0);
+        }
     } else if (nome == "FW") {
         if (!p.value(0).isEmpty())
             m_orientacaoPadrao = p.value(0).at(0).toUpper();
+        if (!p.value(1).isEmpty())
+            m_direita = m_direitaPadrao = inteiro(p, 1, 0) == 1;
     } else if (nome == "BY") {
         m_moduloBY = qBound(1, inteiro(p, 0, m_moduloBY), 10);
         m_razaoBY = real(p, 1, m_razaoBY);
@@ -796,7 +1130,8 @@ void Interpretador::comando(const QByteArray &nome, const QByteArray &parametros
         m_blocoLinhas = inteiro(p, 1, 1);
         m_blocoEspaco = inteiro(p, 2, 0);
         m_blocoAlinhamento = letra(p, 3, QLatin1Char('L'));
-    } else if (nome == "BC" || nome == "BE" || nome == "B2" || nome == "BQ") {
+    } else if (nome == "BC" || nome == "BE" || nome == "B2" || nome == "BQ" || nome == "B3" || nome == "BU"
+               || nome == "B8" || nome == "BA" || nome == "BX" || nome == "B7" || nome == "BO") {
         m_codigo = nome;
         m_codigoParametros = p;
     } else if (nome == "FD" || nome == "FV") {

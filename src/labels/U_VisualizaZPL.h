@@ -7,8 +7,9 @@
 // field origins and typesets, the scalable font and the resident fonts by
 // name (drawn with the machine's fonts), default font and orientation, field
 // data, hex escapes, field blocks, field reverse and label reverse, graphic
-// boxes, lines, diagonals and circles, Code 128, EAN-13, Interleaved 2 of 5
-// and QR codes (encoded by libzint), downloaded graphics (~DG, ^GF, ^XG, in
+// boxes, lines, diagonals and circles, the bar codes Code 128, Code 39,
+// Code 93, EAN-13, EAN-8, UPC-A, Interleaved 2 of 5, QR, Data Matrix (ECC
+// 200), PDF417 and Aztec (encoded by libzint), downloaded graphics (~DG, ^GF, ^XG, in
 // hex, compressed hex, B64 and Z64) and UTF-8 text. Commands that change
 // nothing on the picture (print quantity, speed, darkness, media) are taken
 // as they are. Any other command is listed under the picture, never
@@ -28,7 +29,8 @@ struct TElementoZPL
     Tipo tipo = Tipo::Texto;
     QRect area;
     QString dados;       // text, bar-code data or graphic name
-    QString simbologia;  // "CODE128", "EAN13", "I2OF5", "QRCODE"
+    QString simbologia;  // "CODE128", "CODE39", "CODE93", "EAN13", "EAN8", "UPCA", "I2OF5", "QRCODE",
+                         // "DATAMATRIX", "PDF417", "AZTEC"
     bool reverso = false;
 };
 
