@@ -7,6 +7,7 @@
 #include "entry/Query.h"
 #include "entry/U_Datamodule_Library.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -354,6 +355,42 @@ private slots:
             estacao.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("estacao_senha"));
+    }
+
+    // The server is out of reach while the owner of a lost transaction rolls
+    // it back (a server restarting refuses logins for a moment): once it is
+    // back, the station works again; nothing holds the transaction as lost.
+    void perdidaComServidorAusente()
+    {
+        const QString servidor = TestBench::passwordServer();
+        if (servidor.isEmpty())
+            QSKIP("no password-checked port in this run");
+        const QString senha = QStringLiteral("Senha-%1").arg(QCoreApplication::applicationPid());
+        const QString login = TestBench::createLogin(QStringLiteral("ausente"), senha);
+        const QString nome = QStringLiteral("Estacao_Ausente");
+        {
+            QSqlDatabase estacao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("estacao_ausente"));
+            estacao.setConnectOptions(servidor);
+            estacao.setUserName(login);
+            estacao.setPassword(senha);
+            QVERIFY2(estacao.open(), qPrintable(estacao.lastError().text()));
+            Database::ensureConnection(nome)->attach(estacao.driver());
+            const int pid = Query::scalar(QStringLiteral("select pg_backend_pid()"), {}, nome).toInt();
+            Database::begin(nome);
+            QVERIFY(TestBench::hostExec(QStringLiteral("reset role; alter role \"%1\" nologin; "
+                                                       "select pg_terminate_backend(%2); set role zorva_user")
+                                            .arg(login)
+                                            .arg(pid)));
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, Query::scalar(QStringLiteral("select 1"), {}, nome));
+            // The owner's rollback cannot reach the server.
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, Database::rollback(nome));
+            QVERIFY(TestBench::hostExec(QStringLiteral("reset role; alter role \"%1\" login; set role zorva_user").arg(login)));
+            QCOMPARE(Query::scalar(QStringLiteral("select 1"), {}, nome).toInt(), 1);
+            QVERIFY(!Database::inTransaction(nome));
+            Database::removeConnection(nome);
+            estacao.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("estacao_ausente"));
     }
 
     // Dropping the adopted session leaves the host's own connection open.

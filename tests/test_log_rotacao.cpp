@@ -72,6 +72,25 @@ private slots:
         QVERIFY(!StationLog::toolkitNoise("zorva.devices", QStringLiteral("This plugin does not support propagateSizeHints()")));
     }
 
+    // A symbolic link at the log's path is not followed: whatever it points
+    // at stays as it was.
+    void linkNaoSeguido()
+    {
+        QTemporaryDir pasta;
+        const QString alvo = QDir(pasta.path()).filePath(QStringLiteral("outro_arquivo"));
+        {
+            QFile f(alvo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("intacto\n");
+        }
+        QVERIFY(QFile::link(alvo, QDir(pasta.path()).filePath(QStringLiteral("estacao.log"))));
+        qputenv("ZORVA_LOG_DIR", pasta.path().toUtf8());
+        StationLog::start();
+        qWarning("a line that must not reach the link's target");
+        StationLog::stop();
+        QCOMPARE(linhasDe(alvo), QStringList{QStringLiteral("intacto")});
+    }
+
     // Two processes write 3000 lines each into one log that rotates every
     // 64 KiB: every line is there once, whole, in each process's order
     // from the oldest file to the newest, and no file passes the limit.

@@ -985,6 +985,10 @@ Reason(s) :%2</translation>
         <translation>No "Production Location" registered for user %1.
  Set the Production Location in the Parameters to continue!</translation>
     </message>
+    <message>
+        <source>Nenhuma linha de produção ativa liberada para o usuário %1: cadastre-o em zorva_pcp.usuario_linha_producao (zorva-host --check diz o que falta).</source>
+        <translation>No active production line is open to user %1: register the user in zorva_pcp.usuario_linha_producao (zorva-host --check tells what is missing).</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalhe</name>
@@ -1622,12 +1626,21 @@ Do you want to continue?</translation>
         <source>Nenhuma caixa está na Gancheira %1! </source>
         <translation>No box is on hook rack %1! </translation>
     </message>
-    <message numerus="yes">
-        <source>%n etiqueta(s) lida(s) enquanto a tela estava ocupada foi(ram) descartada(s). Leia-as novamente.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+    <message>
+        <source>Etiqueta não impressa!</source>
+        <translation>Label not printed!</translation>
+    </message>
+    <message>
+        <source>A pesagem está gravada. Verifique a impressora e pressione Ctrl+F9 para imprimir de novo as etiquetas não impressas.</source>
+        <translation>The weighing is recorded. Check the printer and press Ctrl+F9 to print the labels not printed again.</translation>
+    </message>
+    <message>
+        <source>Não há etiquetas a imprimir de novo.</source>
+        <translation>There are no labels to print again.</translation>
+    </message>
+    <message>
+        <source>Etiquetas lidas enquanto a tela estava ocupada foram descartadas: %1. Leia-as novamente.</source>
+        <translation>Labels read while the screen was busy were dropped: %1. Read them again.</translation>
     </message>
 </context>
 <context>
@@ -2498,7 +2511,7 @@ To reverse it, enter the Hook Rack's label!</translation>
     </message>
     <message>
         <source>Etiqueta não impressa: não foi possível abrir a conexão da impressão com o banco de dados (%1).</source>
-        <translation type="unfinished" />
+        <translation>Label not printed: the printing connection to the database could not be opened (%1).</translation>
     </message>
 </context>
 <context>
@@ -2570,6 +2583,14 @@ To reverse it, enter the Hook Rack's label!</translation>
     <message>
         <source>A porta %1 da impressora não é um dispositivo de caracteres, um FIFO nem um arquivo.</source>
         <translation>Printer port %1 is not a character device, a FIFO or a file.</translation>
+    </message>
+    <message>
+        <source>A impressora não recebeu os dados em %1 s (sem papel, desligada ou travada).</source>
+        <translation>The printer did not take the data within %1 s (out of paper, off or jammed).</translation>
+    </message>
+    <message>
+        <source>A fila %1 não aceitou o trabalho: %2</source>
+        <translation>Queue %1 did not accept the job: %2</translation>
     </message>
 </context>
 <context>

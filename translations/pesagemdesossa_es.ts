@@ -985,6 +985,10 @@ Motivo(s) :%2</translation>
         <translation>Ningún "Lugar de Producción" registrado para el usuario %1.
  ¡Informe el Lugar de Producción en los Parámetros para continuar!</translation>
     </message>
+    <message>
+        <source>Nenhuma linha de produção ativa liberada para o usuário %1: cadastre-o em zorva_pcp.usuario_linha_producao (zorva-host --check diz o que falta).</source>
+        <translation>Ninguna línea de producción activa habilitada para el usuario %1: regístrelo en zorva_pcp.usuario_linha_producao (zorva-host --check dice lo que falta).</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalhe</name>
@@ -1622,12 +1626,21 @@ Deseja continuar?</source>
         <source>Nenhuma caixa está na Gancheira %1! </source>
         <translation>¡Ninguna caja está en el Gancho %1! </translation>
     </message>
-    <message numerus="yes">
-        <source>%n etiqueta(s) lida(s) enquanto a tela estava ocupada foi(ram) descartada(s). Leia-as novamente.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+    <message>
+        <source>Etiqueta não impressa!</source>
+        <translation>¡Etiqueta no impresa!</translation>
+    </message>
+    <message>
+        <source>A pesagem está gravada. Verifique a impressora e pressione Ctrl+F9 para imprimir de novo as etiquetas não impressas.</source>
+        <translation>El pesaje está grabado. Verifique la impresora y presione Ctrl+F9 para imprimir de nuevo las etiquetas no impresas.</translation>
+    </message>
+    <message>
+        <source>Não há etiquetas a imprimir de novo.</source>
+        <translation>No hay etiquetas para imprimir de nuevo.</translation>
+    </message>
+    <message>
+        <source>Etiquetas lidas enquanto a tela estava ocupada foram descartadas: %1. Leia-as novamente.</source>
+        <translation>Etiquetas leídas mientras la pantalla estaba ocupada fueron descartadas: %1. Léalas de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -2498,7 +2511,7 @@ Para estornar informe a etiqueta da Gancheira!</source>
     </message>
     <message>
         <source>Etiqueta não impressa: não foi possível abrir a conexão da impressão com o banco de dados (%1).</source>
-        <translation type="unfinished" />
+        <translation>Etiqueta no impresa: no fue posible abrir la conexión de impresión con la base de datos (%1).</translation>
     </message>
 </context>
 <context>
@@ -2570,6 +2583,14 @@ Para estornar informe a etiqueta da Gancheira!</source>
     <message>
         <source>A porta %1 da impressora não é um dispositivo de caracteres, um FIFO nem um arquivo.</source>
         <translation>El puerto %1 de la impresora no es un dispositivo de caracteres, un FIFO ni un archivo.</translation>
+    </message>
+    <message>
+        <source>A impressora não recebeu os dados em %1 s (sem papel, desligada ou travada).</source>
+        <translation>La impresora no recibió los datos en %1 s (sin papel, apagada o trabada).</translation>
+    </message>
+    <message>
+        <source>A fila %1 não aceitou o trabalho: %2</source>
+        <translation>La cola %1 no aceptó el trabajo: %2</translation>
     </message>
 </context>
 <context>

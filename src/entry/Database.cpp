@@ -632,16 +632,14 @@ void rollback(const QString &name)
     PGconn *conn = nullptr;
     {
         QMutexLocker lock(&registryMutex());
-        // Lost with the session (also just now, found out here): the server
-        // already undid it.
-        if (transacoesPerdidas().remove(chaveSessao(name))) {
-            transacoesAbertas().remove(chaveSessao(name));
-            return;
-        }
-        conn = sessaoAberta(name);
+        // Its owner ends it here, whatever follows: lost with the session,
+        // the server already undid it; a session that cannot be opened again
+        // now (a server restarting) has nothing of it left either, and must
+        // not find it marked lost once it is back.
         transacoesAbertas().remove(chaveSessao(name));
         if (transacoesPerdidas().remove(chaveSessao(name)))
             return;
+        conn = sessaoAberta(name);
     }
     execSimple(conn, "ROLLBACK");
 }

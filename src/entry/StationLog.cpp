@@ -63,6 +63,11 @@ const char *levelName(QtMsgType type)
 bool openOwnerOnly(QFile &file)
 {
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    // A symbolic link (or anything but a plain file) at the log's path is
+    // not followed: the log would be written wherever the link points.
+    struct stat st;
+    if (::lstat(QFile::encodeName(file.fileName()).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return false;
     if (!file.open(QIODevice::Append | QIODevice::Text, ownerOnly))
         return false;
     if (file.permissions() != ownerOnly)
@@ -124,8 +129,12 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
                 ::flock(s.lock, LOCK_EX);
             if (!sameFile(s.file, s.file.fileName()) || s.file.size() + bytes.size() > s.maxBytes)
                 rotate(s);
-            s.file.write(bytes);
-            s.file.flush();
+            // Reopening may have been refused (a link put at the path): no
+            // write to a closed file, whose warning would come back here.
+            if (s.file.isOpen()) {
+                s.file.write(bytes);
+                s.file.flush();
+            }
             if (s.lock >= 0)
                 ::flock(s.lock, LOCK_UN);
         }

@@ -179,9 +179,9 @@ void TF_PesagemDesossaDetalhe::processaFilaLeitor()
     const int descartadas = m_etiquetasDescartadas;
     m_etiquetasDescartadas = 0;
     guardEvent([&] {
-        MostraMensagemPadrao(tr("%n etiqueta(s) lida(s) enquanto a tela estava ocupada foi(ram) descartada(s). "
-                                "Leia-as novamente.",
-                                nullptr, descartadas),
+        MostraMensagemPadrao(tr("Etiquetas lidas enquanto a tela estava ocupada foram descartadas: %1. "
+                                "Leia-as novamente.")
+                                 .arg(descartadas),
                              20, true);
     });
 }
