@@ -9,6 +9,8 @@
 #include "razao_estoque.h"
 #include "test_pesagem_comum.h"
 
+#include <QAbstractButton>
+
 #include "entry/Database.h"
 #include "entry/QueryModel.h"
 #include "labels/PortaImpressora.h"
@@ -300,6 +302,52 @@ private slots:
         QCoreApplication::processEvents();
         qApp->removeEventFilter(&espiao);
         QCOMPARE(espiao.atividades, controle);
+    }
+
+    // A box read in "Leitor" whose recording failed, or whose reading was
+    // cut short, stays on the screen; the operator goes on by hand: the
+    // manual weighing's pieces consume no box (they consumed it once for
+    // every piece), and the box stays in stock.
+    void entradaManualDepoisDeCaixaNaoGravada()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'L'");
+        exec("create or replace function public.recusa_caixa() returns trigger language plpgsql as $$ "
+             "begin if new.id_lote_entrada = 90002 then raise exception 'falha de teste'; end if; return new; end $$");
+        exec("create trigger recusa_caixa before insert on zorva_pec.pesagem_desossa for each row "
+             "execute function public.recusa_caixa()");
+        Estacao e(7001);
+        {
+            DialogScript script;
+            script.ignore(e.tela.get());
+            script.expectMessage("falha de teste");
+            e->Edit6->setText("00012002");
+            e->Edit6Exit();
+            VERIFY_SCRIPT(script);
+        }
+        exec("drop trigger recusa_caixa on zorva_pec.pesagem_desossa");
+        QCOMPARE(pesagensDaCaixa(90002), 0);
+        // The operator's click on "Manual".
+        auto *manual = e->findChild<QAbstractButton *>(QStringLiteral("cxRadioGroup1_item1"));
+        QVERIFY(manual);
+        manual->click();
+        QCOMPARE(e->cxRadioGroup1->ItemIndex(), int(TF_PesagemDesossaDetalhe::FormaManual));
+        produto(e, "101");
+        // What a reading cut short by a lost connection leaves behind.
+        e->id_lote_entrada = 90002;
+        DialogScript nada; // no refusal
+        nada.ignore(e.tela.get());
+        const int numero = e->Edit1->text().toInt();
+        e->Edit2->setValue(10);
+        e->nEdtQtdManual->setValue(3);
+        e->nEdtQtdManualExit();
+        VERIFY_SCRIPT(nada);
+        QCOMPARE(valor(QStringLiteral("select count(*) || '|' || count(id_lote_entrada) from zorva_pec.pesagem_desossa "
+                                      "where id_ordem_producao = 7001 and numero >= %1")
+                           .arg(numero))
+                     .toString(),
+                 QStringLiteral("3|0"));
+        QCOMPARE(pesagensDaCaixa(90002), 0);
+        QCOMPARE(valor("select cancelado from zorva_pcp.lote_entrada where id_lote_entrada = 90002").toInt(), 0);
     }
 
     // A manual entry of 3 pieces of 10 kg: three rows, numbered one after

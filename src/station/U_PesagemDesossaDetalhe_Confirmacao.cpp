@@ -960,12 +960,22 @@ void TF_PesagemDesossaDetalhe::GravaPeca(int indice, const QVariant &sequencial)
         // Each piece of the rack consumes the box of its own quartering.
         if (temQuarteio)
             idLoteEntrada = Q_RegistroQuarteio->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toDouble();
-    } else {
+    } else if (formaLeitor() || m_gravandoPallet) {
         if (id_lote_entrada == 0 && temQuarteio)
             id_lote_entrada = Q_RegistroQuarteio->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toDouble();
         if (id_lote_entrada == 0 && Q_LoteEntrada->Active() && !Q_LoteEntrada->IsEmpty())
             id_lote_entrada = Q_LoteEntrada->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).toDouble();
         idLoteEntrada = id_lote_entrada;
+    } else {
+        // A manual or scale weighing reads no label: a box an earlier
+        // reading left behind (its recording failed) is not consumed by it,
+        // once for every piece.
+        if (id_lote_entrada != 0 || (Q_LoteEntrada->Active() && !Q_LoteEntrada->IsEmpty()))
+            qCWarning(lcConfirmation).noquote()
+                << QStringLiteral("a box left from an earlier reading is not weighed by a %1 weighing")
+                       .arg(forma == FormaManual ? QStringLiteral("manual") : QStringLiteral("scale"));
+        id_lote_entrada = 0;
+        Q_LoteEntrada->Close();
     }
     // The boxes of a pallet are recorded as they are: no quartering box.
     if (!temQuarteio && quarteioAutomatico && vFormaMovimentacao != QLatin1String("S") && !m_gravandoPallet) {
