@@ -91,6 +91,13 @@ reinicia=""
 if [ "$(id -u)" -eq 0 ] && [ -n "${ZORVA_TEST_PGDATA:-}" ]; then
   reinicia="runuser -u postgres -- /usr/lib/postgresql/15/bin/pg_ctl -D $ZORVA_TEST_PGDATA -m immediate -w -s -l $ZORVA_TEST_PGDATA/../restart.log restart"
 fi
+# What the plant's own fixtures already break before the run (the demo's boxes
+# shown as "already read" are weighed and left in stock on purpose): only
+# what the run adds counts.
+: >"$work/verifica_estoque_antes.txt"
+if [ "$(psql -X -At -c "select to_regprocedure('zorva.verifica_estoque()') is not null")" = t ]; then
+  psql -X -At -F ' | ' -c "select regra, detalhe from zorva.verifica_estoque()" | sort >"$work/verifica_estoque_antes.txt"
+fi
 fim=$(( $(date +%s) + SOAK_MIN * 60 ))
 echo "soak: $SOAK_N stations (as ${SOAK_ROLE:-station} login), $SOAK_MIN min, seed $SOAK_SEED, server restarts: $([ -n "$reinicia" ] && echo on || echo "off (not root)"), logs in $work" >&2
 
@@ -176,10 +183,11 @@ violacoes=0
 echo
 echo "== ledger check"
 if [ "$(psql -X -At -c "select to_regprocedure('zorva.verifica_estoque()') is not null")" = t ]; then
-  psql -X -At -F ' | ' -c "select regra, detalhe from zorva.verifica_estoque()" >"$work/verifica_estoque.txt" ||
-    echo "zorva.verifica_estoque() failed | see above" >"$work/verifica_estoque.txt"
+  psql -X -At -F ' | ' -c "select regra, detalhe from zorva.verifica_estoque()" | sort >"$work/verifica_estoque_todas.txt" ||
+    echo "zorva.verifica_estoque() failed | see above" >"$work/verifica_estoque_todas.txt"
+  comm -13 "$work/verifica_estoque_antes.txt" "$work/verifica_estoque_todas.txt" >"$work/verifica_estoque.txt"
   n=$(wc -l <"$work/verifica_estoque.txt")
-  echo "zorva.verifica_estoque(): $n violations"
+  echo "zorva.verifica_estoque(): $n violations added by the run ($(wc -l <"$work/verifica_estoque_antes.txt") the plant had before it)"
   sed -n 1,20p "$work/verifica_estoque.txt" | sed 's/^/  /'
   cut -d'|' -f1 "$work/verifica_estoque.txt" | sort | uniq -c | sed 's/^/  by rule: /'
   violacoes=$((violacoes + n))
