@@ -17,6 +17,7 @@
 #include "station/tasks/U_ControleParadaProducao.h"
 #include "station/tasks/U_MensagensPesagemDesossa.h"
 #include "station/tasks/U_PesagemQuarteioImpressora.h"
+#include "ui/framework/KeyRepeatGuard.h"
 #include "ui/framework/NumEdit.h"
 #include "ui/framework/U_Mensagem.h"
 
@@ -24,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -300,6 +302,45 @@ private slots:
         QCoreApplication::processEvents();
         qApp->removeEventFilter(&espiao);
         QCOMPARE(espiao.atividades, controle);
+    }
+
+    // One key press, one act: the F5 that answers a message ("Ok <F5>") is
+    // not also the screen's "F5 - Confirma"; neither its auto-repeat nor a
+    // bounce right after it confirms; an F5 pressed after that does.
+    void f5QueFechaMensagemNaoConfirma()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        Estacao e(7001);
+        produto(e, "101");
+        e->Edit2->setValue(60);
+        const int antes = pesagens(7001);
+        auto f5 = [&e](bool repeticao) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier, QString(), repeticao);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier, QString(), repeticao);
+            QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : e.tela.get();
+            QApplication::sendEvent(alvo, &press);
+            QApplication::sendEvent(alvo, &release);
+        };
+        for (const bool repeticao : {false, true}) {
+            QTest::qWait(KeyRepeatGuard::BounceMs + 50); // each message a fresh one
+            DialogScript script;
+            script.ignore(e.tela.get());
+            script.expectWindow("F_Mensagem", [](QWidget *w) { QTest::keyClick(w, Qt::Key_F5); });
+            QElapsedTimer relogio;
+            MostraMensagem(QStringLiteral("Etiqueta recusada"), 20);
+            relogio.start();
+            VERIFY_SCRIPT(script);
+            if (repeticao)
+                QTest::qWait(KeyRepeatGuard::BounceMs + 100); // a held key repeats long after
+            f5(repeticao);
+            QVERIFY(repeticao || relogio.elapsed() < KeyRepeatGuard::BounceMs);
+            QCoreApplication::processEvents();
+            QCOMPARE(pesagens(7001), antes);
+        }
+        // Released and pressed again after the bounce's time: a deliberate press.
+        QTest::qWait(KeyRepeatGuard::BounceMs + 50);
+        tecla(e, Qt::Key_F5);
+        QTRY_COMPARE(pesagens(7001), antes + 1);
     }
 
     // A manual entry of 3 pieces of 10 kg: three rows, numbered one after

@@ -1,6 +1,7 @@
 #include "BaseScreen.h"
 
 #include "EventGuard.h"
+#include "KeyRepeatGuard.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -69,6 +70,7 @@ void fitAndCentre(QWidget *window, QSize minimum)
 
 BaseScreen::BaseScreen(QWidget *parent) : QDialog(parent)
 {
+    KeyRepeatGuard::install();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -126,10 +128,12 @@ void BaseScreen::setKeyPreview(bool on)
     m_keyPreview = on;
     // Keys go to the focused control first; watching the application is how
     // the screen gets to see them before its controls do.
-    if (on)
+    if (on) {
         qApp->installEventFilter(this);
-    else
+        KeyRepeatGuard::install(); // a repeat of a key that closed a message is dropped before the preview
+    } else {
         qApp->removeEventFilter(this);
+    }
 }
 
 void BaseScreen::ensureCreated()
