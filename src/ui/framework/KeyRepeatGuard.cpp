@@ -20,6 +20,12 @@ void KeyRepeatGuard::install()
     qApp->installEventFilter(guard);
 }
 
+void KeyRepeatGuard::uninstall()
+{
+    if (qApp)
+        delete qApp->findChild<KeyRepeatGuard *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 bool KeyRepeatGuard::isRepeatOfClosingKey(QWidget *window, const QKeyEvent *key) const
 {
     if (!m_closedByPress || key->key() != m_key || window == m_window)

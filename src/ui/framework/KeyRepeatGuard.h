@@ -23,6 +23,9 @@ public:
     // filter installed so far (a screen that previews keys installs one:
     // it calls this after).
     static void install();
+    // Removes it: its code goes with the module, so the module's exit
+    // removes it before the host unloads the module.
+    static void uninstall();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
