@@ -28,7 +28,7 @@ void KeyRepeatGuard::uninstall()
 
 bool KeyRepeatGuard::isRepeatOfClosingKey(QWidget *window, const QKeyEvent *key) const
 {
-    if (!m_closedByPress || key->key() != m_key || window == m_window)
+    if (!m_closedByPress || key->key() != m_key || window == m_window || m_shownSince.contains(window))
         return false;
     return key->isAutoRepeat() || m_pressed.elapsed() < BounceMs;
 }
@@ -43,6 +43,10 @@ bool KeyRepeatGuard::eventFilter(QObject *watched, QEvent *event)
             m_closedByPress = true;
         return QObject::eventFilter(watched, event);
     }
+    // A window opened after the key closed its own is not the one behind:
+    // its keys are its own.
+    if (type == QEvent::Show && m_closedByPress && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+        m_shownSince.append(static_cast<QWidget *>(watched));
     // A release or the next press's shortcut check ends the press being
     // decided (a new press may reuse its address).
     if (type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
@@ -72,6 +76,7 @@ bool KeyRepeatGuard::eventFilter(QObject *watched, QEvent *event)
             m_window = window;
             m_closedByPress = false;
             m_pressOpen = true;
+            m_shownSince.clear();
         }
         // A dropped press keeps the guard up, so that a key that goes on
         // bouncing or repeating is dropped for as long as it does.

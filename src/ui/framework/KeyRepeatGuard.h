@@ -3,7 +3,8 @@
 // with F5 or Enter) does not reach the window behind it as well. Its
 // auto-repeat, and a second press within a bounce's time (a glove, a key
 // that bounces), are dropped; a deliberate press after that time goes
-// through. One guard for the application, installed by the screens.
+// through. A window opened after the key closed its own takes its keys as
+// they come. One guard for the application, installed by the screens.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -43,5 +44,7 @@ private:
     QPointer<QWidget> m_window;
     bool m_pressOpen = false;
     bool m_closedByPress = false;
+    // Windows opened since that press closed its window.
+    QList<QPointer<QWidget>> m_shownSince;
     QElapsedTimer m_pressed;
 };
