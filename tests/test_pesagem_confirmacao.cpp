@@ -54,6 +54,14 @@ QVariantList linhas(const QString &sql)
     return r;
 }
 
+// The station's "weighing refused" log lines seen while a handler of a test
+// collects them.
+QStringList &recusasRegistradas()
+{
+    static QStringList linhas;
+    return linhas;
+}
+
 // The release screen: its text is kept and "Cancelar" pressed.
 void respondeLiberacao(DialogScript &script, QString *texto)
 {
@@ -185,6 +193,9 @@ private slots:
         QTest::newRow("above") << 250.0 << "Peso Inválido !!! 246.70 acima do peso máximo 237.50";
         QTest::newRow("below") << 33.3 << "Peso Inválido !!! 30.00 abaixo do peso mínimo 47.50";
     }
+    // The panel shows the weight as refused before F5 (red digits), F5 takes
+    // the refusal to the release screen and records nothing, and the log
+    // names the weight refused, not the display the closed scale left.
     void limitesDePeso()
     {
         QFETCH(double, bruto);
@@ -199,14 +210,27 @@ private slots:
         QTRY_VERIFY(e->Nova_Pesagem);
         balanca.envia(quadro(bruto));
         QTRY_VERIFY(e->B_Confirma->isEnabled());
+        QCOMPARE(e->lblSituacaoBalanca->property("situacao").toString(),
+                 QString::fromLatin1(bruto > 100 ? "acima" : "abaixo"));
+        QCOMPARE(e->Label22->property("cor").toString(), QStringLiteral("#ff3030"));
+        QtMessageHandler anterior = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            if (m.contains(QLatin1String("weighing refused")))
+                recusasRegistradas() << m;
+        });
+        recusasRegistradas().clear();
         const int antes = pesagens(7001);
         const int logs = TestBench::hostScalar("select count(*) from zorva_pec.pesagem_desossa_log").toInt();
         DialogScript script;
         QString mostrado;
         respondeLiberacao(script, &mostrado);
         tecla(e, Qt::Key_F5);
+        qInstallMessageHandler(anterior);
         VERIFY_SCRIPT(script);
         QCOMPARE(mostrado, texto);
+        QCOMPARE(recusasRegistradas().size(), 1);
+        QVERIFY2(recusasRegistradas().first().contains(QStringLiteral("product 101, weight %1 kg: Peso Inválido")
+                                                           .arg(bruto - 3.3, 0, 'f', 3)),
+                 qPrintable(recusasRegistradas().first()));
         QCOMPARE(pesagens(7001), antes);
         QVERIFY(e->Cancelou);
         QVERIFY(!e->Pesando); // the scale was switched off
