@@ -929,7 +929,7 @@ Reason(s) :%2</translation>
     </message>
     <message>
         <source>&amp;Parar</source>
-        <translation>&amp;Stop</translation>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <source>Finalizar</source>

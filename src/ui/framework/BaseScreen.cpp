@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -266,6 +267,14 @@ bool BaseScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_keyPreview && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
+        // An Alt+letter that reaches a control was no control's letter (or a
+        // disabled one's): a list or a combo would take it for a search and
+        // silently pick another row.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (widget->window() == this && (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier
+            && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_Z
+            && (qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractItemView *>(widget)))
+            return true;
         // A key travels up from the focused control; preview it once, there.
         QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : widget->window();
         if (widget == first && widget->window() == this && isEnabled()) {
