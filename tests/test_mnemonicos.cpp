@@ -105,6 +105,8 @@ private slots:
         // The weighing screen's function-key captions still share letters
         // with its other buttons (their F-keys work; the letters do not).
         const QStringList pesagem = conflitos(e.tela.get());
+        if (idioma == 1) // Alt+R is "Retornar Matéria-Prima" alone
+            QVERIFY2(!pesagem.join(QLatin1Char('\n')).contains(QLatin1String("Alt+R:")), qPrintable(pesagem.join(QLatin1Char('\n'))));
         QEXPECT_FAIL("", "the weighing screen's captions still share mnemonic letters", Continue);
         QVERIFY2(pesagem.isEmpty(), qPrintable(pesagem.join(QLatin1Char('\n'))));
     }

@@ -1169,10 +1169,6 @@ Reason(s) :%2</translation>
         <translation>&amp;Load GRF</translation>
     </message>
     <message>
-        <source>F2-P&amp;roduto</source>
-        <translation>F2-P&amp;roduct</translation>
-    </message>
-    <message>
         <source>F3-&amp;Espécie</source>
         <translation>F3-&amp;Species</translation>
     </message>
@@ -1641,6 +1637,10 @@ Do you want to continue?</translation>
     <message>
         <source>Etiquetas lidas enquanto a tela estava ocupada foram descartadas: %1. Leia-as novamente.</source>
         <translation>Labels read while the screen was busy were dropped: %1. Read them again.</translation>
+    </message>
+    <message>
+        <source>F2-Pro&amp;duto</source>
+        <translation>F2-P&amp;roduct</translation>
     </message>
 </context>
 <context>
