@@ -8,6 +8,7 @@
 #include "station/tasks/ProcessosUsuario.h"
 #include "station/tasks/U_ControleParadaProducao.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -173,6 +174,53 @@ private slots:
         QCOMPARE(motivoDepoisDaTroca, 0.0);
         QVERIFY(ficouAberta);
         QCOMPARE(openStops(), 0);
+    }
+
+    // A keyboard alone leaves a stop: Tab and the arrows bring the focus to a
+    // category and to a motive, Space and Enter choose them, Alt+V ("Voltar")
+    // records the motive and closes the screen.
+    void leftWithTheKeyboardAlone()
+    {
+        TF_ControleParadaProducao s;
+        s.gerenciarParada(EntradaProducao, 1);
+        s.setIdTabelaPCP(5001);
+        DialogScript script;
+        QString escolhidos;
+        script.expectWindow("F_ControleParadaProducao", [&](QWidget *w) {
+            auto *tela = static_cast<TF_ControleParadaProducao *>(w);
+            auto foco = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+            auto tecla = [](int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+                QWidget *alvo = QApplication::focusWidget();
+                QVERIFY(alvo);
+                QTest::keyClick(alvo, Qt::Key(key), mod);
+            };
+            tela->activateWindow();
+            tela->setFocus();
+            for (int i = 0; i < 10 && !foco().startsWith(QLatin1String("categoria_")); ++i)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tela, Qt::Key_Tab);
+            QCOMPARE(foco(), QStringLiteral("categoria_0"));
+            tecla(Qt::Key_Down);
+            QCOMPARE(foco(), QStringLiteral("categoria_1"));
+            tecla(Qt::Key_Space);
+            QVERIFY(tela->vUltimaCategoriaParadaSelecionada != 0);
+            for (int i = 0; i < 10 && !foco().startsWith(QLatin1String("motivo_")); ++i)
+                tecla(Qt::Key_Tab);
+            QCOMPARE(foco(), QStringLiteral("motivo_0"));
+            tecla(Qt::Key_Right);
+            QCOMPARE(foco(), QStringLiteral("motivo_1"));
+            tecla(Qt::Key_Return);
+            escolhidos = QStringLiteral("%1/%2").arg(tela->vUltimaCategoriaParadaSelecionada).arg(tela->vUltimoMotivoParadaSelecioado);
+            tecla(Qt::Key_V, Qt::AltModifier);
+            QTRY_VERIFY(!tela->isVisible()); // a mnemonic clicks as the eye can follow
+        });
+        s.ativaParadaProducao();
+        VERIFY_SCRIPT(script);
+        QCOMPARE(openStops(), 0);
+        const QString gravado = TestBench::hostScalar(
+            "select m.id_categoria_parada || '/' || m.id_categoria_parada_motivo from zorva_pcp.controle_parada_producao c "
+            "join zorva_pcp.categoria_parada_motivo m using (id_categoria_parada_motivo) "
+            "where c.estacao_trabalho = 'DEMO' order by c.id_controle_parada_producao desc limit 1").toString();
+        QCOMPARE(gravado, escolhidos);
     }
 
     void resumesOpenStopWithCurrentUser()

@@ -19,6 +19,7 @@
 #include "station/tasks/U_ControleParadaProducao.h"
 #include "station/tasks/U_MensagensPesagemDesossa.h"
 #include "station/tasks/U_PesagemQuarteioImpressora.h"
+#include "ui/framework/KeyRepeatGuard.h"
 #include "ui/framework/NumEdit.h"
 #include "ui/framework/U_Mensagem.h"
 
@@ -26,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -52,6 +54,14 @@ QVariantList linhas(const QString &sql)
     for (int i = 0; i < n; ++i)
         r << TestBench::hostScalar(QStringLiteral("select * from (%1) x offset %2 limit 1").arg(sql).arg(i));
     return r;
+}
+
+// The station's "weighing refused" log lines seen while a handler of a test
+// collects them.
+QStringList &recusasRegistradas()
+{
+    static QStringList linhas;
+    return linhas;
 }
 
 // The release screen: its text is kept and "Cancelar" pressed.
@@ -185,6 +195,9 @@ private slots:
         QTest::newRow("above") << 250.0 << "Peso Inválido !!! 246.70 acima do peso máximo 237.50";
         QTest::newRow("below") << 33.3 << "Peso Inválido !!! 30.00 abaixo do peso mínimo 47.50";
     }
+    // The panel shows the weight as refused before F5 (red digits), F5 takes
+    // the refusal to the release screen and records nothing, and the log
+    // names the weight refused, not the display the closed scale left.
     void limitesDePeso()
     {
         QFETCH(double, bruto);
@@ -199,14 +212,27 @@ private slots:
         QTRY_VERIFY(e->Nova_Pesagem);
         balanca.envia(quadro(bruto));
         QTRY_VERIFY(e->B_Confirma->isEnabled());
+        QCOMPARE(e->lblSituacaoBalanca->property("situacao").toString(),
+                 QString::fromLatin1(bruto > 100 ? "acima" : "abaixo"));
+        QCOMPARE(e->Label22->property("cor").toString(), QStringLiteral("#ff3030"));
+        QtMessageHandler anterior = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            if (m.contains(QLatin1String("weighing refused")))
+                recusasRegistradas() << m;
+        });
+        recusasRegistradas().clear();
         const int antes = pesagens(7001);
         const int logs = TestBench::hostScalar("select count(*) from zorva_pec.pesagem_desossa_log").toInt();
         DialogScript script;
         QString mostrado;
         respondeLiberacao(script, &mostrado);
         tecla(e, Qt::Key_F5);
+        qInstallMessageHandler(anterior);
         VERIFY_SCRIPT(script);
         QCOMPARE(mostrado, texto);
+        QCOMPARE(recusasRegistradas().size(), 1);
+        QVERIFY2(recusasRegistradas().first().contains(QStringLiteral("product 101, weight %1 kg: Peso Inválido")
+                                                           .arg(bruto - 3.3, 0, 'f', 3)),
+                 qPrintable(recusasRegistradas().first()));
         QCOMPARE(pesagens(7001), antes);
         QVERIFY(e->Cancelou);
         QVERIFY(!e->Pesando); // the scale was switched off
@@ -348,6 +374,45 @@ private slots:
                  QStringLiteral("3|0"));
         QCOMPARE(pesagensDaCaixa(90002), 0);
         QCOMPARE(valor("select cancelado from zorva_pcp.lote_entrada where id_lote_entrada = 90002").toInt(), 0);
+    }
+
+    // One key press, one act: the F5 that answers a message ("Ok <F5>") is
+    // not also the screen's "F5 - Confirma"; neither its auto-repeat nor a
+    // bounce right after it confirms; an F5 pressed after that does.
+    void f5QueFechaMensagemNaoConfirma()
+    {
+        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'M'");
+        Estacao e(7001);
+        produto(e, "101");
+        e->Edit2->setValue(60);
+        const int antes = pesagens(7001);
+        auto f5 = [&e](bool repeticao) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier, QString(), repeticao);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier, QString(), repeticao);
+            QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : e.tela.get();
+            QApplication::sendEvent(alvo, &press);
+            QApplication::sendEvent(alvo, &release);
+        };
+        for (const bool repeticao : {false, true}) {
+            QTest::qWait(KeyRepeatGuard::BounceMs + 50); // each message a fresh one
+            DialogScript script;
+            script.ignore(e.tela.get());
+            script.expectWindow("F_Mensagem", [](QWidget *w) { QTest::keyClick(w, Qt::Key_F5); });
+            QElapsedTimer relogio;
+            MostraMensagem(QStringLiteral("Etiqueta recusada"), 20);
+            relogio.start();
+            VERIFY_SCRIPT(script);
+            if (repeticao)
+                QTest::qWait(KeyRepeatGuard::BounceMs + 100); // a held key repeats long after
+            f5(repeticao);
+            QVERIFY(repeticao || relogio.elapsed() < KeyRepeatGuard::BounceMs);
+            QCoreApplication::processEvents();
+            QCOMPARE(pesagens(7001), antes);
+        }
+        // Released and pressed again after the bounce's time: a deliberate press.
+        QTest::qWait(KeyRepeatGuard::BounceMs + 50);
+        tecla(e, Qt::Key_F5);
+        QTRY_COMPARE(pesagens(7001), antes + 1);
     }
 
     // A manual entry of 3 pieces of 10 kg: three rows, numbered one after

@@ -95,10 +95,16 @@ private slots:
         e->LimiteSilencioBalancaMs = 400;
         QVERIFY(balanca.conectada());
 
+        // The net digits' colour says what the words say: red outside the
+        // limits, never the green of a weight to record.
+        const QHash<QString, QString> corDoLiquido{
+            {"movimento", "#ffe000"}, {"estavel", "#00d000"}, {"abaixo", "#ff3030"}, {"acima", "#ff3030"}};
         const auto confere = [&](const char *chave, int palavra) {
             QTRY_COMPARE(situacao(e), QString::fromLatin1(chave));
             QTRY_COMPARE(e->lblSituacaoBalanca->text(), palavras.at(palavra)); // a language switch is an event
             QVERIFY(e->lblSituacaoBalanca->isVisible());
+            if (corDoLiquido.contains(chave))
+                QCOMPARE(e->Label22->property("cor").toString(), corDoLiquido.value(chave));
             foto(e, sufixo);
         };
         confere("desligada", 0); // F1 not opened yet

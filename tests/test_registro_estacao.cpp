@@ -230,6 +230,43 @@ private slots:
             QCOMPARE(QFile::permissions(f) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), soDoDono);
         StationLog::setRotation(2 * 1024 * 1024, 5);
     }
+
+    // A refused label leaves the screen with one product: the field and its
+    // description go back to the product chosen before the label (a
+    // hindquarter, 102, read on an order of forequarters, 101), and the next
+    // F5's refusal names that product.
+    void produtoDaEtiquetaRecusada()
+    {
+        plantaDeLeitura();
+        Estacao e(7001);
+        for (const QString &antes : {QString(), QStringLiteral("101")}) {
+            e->Edit3->setText(antes);
+            e->Edit3Exit();
+            const QString descricao = e->Label13->text();
+            QCOMPARE(descricao.isEmpty(), antes.isEmpty());
+            DialogScript script;
+            script.ignore(e.tela.get());
+            respondeMensagem(script, "O Produto 102 não está cadastrado como Matéria-Prima na OP 5001!");
+            e->Edit6->setText("00012007");
+            e->Edit6Exit();
+            VERIFY_SCRIPT(script);
+            QCOMPARE(e->Edit3->text(), antes);
+            QCOMPARE(e->Label13->text(), descricao);
+            DialogScript f5;
+            f5.ignore(e.tela.get());
+            QString mostrado;
+            respondeMensagem(f5, QString(), &mostrado);
+            const qsizetype registrado = registro().size();
+            e->B_Confirma->setEnabled(true);
+            tecla(e, Qt::Key_F5);
+            VERIFY_SCRIPT(f5);
+            const QString novo = registro().mid(registrado);
+            QVERIFY2(!mostrado.contains(QStringLiteral("102")) && !novo.contains(QStringLiteral("product 102")),
+                     qPrintable(mostrado + QLatin1Char('\n') + novo));
+            if (!antes.isEmpty())
+                QVERIFY2(novo.contains(QStringLiteral("weighing refused: order 7001, product 101,")), qPrintable(novo));
+        }
+    }
 };
 
 QTEST_MAIN(TestRegistroEstacao)

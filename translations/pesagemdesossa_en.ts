@@ -929,7 +929,7 @@ Reason(s) :%2</translation>
     </message>
     <message>
         <source>&amp;Parar</source>
-        <translation>&amp;Stop</translation>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <source>Finalizar</source>
@@ -1167,10 +1167,6 @@ Reason(s) :%2</translation>
     <message>
         <source>&amp;Carregar GRF</source>
         <translation>&amp;Load GRF</translation>
-    </message>
-    <message>
-        <source>F2-P&amp;roduto</source>
-        <translation>F2-P&amp;roduct</translation>
     </message>
     <message>
         <source>F3-&amp;Espécie</source>
@@ -1641,6 +1637,10 @@ Do you want to continue?</translation>
     <message>
         <source>Etiquetas lidas enquanto a tela estava ocupada foram descartadas: %1. Leia-as novamente.</source>
         <translation>Labels read while the screen was busy were dropped: %1. Read them again.</translation>
+    </message>
+    <message>
+        <source>F2-Pro&amp;duto</source>
+        <translation>F2-P&amp;roduct</translation>
     </message>
 </context>
 <context>

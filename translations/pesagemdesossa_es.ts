@@ -1169,10 +1169,6 @@ Motivo(s) :%2</translation>
         <translation>&amp;Cargar GRF</translation>
     </message>
     <message>
-        <source>F2-P&amp;roduto</source>
-        <translation>F2-P&amp;roducto</translation>
-    </message>
-    <message>
         <source>F3-&amp;Espécie</source>
         <translation>F3-&amp;Especie</translation>
     </message>
@@ -1641,6 +1637,10 @@ Deseja continuar?</source>
     <message>
         <source>Etiquetas lidas enquanto a tela estava ocupada foram descartadas: %1. Leia-as novamente.</source>
         <translation>Etiquetas leídas mientras la pantalla estaba ocupada fueron descartadas: %1. Léalas de nuevo.</translation>
+    </message>
+    <message>
+        <source>F2-Pro&amp;duto</source>
+        <translation>F2-P&amp;roducto</translation>
     </message>
 </context>
 <context>

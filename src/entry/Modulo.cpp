@@ -7,6 +7,7 @@
 #include "station/U_PesagemDesossa.h"
 #include "ui/framework/C_PesquisaGlobal5.h"
 #include "ui/framework/EventGuard.h"
+#include "ui/framework/KeyRepeatGuard.h"
 #include "ui/framework/U_Erro.h"
 
 #include <QCoreApplication>
@@ -137,6 +138,7 @@ void LibExit()
     destroy(F_Erro);
     destroy(DataModule_Library);
     setFailureHandler({});
+    KeyRepeatGuard::uninstall();
     loaded = false;
     StationLog::stop();
 }

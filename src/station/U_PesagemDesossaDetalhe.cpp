@@ -816,7 +816,7 @@ void TF_PesagemDesossaDetalhe::retranslate()
     B_CarregarGRF->setText(tr("&Carregar GRF"));
     setCaptionF1(m_f1Encerrar);
     mostraSituacaoBalanca(m_situacaoBalanca);
-    SpeedButton9->setText(tr("F2-P&roduto"));
+    SpeedButton9->setText(tr("F2-Pro&duto")); // Alt+R is "Retornar Matéria-Prima"
     SpeedButton8->setText(tr("F3-&Espécie"));
     SpeedButton7->setText(tr("F4-&Tipif."));
     SpeedButton6->setText(tr("F6-&Qual."));

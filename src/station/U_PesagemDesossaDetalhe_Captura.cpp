@@ -222,16 +222,23 @@ void TF_PesagemDesossaDetalhe::situacaoDaLeitura(double peso, double liquido, bo
 {
     if (BalancaSemResposta)
         return;
+    // The limits apply where the confirmation applies them: not to a hook
+    // rack of several pieces.
+    const bool limites = !(cbGancheira->isChecked() && SpinGancheira->value() != 1);
     if (peso <= 0 || liquido <= 0)
         mostraSituacaoBalanca(SituacaoBalanca::Aguardando);
     else if (!estavel)
         mostraSituacaoBalanca(SituacaoBalanca::EmMovimento);
-    else if (liquido < PesoMinimoBalanca)
+    else if (limites && liquido < PesoMinimoBalanca)
         mostraSituacaoBalanca(SituacaoBalanca::AbaixoMinimo);
-    else if (PesoMaximo > 0 && liquido > PesoMaximo)
+    else if (limites && PesoMaximo > 0 && liquido > PesoMaximo)
         mostraSituacaoBalanca(SituacaoBalanca::AcimaMaximo);
     else
         mostraSituacaoBalanca(SituacaoBalanca::Estavel);
+    // The net digits say what the panel says: a weight outside the limits is
+    // red, not the green of a weight to record.
+    if (m_situacaoBalanca == SituacaoBalanca::AbaixoMinimo || m_situacaoBalanca == SituacaoBalanca::AcimaMaximo)
+        corLiquido(Vermelho);
 }
 
 // ---- a scale that drops or goes silent ---------------------------------------------

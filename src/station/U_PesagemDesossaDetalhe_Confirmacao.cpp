@@ -178,9 +178,13 @@ bool TF_PesagemDesossaDetalhe::AplicaRecusa(const RecusaEtiqueta &recusa)
 
 void TF_PesagemDesossaDetalhe::registraRecusa(const QString &texto) const
 {
+    // On the scale the weight refused is the one the scale offered: a refusal
+    // that closes the scale has reset the weight field by now.
+    const bool daBalanca = formaBalanca() && !ChkPesagemManual->isChecked();
+    const double peso = daBalanca ? Peso_Gravar : Edit2->Value();
     qCInfo(lcConfirmation).noquote() << QStringLiteral("weighing refused: order %1, product %2, weight %3 kg: %4")
                                             .arg(ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).toString(),
-                                                 Edit3->text().trimmed(), QString::number(Edit2->Value(), 'f', 3),
+                                                 Edit3->text().trimmed(), QString::number(peso, 'f', 3),
                                                  QString(texto).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());
 }
 

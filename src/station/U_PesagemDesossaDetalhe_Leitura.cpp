@@ -224,6 +224,18 @@ void TF_PesagemDesossaDetalhe::DataPacketLeitorPacket(QObject *Sender, const QSt
         Edit6->clear();
         Edit6->setEnabled(true);
     });
+    // A refused label does not leave its product in the product field beside
+    // another product's description (nor for the next confirmation to name):
+    // the screen goes back to the product it showed before the label.
+    v_erro = false;
+    const QString produtoAntes = Edit3->text();
+    const QString descricaoAntes = Label13->text();
+    const auto produtoDeAntes = aoFinal([this, produtoAntes, descricaoAntes] {
+        if (!v_erro || (Edit3->text() == produtoAntes && Label13->text() == descricaoAntes))
+            return;
+        Edit3->setText(produtoAntes);
+        Label13->setText(descricaoAntes);
+    });
     FechaPorta(ComPortBalanca);
 
     CodBarra = Str.trimmed();

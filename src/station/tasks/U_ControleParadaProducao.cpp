@@ -28,8 +28,9 @@ double escalaTempo = 1.0;
 const QString CorPainel = QStringLiteral("#FFCECE");
 const QString CorEscolhido = QStringLiteral("yellow");
 
-// A panel of the category or motive grid: a word-wrapped label that reacts
-// to a click.
+// A panel of the category or motive grid: a word-wrapped label chosen by a
+// click or, from the keyboard, by Space or Enter once Tab or the arrows have
+// brought the focus to it (a thick frame shows where the focus is).
 class Painel : public QLabel
 {
 public:
@@ -39,19 +40,46 @@ public:
         setAlignment(Qt::AlignCenter);
         setMinimumHeight(64);
         setAutoFillBackground(true);
+        setFocusPolicy(Qt::StrongFocus);
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(24);
         f.setBold(true);
         setFont(f);
         pinta(CorPainel);
     }
-    void pinta(const QString &cor) { setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #A0A0A0;").arg(cor)); }
+    void pinta(const QString &cor)
+    {
+        setStyleSheet(QStringLiteral("QLabel { background-color: %1; border: 1px solid #A0A0A0; }"
+                                     "QLabel:focus { border: 4px solid #1F4E9A; }")
+                          .arg(cor));
+    }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton && m_aoClicar)
             guardEvent(m_aoClicar);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_aoClicar)
+                guardEvent(m_aoClicar);
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            focusNextChild();
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            focusPreviousChild();
+            return;
+        default:
+            QLabel::keyPressEvent(event);
+        }
     }
 
 private:

@@ -1,12 +1,14 @@
 #include "BaseScreen.h"
 
 #include "EventGuard.h"
+#include "KeyRepeatGuard.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -69,6 +71,7 @@ void fitAndCentre(QWidget *window, QSize minimum)
 
 BaseScreen::BaseScreen(QWidget *parent) : QDialog(parent)
 {
+    KeyRepeatGuard::install();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -126,10 +129,12 @@ void BaseScreen::setKeyPreview(bool on)
     m_keyPreview = on;
     // Keys go to the focused control first; watching the application is how
     // the screen gets to see them before its controls do.
-    if (on)
+    if (on) {
         qApp->installEventFilter(this);
-    else
+        KeyRepeatGuard::install(); // a repeat of a key that closed a message is dropped before the preview
+    } else {
         qApp->removeEventFilter(this);
+    }
 }
 
 void BaseScreen::ensureCreated()
@@ -262,6 +267,14 @@ bool BaseScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_keyPreview && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
+        // An Alt+letter that reaches a control was no control's letter (or a
+        // disabled one's): a list or a combo would take it for a search and
+        // silently pick another row.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (widget->window() == this && (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier
+            && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_Z
+            && (qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractItemView *>(widget)))
+            return true;
         // A key travels up from the focused control; preview it once, there.
         QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : widget->window();
         if (widget == first && widget->window() == this && isEnabled()) {
