@@ -11,6 +11,7 @@
 // carcass 98002 (09/03/2026, sequence 13) has no PH reading; carcass 98003
 // came already traced with its reception (PH 5.70, 30 hours matured).
 
+#include "razao_estoque.h"
 #include "test_pesagem_comum.h"
 
 #include "entry/FormatoNumero.h"
@@ -359,6 +360,8 @@ class TestExigenciasDestino : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase() { VERIFICA_RAZAO_ESTOQUE(); }
+
     void initTestCase()
     {
         qputenv("ClientName", "DEMO");

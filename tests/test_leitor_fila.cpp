@@ -5,6 +5,7 @@
 // operator is told how many were dropped; noise left without its end is not
 // glued to the next label.
 
+#include "razao_estoque.h"
 #include "test_pesagem_comum.h"
 
 #include "Pty.h"
@@ -33,6 +34,8 @@ class TestLeitorFila : public QObject
     }
 
 private slots:
+    void cleanupTestCase() { VERIFICA_RAZAO_ESTOQUE(); }
+
     void initTestCase()
     {
         qputenv("ClientName", "DEMO");

@@ -213,6 +213,17 @@ inline void respondeMensagem(DialogScript &script, const QString &texto, QString
 // reader, an operator who may read labels, no labels printed, "Leitor" on
 // line 1 refusing expired raw material, stock-control version 1, no
 // quartering done by the station.
+// The plant of a scale weighing in "Balança", the stop control as given.
+inline void plantaDaBalanca(int controleParadas)
+{
+    leitorTeclado();
+    permissoes(1, 0, 1, 1);
+    semEtiquetas();
+    exec("update zorva_pcp.parametros set utiliza_controle_paradas = ?, tara_fixa_desossa = 0", {controleParadas});
+    exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'B'");
+    exec("update zorva.config_zorva set versao_controle_estoque = 1, utiliza_rendimento = 0");
+}
+
 inline void plantaDeLeitura()
 {
     leitorTeclado();

@@ -58,12 +58,7 @@ private slots:
     {
         qputenv("ClientName", "DEMO");
         TestBench::synchronise();
-        leitorTeclado();
-        permissoes(1, 0, 1, 1);
-        semEtiquetas();
-        exec("update zorva_pcp.parametros set utiliza_controle_paradas = 0, tara_fixa_desossa = 0");
-        exec("update zorva_pcp.linha_producao set forma_entrada_padrao = 'B'");
-        exec("update zorva.config_zorva set versao_controle_estoque = 1, utiliza_rendimento = 0");
+        plantaDaBalanca(0);
     }
     void cleanup() { DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1); }
 

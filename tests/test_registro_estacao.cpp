@@ -3,6 +3,7 @@
 // and comes back and a database session that is lost and opened again; no
 // password or connection secret in it; the file rotates.
 
+#include "razao_estoque.h"
 #include "test_pesagem_comum.h"
 
 #include "entry/StationLog.h"
@@ -41,6 +42,8 @@ class TestRegistroEstacao : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase() { VERIFICA_RAZAO_ESTOQUE(); }
+
     void initTestCase()
     {
         QVERIFY(pasta().isValid());

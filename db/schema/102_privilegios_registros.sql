@@ -223,11 +223,11 @@ begin
         raise exception 'A caixa % não é desta pesagem: foi pesada em outra ordem de produção!',
             (select le.numero_caixa from zorva_pcp.lote_entrada le where le.id_lote_entrada = v_caixa);
     end if;
-    -- Nothing left of the weighing: it was reversed already, unless its box
-    -- is still out of stock (a box of a hook rack whose row went with the
-    -- rack's last weighing, reversed with an earlier box of the rack).
-    if v_pesagens is null
-       and not exists (select from zorva_pcp.lote_entrada le where le.id_lote_entrada = v_caixa and le.cancelado <> 0) then
+    -- Nothing left of the weighing: it was reversed already.  A box out of
+    -- stock without a weighing was consumed some other way (a regrouping,
+    -- a composite product's exit) and is not put back by a reversal (every
+    -- box of a hook rack is reversed with its own weighing).
+    if v_pesagens is null then
         raise exception 'Esta pesagem já foi estornada!';
     end if;
 
